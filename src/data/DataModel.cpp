@@ -1,0 +1,42 @@
+#include "data/DataModel.h"
+
+#include "data/DataStore.h"
+#include "platform/Exception.h"
+#include "platform/NumberText.h"
+
+namespace {
+// Marker arrays beyond this many bytes are refused rather than attempted.
+constexpr uint64_t MaxMarkerArrayBytes = uint64_t(1) << 40;
+} // namespace
+
+size_t MarkerArraySize(int64_t a, int64_t b, int64_t c) {
+    auto tooLarge = [&] {
+        return Exception("Marker data too large: " + IntToStr(a) + " x " + IntToStr(b) + " x " +
+                         IntToStr(c) + " bytes cannot be held");
+    };
+    if (a < 0 || b < 0 || c < 0) throw tooLarge();
+    // Each factor is checked against the limit divided by the others, so nothing overflows.
+    uint64_t size = uint64_t(a);
+    for (int64_t f : {b, c}) {
+        if (f != 0 && size > MaxMarkerArrayBytes / uint64_t(f)) throw tooLarge();
+        size *= uint64_t(f);
+    }
+    if (size > MaxMarkerArrayBytes) throw tooLarge();
+    return size_t(size);
+}
+
+TLocus::TLocus(int32_t indexInGroup, int32_t groupIndex, std::string name, float position)
+    : Alleles(MarkerArraySize(IndivCount(), Ploidy), UnknownAllele),
+      ColorCodes(Alleles.size(), 0), IndexInGroup(indexInGroup), GroupIndex(groupIndex),
+      Name(std::move(name)), Position(position), RowLength(Ploidy) {}
+
+size_t TLocus::Offset(int i, int h) const { return size_t(i) * size_t(RowLength) + size_t(h); }
+
+TIBDposition::TIBDposition(int32_t groupIndex, float position)
+    : Prob(MarkerArraySize(IndivCount(), Ploidy, NALLELES), 0), GroupIndex(groupIndex),
+      Position(position), PloidyAtCreation(Ploidy), AllelesAtCreation(NALLELES) {}
+
+size_t TIBDposition::Offset(int i, int h, int a) const {
+    return (size_t(i) * size_t(PloidyAtCreation) + size_t(h)) * size_t(AllelesAtCreation) +
+           size_t(a);
+}

@@ -1,0 +1,81 @@
+#include "data/InTextfile.h"
+
+#include "data/Tokenizer.h"
+
+#include <cstring>
+
+namespace {
+constexpr size_t ChunkSize = 1 << 20;
+}
+
+TInTextfile::TInTextfile(const std::string& fileName, bool& failed)
+    : FileName(fileName), Stream(fileName, std::ios::in | std::ios::binary) {
+    Failed = !Stream.good();
+    failed = Failed;
+}
+
+TInTextfile::~TInTextfile() {
+    Line.clear();
+    Stream.close();
+}
+
+bool TInTextfile::Fill() {
+    if (Failed) return false;
+    if (Buffer.size() != ChunkSize) Buffer.resize(ChunkSize);
+    BufferStart += int64_t(BufferLen);
+    BufferPos = 0;
+    Stream.read(Buffer.data(), std::streamsize(Buffer.size()));
+    BufferLen = size_t(Stream.gcount());
+    if (Stream.bad()) Failed = true;
+    return BufferLen > 0;
+}
+
+const std::string& TInTextfile::ReadLine() {
+    PosBefore = Offset();
+    Line.clear();
+    for (;;) {
+        if (BufferPos >= BufferLen && !Fill()) {
+            AtEnd = true;
+            break;
+        }
+        const char* begin = Buffer.data() + BufferPos;
+        size_t avail = BufferLen - BufferPos;
+        const void* lf = std::memchr(begin, '\n', avail);
+        if (lf) {
+            size_t n = size_t(static_cast<const char*>(lf) - begin);
+            Line.append(begin, n);
+            BufferPos += n + 1;
+            break;
+        }
+        Line.append(begin, avail);
+        BufferPos = BufferLen;
+    }
+    size_t nul = Line.find('\0');
+    if (nul != std::string::npos) Line.resize(nul);
+    Col = 1;
+    ++LineNo;
+    PosAfter = Offset();
+    return Line;
+}
+
+std::string_view TInTextfile::NextWordView() { return ScanWord(Col, Line); }
+
+std::string_view TInTextfile::NextItemView() { return ScanItem(Col, Line); }
+
+void TInTextfile::SkipBlanksAndComments() {
+    for (;;) {
+        SkipSeparators(Col, Line);
+        if (size_t(Col) <= Line.size() && Line[size_t(Col) - 1] != ';') return;
+        if (Eof()) {
+            Col = int32_t(Line.size()) + 1;
+            return;
+        }
+        ReadLine();
+    }
+}
+
+void TInTextfile::SkipPast(char c) {
+    size_t from = Col < 1 ? 0 : size_t(Col) - 1;
+    size_t hit = from < Line.size() ? Line.find(c, from) : std::string::npos;
+    Col = hit == std::string::npos ? int32_t(Line.size()) + 2 : int32_t(hit) + 2;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Reads a data file line by line and hands out the words and items of the current line,
+/// skipping empty lines and ";" comments across line ends. Lines end at LF; whatever
+/// precedes the LF (a CR included) is the line's text, up to its first NUL.
+class TInTextfile {
+public:
+    /// Opens the file; `failed` tells whether that failed. No line is read yet.
+    TInTextfile(const std::string& fileName, bool& failed);
+    TInTextfile(const TInTextfile&) = delete;
+    TInTextfile& operator=(const TInTextfile&) = delete;
+    ~TInTextfile();
+
+    /// Reads the next line into Line (empty at the end of the file), Col := 1.
+    const std::string& ReadLine();
+    /// True when the file failed or its end has been met.
+    bool Eof() const { return Failed || AtEnd; }
+
+    /// The next word of Line from Col (empty when none is left); never reads another line.
+    std::string NextWord() { return std::string(NextWordView()); }
+    /// The next item of Line from Col (quoted text or a word).
+    std::string NextItem() { return std::string(NextItemView()); }
+    /// As NextWord and NextItem, as views into Line, valid until the next ReadLine.
+    std::string_view NextWordView();
+    std::string_view NextItemView();
+
+    /// Moves to the next token, reading further lines as needed; afterwards Col is on a
+    /// token that does not begin with ";", or the file is exhausted and Col is one past
+    /// the end of Line.
+    void SkipBlanksAndComments();
+    /// Moves Col one past the next occurrence of `c` at or after Col; two past the end of
+    /// Line when there is none.
+    void SkipPast(char c);
+
+    /// The current line, without its line end.
+    std::string Line;
+    std::string FileName;
+    /// Lines read minus one.
+    int32_t LineNo = -1;
+    /// File offsets just before and just after the current line.
+    int64_t PosBefore = -1;
+    int64_t PosAfter = -1;
+    /// 1-based cursor in Line.
+    int32_t Col = 1;
+
+private:
+    bool Fill();
+    int64_t Offset() const { return BufferStart + int64_t(BufferPos); }
+
+    std::ifstream Stream;
+    std::vector<char> Buffer;
+    size_t BufferPos = 0;
+    size_t BufferLen = 0;
+    int64_t BufferStart = 0;
+    bool Failed = false;
+    bool AtEnd = false;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/StringList.h"
+
+#include <string>
+#include <string_view>
+
+/// The separator rule of every tokenizer: a character separates when its code, taken as a
+/// signed byte, is at most 32 (control characters, blank, and every byte 0x80..0xFF).
+inline bool IsSeparator(char c) { return static_cast<signed char>(c) <= 32; }
+
+// Positions are 1-based indices into the text.
+
+/// Skips separators from `pos`, then takes the word (a maximal run of non-separators);
+/// `pos` ends on the character after it. Empty when no word is left.
+std::string_view ScanWord(int& pos, std::string_view text);
+
+/// Skips separators, then takes an item: text between double quotes (to the end of the
+/// text when the closing quote is missing; `pos` then ends two past the end), or a word.
+std::string_view ScanItem(int& pos, std::string_view text);
+
+/// Moves `pos` over separators.
+void SkipSeparators(int& pos, std::string_view text);
+
+/// The word rule on a text.
+void NextWord(int& pos, std::string& word, std::string_view text);
+
+/// The item rule on a text.
+void NextItem(int& pos, std::string& item, std::string_view text);
+
+/// The item rule on line `lineIndex` of a list; an index outside the list gives an empty
+/// item and leaves `pos` unchanged.
+void NextToken(int lineIndex, int& pos, std::string& item, const TStringList& list);
+
+/// Moves the cursor (line, position) over a list to the next token, passing over empty
+/// lines, separators and ";" comments. After the last line the index equals the count.
+void SkipBlanksInList(int& lineIndex, int& pos, const TStringList& list);

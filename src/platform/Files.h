@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+/// Path separator of this platform; directory texts end in it.
+constexpr char PathDelim = '/';
+
+/// The path up to and including its last "/" ("" when there is none).
+std::string ExtractFilePath(const std::string& path);
+
+/// The part after the last "/".
+std::string ExtractFileName(const std::string& path);
+
+/// The extension of the file name with its dot ("" when the name has no dot).
+std::string ExtractFileExt(const std::string& path);
+
+/// The file name without directory and without extension.
+std::string ExtractFileBaseName(const std::string& path);
+
+/// The path with its extension replaced by `ext` (which includes the dot, or is empty).
+std::string ChangeFileExt(const std::string& path, const std::string& ext);
+
+/// The directory text with a trailing "/" (unchanged when it has one or is empty).
+std::string IncludeTrailingPathDelimiter(const std::string& dir);
+
+/// An absolute, lexically normalised form of the path (relative paths are taken from
+/// the current directory; links are not resolved).
+std::string ExpandFileName(const std::string& path);
+
+/// The current working directory, ending in "/".
+std::string GetCurrentDir();
+
+/// True when the path names an existing file that is not a directory.
+bool FileExists(const std::string& path);
+
+/// True when the path names an existing directory.
+bool DirectoryExists(const std::string& path);
+
+/// Removes a file; false when it did not exist or could not be removed.
+bool DeleteFile(const std::string& path);
+
+/// Modification times of files.
+using TFileTime = std::filesystem::file_time_type;
+
+/// Reads the file's modification time; false when the file cannot be examined.
+bool FileAge(const std::string& path, TFileTime& time);
+
+/// The current time on the clock of file modification times.
+TFileTime FileTimeNow();
+
+/// Sets the file's modification time; false on failure.
+bool SetFileAge(const std::string& path, TFileTime time);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// ASCII upper-casing: bytes 'a'..'z' become 'A'..'Z', every other byte stays.
+std::string UpperCase(std::string_view text);
+
+/// ASCII lower-casing.
+std::string LowerCase(std::string_view text);
+
+/// True when the two texts are equal after ASCII upper-casing.
+bool SameText(std::string_view a, std::string_view b);
+
+/// True when `text` upper-cased equals `upper` exactly (no copy is made).
+bool UpperEquals(std::string_view text, std::string_view upper);
+
+/// The text without leading and trailing bytes at or below blank (0..32).
+std::string Trim(std::string_view text);
+
+/// The text with every occurrence of `from` replaced by `to`.
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);

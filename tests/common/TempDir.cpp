@@ -1,0 +1,35 @@
+#include "common/TempDir.h"
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+TTempDir::TTempDir() {
+    static std::atomic<int> counter{0};
+    fs::path p = fs::path(TestRunRoot()) / ("case" + std::to_string(counter++));
+    fs::create_directories(p);
+    Dir = p.string() + "/";
+}
+
+TTempDir::~TTempDir() {
+    std::error_code ec;
+    fs::remove_all(Dir, ec);
+}
+
+std::string TTempDir::Write(const std::string& name, const std::string& content) const {
+    std::string path = File(name);
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << content;
+    if (!out) throw std::runtime_error("cannot write test file " + path);
+    return path;
+}
+
+std::string ReadFileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}

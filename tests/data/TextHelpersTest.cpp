@@ -1,0 +1,92 @@
+#include "data/DataStore.h"
+#include "data/TextHelpers.h"
+#include "platform/Exception.h"
+
+#include <gtest/gtest.h>
+
+TEST(TextHelpers, StrToFloatAnyTakesEitherSeparator) {
+    struct Case {
+        const char* text;
+        bool ok;
+        double value;
+    } cases[] = {
+        {"2.5", true, 2.5}, {"2,5", true, 2.5}, {"-0,25", true, -0.25}, {"7", true, 7},
+        {"1,5e2", true, 150}, {"abc", false, 0}, {"", false, 0}, {"1,2,3", false, 0},
+        {"1.2,3", false, 0}, {"nan", false, 0}, {"inf", false, 0},
+    };
+    for (const Case& c : cases) {
+        double v = 0;
+        EXPECT_EQ(TryStrToFloatAny(c.text, v), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_DOUBLE_EQ(v, c.value) << c.text;
+            EXPECT_DOUBLE_EQ(StrToFloatAny(c.text), c.value) << c.text;
+        } else {
+            EXPECT_THROW(StrToFloatAny(c.text), EConvertError) << c.text;
+        }
+    }
+}
+
+TEST(TextHelpers, QuoteName) {
+    struct Case {
+        std::string text, quoted;
+    } cases[] = {
+        {"Abc123", "Abc123"},
+        {"two words", "\"two words\""},
+        {"tab\there", "\"tab\there\""},
+        {"caf\xE9", "\"caf\xE9\""},
+        {"", ""},
+        {"a\"b", "a\"b"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(QuoteName(c.text), c.quoted) << c.text;
+}
+
+TEST(TextHelpers, ParentLabelsFollowTheConvention) {
+    struct Case {
+        int motherColumn;
+        const char* label0;
+        const char* label1;
+        const char* caption0;
+        const char* caption1;
+    } cases[] = {
+        {0, "Female", "Male", "Female parent", "Male parent"},
+        {1, "Male", "Female", "Male parent", "Female parent"},
+        {2, "Parent1", "Parent2", "Parent1", "Parent2"},
+    };
+    for (const Case& c : cases) {
+        MotherColumn = c.motherColumn;
+        EXPECT_EQ(ParentLabel(0), c.label0);
+        EXPECT_EQ(ParentLabel(1), c.label1);
+        EXPECT_EQ(ParentCaption(0, "parent"), c.caption0);
+        EXPECT_EQ(ParentCaption(1, "parent"), c.caption1);
+    }
+    MotherColumn = 2;
+}
+
+TEST(TextHelpers, TraitValueTextByTypeAndMissing) {
+    ClearData();
+    Indiv.assign(2, TIndiv());
+    auto addColumn = [](uint8_t type, int tableIndex) {
+        TIndivDatum d;
+        d.Type = type;
+        d.TableIndex = tableIndex;
+        IndivDatum.push_back(d);
+    };
+    addColumn(ttLetter, 0);
+    LetterTraits.push_back({'b', MissingLetter});
+    addColumn(ttInteger, 0);
+    IntTraits.push_back({-12, MissingInt});
+    addColumn(ttReal, 0);
+    IndivDatum.back().Width = 5;
+    IndivDatum.back().Decimals = 2;
+    RealTraits.push_back({3.14159, MissingReal});
+    addColumn(ttLabel, 0);
+    IndivDatum.back().Categories = {"early", "late"};
+    LabelTraits.push_back({1, MissingInt});
+
+    const char* expected[] = {"b", "-12", "3.14", "late"};
+    for (int t = 0; t < 4; ++t) {
+        EXPECT_EQ(TraitValueText(t, 0, "?"), expected[t]) << t;
+        EXPECT_EQ(TraitValueText(t, 1, "miss ing"), "miss ing") << t;
+    }
+    ClearData();
+}

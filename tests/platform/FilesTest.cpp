@@ -1,0 +1,39 @@
+#include "common/TempDir.h"
+#include "platform/Files.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+TEST(Files, PathParts) {
+    EXPECT_EQ(ExtractFilePath("/data/peds/wheat.txt"), "/data/peds/");
+    EXPECT_EQ(ExtractFilePath("wheat.txt"), "");
+    EXPECT_EQ(ExtractFileName("/data/peds/wheat.txt"), "wheat.txt");
+    EXPECT_EQ(ExtractFileExt("/data/peds/wheat.v2.txt"), ".txt");
+    EXPECT_EQ(ExtractFileExt("/data/p.eds/wheat"), "");
+    EXPECT_EQ(ExtractFileBaseName("/data/peds/wheat.v2.txt"), "wheat.v2");
+    EXPECT_EQ(ChangeFileExt("/d/wheat.txt", ".abd"), "/d/wheat.abd");
+    EXPECT_EQ(ChangeFileExt("/d.x/wheat", ".abd"), "/d.x/wheat.abd");
+    EXPECT_EQ(IncludeTrailingPathDelimiter("/tmp"), "/tmp/");
+    EXPECT_EQ(IncludeTrailingPathDelimiter("/tmp/"), "/tmp/");
+    EXPECT_EQ(ExpandFileName("/a/b/../c/./d.txt"), "/a/c/d.txt");
+    EXPECT_EQ(ExpandFileName("x.txt"), GetCurrentDir() + "x.txt");
+}
+
+TEST(Files, ExistenceTimesAndDeletion) {
+    TTempDir dir;
+    std::string f = dir.Write("a.txt", "x");
+    EXPECT_TRUE(FileExists(f));
+    EXPECT_FALSE(FileExists(dir.Path())); // a directory is not a file
+    EXPECT_TRUE(DirectoryExists(dir.Path()));
+    TFileTime t;
+    ASSERT_TRUE(FileAge(f, t));
+    TFileTime older = t - std::chrono::hours(1);
+    ASSERT_TRUE(SetFileAge(f, older));
+    ASSERT_TRUE(FileAge(f, t));
+    EXPECT_EQ(t, older);
+    EXPECT_FALSE(FileAge(dir.File("none"), t));
+    EXPECT_TRUE(DeleteFile(f));
+    EXPECT_FALSE(DeleteFile(f));
+    EXPECT_FALSE(FileExists(f));
+}

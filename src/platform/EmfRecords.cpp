@@ -230,7 +230,7 @@ void TEmfRecords::Arc(const TRect& box, TPoint startPoint, TPoint endPoint) {
 }
 
 void TEmfRecords::TextOut(TPoint pos, std::string_view latin1, const std::vector<int>& dx,
-                          const TRect& bounds, float scale) {
+                          const TRect& bounds, float scale, bool opaque) {
     constexpr uint32_t FixedPart = 76; // header to the end of the text structure
     const uint32_t n = uint32_t(latin1.size());
     const uint32_t stringBytes = (2 * n + 3) / 4 * 4;
@@ -244,8 +244,13 @@ void TEmfRecords::TextOut(TPoint pos, std::string_view latin1, const std::vector
     Point(pos);
     U32(n);
     U32(FixedPart);
-    U32(0);                  // options: none
-    Rect({0, 0, -1, -1});    // no clipping or opaque rectangle
+    if (opaque) {
+        U32(0x0002); // ETO_OPAQUE: the cell, right and bottom exclusive
+        Rect({bounds.Left, bounds.Top, bounds.Right + 1, bounds.Bottom + 1});
+    } else {
+        U32(0);
+        Rect({0, 0, -1, -1});
+    }
     U32(FixedPart + stringBytes); // offset of the advances
     for (char c : latin1) U16(uint16_t(uint8_t(c)));
     if (n % 2 != 0) U16(0);

@@ -52,9 +52,10 @@ public:
     void Ellipse(const TRect& box);
     void Arc(const TRect& box, TPoint start, TPoint end);
     /// Text at `pos` (top-left alignment) with its inclusive `bounds`, the characters'
-    /// advances `dx` (one per byte) and the page-to-1/100 mm scale `scale`.
+    /// advances `dx` (one per byte) and the page-to-1/100 mm scale `scale`. With `opaque`
+    /// the cell rectangle is filled with the background colour first.
     void TextOut(TPoint pos, std::string_view latin1, const std::vector<int>& dx,
-                 const TRect& bounds, float scale);
+                 const TRect& bounds, float scale, bool opaque);
 
 private:
     size_t Begin(uint32_t type);

@@ -134,7 +134,8 @@ public:
         }
         TPoint pos = Mapping.Map(r.Pos);
         TPoint end = Mapping.Map(TPoint{r.Pos.x + r.Extent.cx, r.Pos.y + r.Extent.cy});
-        Out.TextOut(pos, r.Text, dx, {pos.x, pos.y, end.x - 1, end.y - 1}, TextScale);
+        Out.TextOut(pos, r.Text, dx, {pos.x, pos.y, end.x - 1, end.y - 1}, TextScale,
+                    State.Brush.Style == bsSolid);
     }
     void operator()(const TDrawRecord& r) {
         const TMetafile* nested = r.Metafile.get();

@@ -143,6 +143,10 @@ TEST(EmfWriter, WritesTextAsUtf16WithFontColourAndBackground) {
     EXPECT_EQ(offDx % 4, 0u);
     EXPECT_EQ(Fields(r, t, offDx, 6), (std::vector<int32_t>(6, 10)));
     EXPECT_EQ(offDx + 4 * chars, t.Size);
+    // Under a solid brush the cell is filled: the opaque option with the cell rectangle.
+    EXPECT_EQ(r.Field(t, 52), 2);
+    EXPECT_EQ(Fields(r, t, 56, 4), (std::vector<int32_t>{5, 6, 65, 31}));
+    EXPECT_EQ(r.Field(texts[1], 52), 0);
 
     std::vector<TEmfRecordView> fonts = r.OfType(emr::ExtCreateFontIndirectW);
     ASSERT_EQ(fonts.size(), 1u);

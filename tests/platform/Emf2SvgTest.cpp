@@ -9,6 +9,10 @@
 #include <cstdlib>
 #include <string>
 
+// libemf2svg itself leaks a few bytes per conversion; the leak checker of the sanitizer
+// build is told to pass over its allocations only.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libemf2svg\n"; }
+
 namespace {
 /// The SVG that libemf2svg makes of the EMF bytes; fails the test when it reports an error.
 std::string ToSvg(std::string emf, double width, double height) {

@@ -10,7 +10,8 @@ constexpr int Images = 1000;
 
 void BM_RecordChart(benchmark::State& state) {
     const int ppi = int(state.range(0));
-    for (auto _ : state) benchmark::DoNotOptimize(MakeChartLikeMetafile(Images, ppi));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(MakeChartLikeMetafile(Images, ppi));
 }
 BENCHMARK(BM_RecordChart)->Arg(600)->Unit(benchmark::kMillisecond);
 

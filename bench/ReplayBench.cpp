@@ -7,12 +7,11 @@
 #include "platform/qt/QtTextMeasure.h"
 
 #include <benchmark/benchmark.h>
+#include <cmath>
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-
-#include <cmath>
 
 namespace {
 constexpr int Images = 1000;

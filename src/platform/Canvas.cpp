@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <utility>
 
-void TCanvas::Add(TMetaRecord record) { Target->Records.push_back(std::move(record)); }
+void TCanvas::Add(TMetaRecord record) {
+    Target->Records.push_back(std::move(record));
+}
 
 void TCanvas::UsePen() {
     TPen pen = Pen;

@@ -24,6 +24,12 @@ constexpr TColor clAqua = 0xFFFF00;
 constexpr TColor clWhite = 0xFFFFFF;
 
 /// The red, green and blue channels of a colour.
-constexpr int RedOf(TColor c) { return int(c & 0xFF); }
-constexpr int GreenOf(TColor c) { return int((c >> 8) & 0xFF); }
-constexpr int BlueOf(TColor c) { return int((c >> 16) & 0xFF); }
+constexpr int RedOf(TColor c) {
+    return int(c & 0xFF);
+}
+constexpr int GreenOf(TColor c) {
+    return int((c >> 8) & 0xFF);
+}
+constexpr int BlueOf(TColor c) {
+    return int((c >> 16) & 0xFF);
+}

@@ -38,7 +38,8 @@ static_assert(sizeof(float) == 4);
 } // namespace
 
 void TEmfRecords::U32(uint32_t v) {
-    for (int i = 0; i < 4; ++i) Bytes.push_back(char((v >> (8 * i)) & 0xFF));
+    for (int i = 0; i < 4; ++i)
+        Bytes.push_back(char((v >> (8 * i)) & 0xFF));
 }
 
 void TEmfRecords::U16(uint16_t v) {
@@ -47,7 +48,8 @@ void TEmfRecords::U16(uint16_t v) {
 }
 
 void TEmfRecords::PutU32At(size_t offset, uint32_t v) {
-    for (int i = 0; i < 4; ++i) Bytes[offset + i] = char((v >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 4; ++i)
+        Bytes[offset + i] = char((v >> (8 * i)) & 0xFF);
 }
 
 void TEmfRecords::Point(TPoint p) {
@@ -70,7 +72,8 @@ size_t TEmfRecords::Begin(uint32_t type) {
 }
 
 void TEmfRecords::End(size_t start) {
-    while ((Bytes.size() - start) % 4 != 0) Bytes.push_back('\0');
+    while ((Bytes.size() - start) % 4 != 0)
+        Bytes.push_back('\0');
     PutU32At(start + 4, uint32_t(Bytes.size() - start));
     ++RecordCount;
 }
@@ -107,7 +110,8 @@ void TEmfRecords::Header(const TRect& bounds, const TRect& frame, int devicePixe
     U32(0); // no OpenGL
     I32(deviceMicrometres);
     I32(deviceMicrometres);
-    for (char16_t c : Description) U16(uint16_t(c));
+    for (char16_t c : Description)
+        U16(uint16_t(c));
     End(start);
 }
 
@@ -125,14 +129,30 @@ std::string TEmfRecords::Finish() {
     return std::move(Bytes);
 }
 
-void TEmfRecords::SetArcDirectionCounterClockwise() { Simple(EMR_SETARCDIRECTION, 1); }
-void TEmfRecords::SetPolyFillModeAlternate() { Simple(EMR_SETPOLYFILLMODE, 1); }
-void TEmfRecords::SetTextAlignTopLeft() { Simple(EMR_SETTEXTALIGN, 0); }
-void TEmfRecords::SetBkMode(uint32_t mode) { Simple(EMR_SETBKMODE, mode); }
-void TEmfRecords::SetBkColor(TColor color) { Simple(EMR_SETBKCOLOR, color & 0xFFFFFF); }
-void TEmfRecords::SetTextColor(TColor color) { Simple(EMR_SETTEXTCOLOR, color & 0xFFFFFF); }
-void TEmfRecords::SelectObject(uint32_t handle) { Simple(EMR_SELECTOBJECT, handle); }
-void TEmfRecords::DeleteObject(uint32_t handle) { Simple(EMR_DELETEOBJECT, handle); }
+void TEmfRecords::SetArcDirectionCounterClockwise() {
+    Simple(EMR_SETARCDIRECTION, 1);
+}
+void TEmfRecords::SetPolyFillModeAlternate() {
+    Simple(EMR_SETPOLYFILLMODE, 1);
+}
+void TEmfRecords::SetTextAlignTopLeft() {
+    Simple(EMR_SETTEXTALIGN, 0);
+}
+void TEmfRecords::SetBkMode(uint32_t mode) {
+    Simple(EMR_SETBKMODE, mode);
+}
+void TEmfRecords::SetBkColor(TColor color) {
+    Simple(EMR_SETBKCOLOR, color & 0xFFFFFF);
+}
+void TEmfRecords::SetTextColor(TColor color) {
+    Simple(EMR_SETTEXTCOLOR, color & 0xFFFFFF);
+}
+void TEmfRecords::SelectObject(uint32_t handle) {
+    Simple(EMR_SELECTOBJECT, handle);
+}
+void TEmfRecords::DeleteObject(uint32_t handle) {
+    Simple(EMR_DELETEOBJECT, handle);
+}
 
 void TEmfRecords::CreatePen(uint32_t handle, TColor color, int width) {
     MaxHandle = std::max(MaxHandle, handle);
@@ -202,12 +222,17 @@ void TEmfRecords::PolyRecord(uint32_t type, const std::vector<TPoint>& points) {
     size_t start = Begin(type);
     Rect(bounds);
     U32(uint32_t(points.size()));
-    for (TPoint p : points) Point(p);
+    for (TPoint p : points)
+        Point(p);
     End(start);
 }
 
-void TEmfRecords::Polyline(const std::vector<TPoint>& points) { PolyRecord(EMR_POLYLINE, points); }
-void TEmfRecords::Polygon(const std::vector<TPoint>& points) { PolyRecord(EMR_POLYGON, points); }
+void TEmfRecords::Polyline(const std::vector<TPoint>& points) {
+    PolyRecord(EMR_POLYLINE, points);
+}
+void TEmfRecords::Polygon(const std::vector<TPoint>& points) {
+    PolyRecord(EMR_POLYGON, points);
+}
 
 void TEmfRecords::Rectangle(const TRect& box) {
     size_t start = Begin(EMR_RECTANGLE);
@@ -252,8 +277,10 @@ void TEmfRecords::TextOut(TPoint pos, std::string_view latin1, const std::vector
         Rect({0, 0, -1, -1});
     }
     U32(FixedPart + stringBytes); // offset of the advances
-    for (char c : latin1) U16(uint16_t(uint8_t(c)));
+    for (char c : latin1)
+        U16(uint16_t(uint8_t(c)));
     if (n % 2 != 0) U16(0);
-    for (uint32_t i = 0; i < n; ++i) I32(i < dx.size() ? dx[i] : 0);
+    for (uint32_t i = 0; i < n; ++i)
+        I32(i < dx.size() ? dx[i] : 0);
     End(start);
 }

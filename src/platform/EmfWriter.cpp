@@ -30,7 +30,8 @@ struct TMapping {
     std::vector<TPoint> Map(const std::vector<TPoint>& points) const {
         std::vector<TPoint> mapped;
         mapped.reserve(points.size());
-        for (TPoint p : points) mapped.push_back(Map(p));
+        for (TPoint p : points)
+            mapped.push_back(Map(p));
         return mapped;
     }
     int Width(int w) const { return std::max(1, Clamp(w * (std::abs(Sx) + std::abs(Sy)) / 2)); }
@@ -57,7 +58,8 @@ public:
         State = TState{};
         Mapping = mapping;
         Depth = depth;
-        for (const TMetaRecord& record : metafile.Records) std::visit(*this, record);
+        for (const TMetaRecord& record : metafile.Records)
+            std::visit(*this, record);
         State = savedState;
         Mapping = savedMapping;
         Depth = savedDepth;
@@ -65,18 +67,9 @@ public:
 
     /// Selects stock objects and deletes the objects still alive.
     void Close() {
-        if (PenHandle) {
-            Out.SelectObject(TEmfRecords::BlackPen);
-            Out.DeleteObject(PenHandle);
-        }
-        if (BrushHandle) {
-            Out.SelectObject(TEmfRecords::WhiteBrush);
-            Out.DeleteObject(BrushHandle);
-        }
-        if (FontHandle) {
-            Out.SelectObject(TEmfRecords::SystemFont);
-            Out.DeleteObject(FontHandle);
-        }
+        Pens.Close(Out, TEmfRecords::BlackPen);
+        Brushes.Close(Out, TEmfRecords::WhiteBrush);
+        Fonts.Close(Out, TEmfRecords::SystemFont);
     }
 
     void operator()(const TPenRecord& r) { State.Pen = r.Pen; }
@@ -151,83 +144,91 @@ public:
     }
 
 private:
-    /// What kind of object the device context has selected.
-    enum class TSelected { Stock, Own, Null };
-
     struct TState {
         TPen Pen;
         TBrush Brush;
         TFont Font;
     };
 
-    /// Handles alternate between two slots per kind, so that the new object can be
-    /// selected before the old one is deleted.
-    static uint32_t OtherSlot(uint32_t current, uint32_t first) {
-        return current == first ? first + 1 : first;
-    }
+    /// One kind of object (pens, brushes or fonts): the one alive in the file and what the
+    /// device context has selected of this kind.
+    template <class T>
+    struct TObjectKind {
+        explicit TObjectKind(uint32_t firstHandle) : FirstHandle(firstHandle) {}
+
+        /// Selects an object of `value`; creates it with `create`(handle) when the one alive
+        /// differs, and then deletes the old one. Handles alternate between two slots, so
+        /// that the new object is selected before the old one goes.
+        template <class TCreate>
+        void Select(TEmfRecords& out, const T& value, TCreate create) {
+            if (Handle && Value == value) {
+                if (Selected != TSelected::Own) out.SelectObject(Handle);
+            } else {
+                uint32_t handle = Handle == FirstHandle ? FirstHandle + 1 : FirstHandle;
+                create(handle);
+                out.SelectObject(handle);
+                if (Handle) out.DeleteObject(Handle);
+                Handle = handle;
+                Value = value;
+            }
+            Selected = TSelected::Own;
+        }
+
+        /// Selects a stock object of this kind in place of the own one.
+        void SelectStock(TEmfRecords& out, uint32_t stock) {
+            if (Selected != TSelected::Null) out.SelectObject(stock);
+            Selected = TSelected::Null;
+        }
+
+        /// Selects `stock` and deletes the own object, if there is one.
+        void Close(TEmfRecords& out, uint32_t stock) {
+            if (!Handle) return;
+            out.SelectObject(stock);
+            out.DeleteObject(Handle);
+            Handle = 0;
+            Selected = TSelected::Default;
+        }
+
+        /// What the device context has selected: its default, the own object or the
+        /// stock object chosen by SelectStock.
+        enum class TSelected { Default, Own, Null };
+
+        uint32_t FirstHandle;
+        uint32_t Handle = 0; ///< of the object alive, 0 for none
+        T Value{};
+        TSelected Selected = TSelected::Default;
+    };
 
     void RealizePen() {
         TPen pen{State.Pen.Color & 0xFFFFFF, Mapping.Width(State.Pen.Width)};
-        if (PenHandle && PenObject == pen) {
-            if (PenSelected != TSelected::Own) Out.SelectObject(PenHandle);
-            PenSelected = TSelected::Own;
-            return;
-        }
-        uint32_t handle = OtherSlot(PenHandle, 1);
-        Out.CreatePen(handle, pen.Color, pen.Width);
-        Out.SelectObject(handle);
-        if (PenHandle) Out.DeleteObject(PenHandle);
-        PenHandle = handle;
-        PenObject = pen;
-        PenSelected = TSelected::Own;
+        Pens.Select(Out, pen, [&](uint32_t h) { Out.CreatePen(h, pen.Color, pen.Width); });
     }
 
-    void SelectNullPen() {
-        if (PenSelected != TSelected::Null) Out.SelectObject(TEmfRecords::NullPen);
-        PenSelected = TSelected::Null;
-    }
+    void SelectNullPen() { Pens.SelectStock(Out, TEmfRecords::NullPen); }
 
     void RealizeBrush() {
         if (State.Brush.Style == bsClear) {
-            if (BrushSelected != TSelected::Null) Out.SelectObject(TEmfRecords::NullBrush);
-            BrushSelected = TSelected::Null;
+            Brushes.SelectStock(Out, TEmfRecords::NullBrush);
             return;
         }
         TColor color = State.Brush.Color & 0xFFFFFF;
-        if (BrushHandle && BrushColor == color) {
-            if (BrushSelected != TSelected::Own) Out.SelectObject(BrushHandle);
-            BrushSelected = TSelected::Own;
-            return;
-        }
-        uint32_t handle = OtherSlot(BrushHandle, 3);
-        Out.CreateBrush(handle, color);
-        Out.SelectObject(handle);
-        if (BrushHandle) Out.DeleteObject(BrushHandle);
-        BrushHandle = handle;
-        BrushColor = color;
-        BrushSelected = TSelected::Own;
+        Brushes.Select(Out, color, [&](uint32_t h) { Out.CreateBrush(h, color); });
     }
 
     void RealizeFont() {
         TFont font = State.Font;
         font.Height = Mapping.FontHeight(font.Height);
-        font.Color = 0; // the colour is text state, not part of the font object
-        if (!FontHandle || !(FontObject == font)) {
-            uint32_t handle = OtherSlot(FontHandle, 5);
-            Out.CreateFont(handle, font, font.Height);
-            Out.SelectObject(handle);
-            if (FontHandle) Out.DeleteObject(FontHandle);
-            FontHandle = handle;
-            FontObject = font;
-        }
+        font.Color = 0; // colour and resolution are no part of the font object
+        font.PixelsPerInch = 0;
+        Fonts.Select(Out, font, [&](uint32_t h) { Out.CreateFont(h, font, font.Height); });
         TColor color = State.Font.Color & 0xFFFFFF;
         if (TextColor != color) Out.SetTextColor(color);
         TextColor = color;
     }
 
     void RealizeTextBackground() {
-        uint32_t mode = State.Brush.Style == bsClear ? TEmfRecords::BkTransparent
-                                                     : TEmfRecords::BkOpaque;
+        uint32_t mode =
+            State.Brush.Style == bsClear ? TEmfRecords::BkTransparent : TEmfRecords::BkOpaque;
         if (BkMode != mode) Out.SetBkMode(mode);
         BkMode = mode;
         if (mode == TEmfRecords::BkOpaque) {
@@ -244,14 +245,9 @@ private:
     int Depth = 0;
 
     // What the device context has selected or set.
-    uint32_t PenHandle = 0;
-    TPen PenObject;
-    TSelected PenSelected = TSelected::Stock;
-    uint32_t BrushHandle = 0;
-    TColor BrushColor = 0;
-    TSelected BrushSelected = TSelected::Stock;
-    uint32_t FontHandle = 0;
-    TFont FontObject;
+    TObjectKind<TPen> Pens{1};
+    TObjectKind<TColor> Brushes{3};
+    TObjectKind<TFont> Fonts{5};
     std::optional<TColor> TextColor;
     std::optional<uint32_t> BkMode;
     std::optional<TColor> BkColor;

@@ -98,10 +98,9 @@ struct TDrawRecord {
     friend bool operator==(const TDrawRecord&, const TDrawRecord&) = default;
 };
 
-using TMetaRecord =
-    std::variant<TPenRecord, TBrushRecord, TFontRecord, TLineRecord, TPolylineRecord,
-                 TPolygonRecord, TRectangleRecord, TFillRectRecord, TEllipseRecord, TArcRecord,
-                 TTextRecord, TDrawRecord>;
+using TMetaRecord = std::variant<TPenRecord, TBrushRecord, TFontRecord, TLineRecord,
+                                 TPolylineRecord, TPolygonRecord, TRectangleRecord, TFillRectRecord,
+                                 TEllipseRecord, TArcRecord, TTextRecord, TDrawRecord>;
 
 /// A recorded picture of Width x Height pixels: the list of drawing records that a canvas
 /// made on it. Replayed on screen by the Qt side and written as an enhanced metafile.

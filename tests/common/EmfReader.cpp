@@ -23,7 +23,8 @@ TEmfReader::TEmfReader(std::string bytes) : Data(std::move(bytes)) {
 
 uint32_t TEmfReader::U32(size_t offset) const {
     uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = (v << 8) | uint8_t(Data.at(offset + size_t(i)));
+    for (int i = 3; i >= 0; --i)
+        v = (v << 8) | uint8_t(Data.at(offset + size_t(i)));
     return v;
 }
 
@@ -49,6 +50,7 @@ std::vector<TEmfRecordView> TEmfReader::OfType(uint32_t type) const {
 
 std::vector<uint32_t> TEmfReader::Types() const {
     std::vector<uint32_t> types;
-    for (const TEmfRecordView& r : List) types.push_back(r.Type);
+    for (const TEmfRecordView& r : List)
+        types.push_back(r.Type);
     return types;
 }

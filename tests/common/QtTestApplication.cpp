@@ -2,10 +2,9 @@
 // platform named by QT_QPA_PLATFORM (offscreen under CTest).
 
 #include <gtest/gtest.h>
+#include <memory>
 
 #include <QApplication>
-
-#include <memory>
 
 namespace {
 class TQtApplicationEnvironment : public ::testing::Environment {

@@ -1,8 +1,7 @@
 #include "platform/Canvas.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace {
 using TRecords = std::vector<TMetaRecord>;
@@ -102,20 +101,34 @@ TEST(Canvas, EachCallRecordsItsPrimitive) {
              c.LineTo(7, 8);
          },
          TLineRecord{{5, 6}, {7, 8}}},
-        {"Polyline", [](TCanvas& c) { c.Polyline({{0, 0}, {5, 5}, {9, 0}}); },
+        {"Polyline",
+         [](TCanvas& c) {
+             c.Polyline({{0, 0}, {5, 5}, {9, 0}});
+         },
          TPolylineRecord{{{0, 0}, {5, 5}, {9, 0}}}},
-        {"Polygon", [](TCanvas& c) { c.Polygon({{0, 0}, {5, 5}, {9, 0}}); },
+        {"Polygon",
+         [](TCanvas& c) {
+             c.Polygon({{0, 0}, {5, 5}, {9, 0}});
+         },
          TPolygonRecord{{{0, 0}, {5, 5}, {9, 0}}}},
-        {"Rectangle of a TRect", [](TCanvas& c) { c.Rectangle(TRect{1, 2, 3, 4}); },
+        {"Rectangle of a TRect",
+         [](TCanvas& c) {
+             c.Rectangle(TRect{1, 2, 3, 4});
+         },
          TRectangleRecord{{1, 2, 3, 4}}},
-        {"Ellipse", [](TCanvas& c) { c.Ellipse(TRect{5, 5, 95, 95}); },
+        {"Ellipse",
+         [](TCanvas& c) {
+             c.Ellipse(TRect{5, 5, 95, 95});
+         },
          TEllipseRecord{{5, 5, 95, 95}}},
         {"Arc", [](TCanvas& c) { c.Arc(0, 0, 100, 100, 100, 50, 50, 0); },
          TArcRecord{{0, 0, 100, 100}, {100, 50}, {50, 0}}},
-        {"FillRect", [](TCanvas& c) { c.FillRect({0, 0, 31, 21}); },
+        {"FillRect",
+         [](TCanvas& c) {
+             c.FillRect({0, 0, 31, 21});
+         },
          TFillRectRecord{{0, 0, 31, 21}}},
-        {"TextOut", [](TCanvas& c) { c.TextOut(3, 4, "DH"); },
-         TTextRecord{{3, 4}, "DH", {12, 13}}},
+        {"TextOut", [](TCanvas& c) { c.TextOut(3, 4, "DH"); }, TTextRecord{{3, 4}, "DH", {12, 13}}},
     };
     for (const Case& c : cases) {
         TMetafile m(100, 100);

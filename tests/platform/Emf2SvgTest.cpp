@@ -1,17 +1,19 @@
 // An independent EMF reader (libemf2svg) must convert what the EMF writer produces.
 
+#include "common/SampleMetafiles.h"
 #include "platform/Canvas.h"
 #include "platform/EmfWriter.h"
 
+#include <cstdlib>
 #include <emf2svg.h>
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 #include <string>
 
 // libemf2svg itself leaks a few bytes per conversion; the leak checker of the sanitizer
 // build is told to pass over its allocations only.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libemf2svg\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libemf2svg\n";
+}
 
 namespace {
 /// The SVG that libemf2svg makes of the EMF bytes; fails the test when it reports an error.
@@ -36,14 +38,7 @@ bool Has(const std::string& svg, const std::string& part) {
 } // namespace
 
 TEST(Emf2Svg, ConvertsTextsAndShapes) {
-    auto symbol = std::make_shared<TMetafile>(20, 20);
-    {
-        TCanvas c(*symbol);
-        c.Pen.Width = 2;
-        c.MoveTo(2, 2);
-        c.LineTo(18, 18);
-        c.Ellipse(1, 1, 19, 19);
-    }
+    std::shared_ptr<TMetafile> symbol = SampleSymbol();
     TMetafile chart(301, 201);
     {
         TCanvas c(chart);
@@ -67,21 +62,25 @@ TEST(Emf2Svg, ConvertsTextsAndShapes) {
     }
     // Bounds are inclusive, so a picture of 301 pixels maps 1:1 onto 300 SVG units.
     std::string svg = ToSvg(MakeEmf(chart, 96), 300, 200);
-    EXPECT_TRUE(Has(svg, "<![CDATA[Ann]]>")) << svg;
-    EXPECT_TRUE(Has(svg, "<![CDATA[VP]]>")) << svg;
-    EXPECT_TRUE(Has(svg, "font-family=\"Arial\"")) << svg;
-    EXPECT_TRUE(Has(svg, "font-weight=\"700\"")) << svg;
-    EXPECT_TRUE(Has(svg, "fill=\"#008000\"")) << svg; // the green text
-    EXPECT_TRUE(Has(svg, "<svg:rect x=\"10.0000\" y=\"10.0000\" width=\"100.0000\"")) << svg;
-    EXPECT_TRUE(Has(svg, "fill=\"#FFFF00\"")) << svg;
-    EXPECT_TRUE(Has(svg, "<svg:ellipse cx=\"60.0000\" cy=\"110.0000\"")) << svg;
-    EXPECT_TRUE(Has(svg, "<svg:ellipse cx=\"160.0000\" cy=\"110.0000\"")) << svg;
-    EXPECT_TRUE(Has(svg, "M 152.0000,102.0000 L 168.0000,118.0000")) << svg;
-    EXPECT_TRUE(Has(svg, "L 10.0000,20.0000 L 30.0000,5.0000 \" stroke=\"#FF0000\"")) << svg;
-    EXPECT_TRUE(Has(svg, "L 240.0000,100.0000 Z\" stroke=\"#FF0000\"")) << svg;
-    EXPECT_TRUE(Has(svg, "fill=\"#0000FF\"")) << svg; // the blue polygon
-    // Counter-clockwise on screen from the right to the top: SVG's sweep flag 0.
-    EXPECT_TRUE(Has(svg, "A 50.0000,50.0000 0 0 0 50.0000,0.0000")) << svg;
+    const char* parts[] = {
+        "<![CDATA[Ann]]>",
+        "<![CDATA[VP]]>",
+        "font-family=\"Arial\"",
+        "font-weight=\"700\"",
+        "fill=\"#008000\"", // the green text
+        "<svg:rect x=\"10.0000\" y=\"10.0000\" width=\"100.0000\"",
+        "fill=\"#FFFF00\"",
+        "<svg:ellipse cx=\"60.0000\" cy=\"110.0000\"", // the symbol at both places
+        "<svg:ellipse cx=\"160.0000\" cy=\"110.0000\"",
+        "M 152.0000,102.0000 L 168.0000,118.0000",
+        "L 10.0000,20.0000 L 30.0000,5.0000 \" stroke=\"#FF0000\"", // the polyline
+        "L 240.0000,100.0000 Z\" stroke=\"#FF0000\"",               // the polygon
+        "fill=\"#0000FF\"",
+        // Counter-clockwise on screen from the right to the top: SVG's sweep flag 0.
+        "A 50.0000,50.0000 0 0 0 50.0000,0.0000",
+    };
+    for (const char* part : parts)
+        EXPECT_TRUE(Has(svg, part)) << part << " in\n" << svg;
 }
 
 TEST(Emf2Svg, ConvertsAChartOfManyNestedImages) {
@@ -95,7 +94,8 @@ TEST(Emf2Svg, ConvertsAChartOfManyNestedImages) {
     TMetafile chart(40 * 50, 20 * 40);
     {
         TCanvas c(chart);
-        for (int i = 0; i < 1000; ++i) c.Draw(40 * (i % 50), 20 * (i / 50), image);
+        for (int i = 0; i < 1000; ++i)
+            c.Draw(40 * (i % 50), 20 * (i / 50), image);
     }
     std::string svg = ToSvg(MakeEmf(chart, 96), 2000, 800);
     size_t texts = 0;

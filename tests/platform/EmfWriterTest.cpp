@@ -1,12 +1,13 @@
+#include "platform/EmfWriter.h"
+
 #include "common/EmfReader.h"
 #include "common/FailingStream.h"
+#include "common/SampleMetafiles.h"
 #include "common/TempDir.h"
 #include "platform/Canvas.h"
-#include "platform/EmfWriter.h"
 #include "platform/Exception.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 #include <set>
 #include <sstream>
@@ -14,14 +15,7 @@
 namespace {
 /// A box with a name and a nested crossing symbol: what a small chart records.
 TMetafile SmallChart() {
-    auto symbol = std::make_shared<TMetafile>(20, 20);
-    {
-        TCanvas c(*symbol);
-        c.Pen.Width = 2;
-        c.MoveTo(2, 2);
-        c.LineTo(18, 18);
-        c.Ellipse(1, 1, 19, 19);
-    }
+    std::shared_ptr<TMetafile> symbol = SampleSymbol();
     TMetafile chart(300, 200);
     TCanvas c(chart);
     c.Brush.Color = clYellow;
@@ -45,7 +39,8 @@ TEmfReader Read(const TMetafile& m, int ppi) {
 
 std::vector<int32_t> Fields(const TEmfReader& r, const TEmfRecordView& v, size_t from, int n) {
     std::vector<int32_t> fields;
-    for (int i = 0; i < n; ++i) fields.push_back(r.Field(v, from + 4 * size_t(i)));
+    for (int i = 0; i < n; ++i)
+        fields.push_back(r.Field(v, from + 4 * size_t(i)));
     return fields;
 }
 } // namespace
@@ -150,8 +145,8 @@ TEST(EmfWriter, WritesTextAsUtf16WithFontColourAndBackground) {
 
     std::vector<TEmfRecordView> fonts = r.OfType(emr::ExtCreateFontIndirectW);
     ASSERT_EQ(fonts.size(), 1u);
-    EXPECT_EQ(r.Field(fonts[0], 12), -20);                // height
-    EXPECT_EQ(r.Field(fonts[0], 28), 700);                // weight: bold
+    EXPECT_EQ(r.Field(fonts[0], 12), -20);                  // height
+    EXPECT_EQ(r.Field(fonts[0], 28), 700);                  // weight: bold
     EXPECT_EQ(uint8_t(r.Bytes()[fonts[0].Offset + 32]), 1); // italic
     EXPECT_EQ(r.Utf16(fonts[0].Offset + 40, 6), std::string("Arial\0", 6));
 
@@ -171,7 +166,7 @@ TEST(EmfWriter, ObjectsAreCreatedSelectedAndDeletedInOrder) {
     TEmfReader r = Read(SmallChart(), 96);
     const uint32_t handles = r.U16(56);
     std::set<uint32_t> alive;
-    std::map<uint32_t, uint32_t> kindOf; // handle -> creating record type
+    std::map<uint32_t, uint32_t> kindOf;   // handle -> creating record type
     std::map<uint32_t, uint32_t> selected; // kind -> handle
     for (const TEmfRecordView& v : r.Records()) {
         uint32_t h = v.Size >= 12 ? r.U32(v.Offset + 8) : 0;
@@ -226,12 +221,11 @@ TEST(EmfWriter, FillRectAndClearBrushUseNullObjects) {
     std::vector<uint32_t> body(types.begin() + 4, types.end() - 1);
     EXPECT_EQ(body, (std::vector<uint32_t>{
                         emr::SelectObject, // null pen
-                        emr::CreateBrushIndirect, emr::SelectObject, emr::Rectangle,
-                        emr::CreatePen, emr::SelectObject, // the pen returns
-                        emr::SelectObject,                 // null brush
-                        emr::Rectangle,
-                        emr::SelectObject, emr::DeleteObject, // closing: stock pen
-                        emr::SelectObject, emr::DeleteObject, // stock brush
+                        emr::CreateBrushIndirect, emr::SelectObject, emr::Rectangle, emr::CreatePen,
+                        emr::SelectObject,                                    // the pen returns
+                        emr::SelectObject,                                    // null brush
+                        emr::Rectangle, emr::SelectObject, emr::DeleteObject, // closing: stock pen
+                        emr::SelectObject, emr::DeleteObject,                 // stock brush
                     }));
     std::vector<TEmfRecordView> selects = r.OfType(emr::SelectObject);
     EXPECT_EQ(r.U32(selects[0].Offset + 8), 0x80000008u);

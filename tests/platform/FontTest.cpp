@@ -9,7 +9,8 @@ TEST(Font, MulDivRoundsHalvesAwayFromZero) {
         {9, 96, 72, 12}, {9, 600, 72, 75}, {7, 600, 72, 58}, {8, 96, 72, 11},
         {1, 1, 2, 1},    {-1, 1, 2, -1},   {3, 1, -2, -2},   {5, 7, 0, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(MulDiv(c.a, c.b, c.c), c.result) << c.a << c.b << c.c;
+    for (const Case& c : cases)
+        EXPECT_EQ(MulDiv(c.a, c.b, c.c), c.result) << c.a << c.b << c.c;
 }
 
 TEST(Font, SizeInPointsFollowsPixelsPerInch) {

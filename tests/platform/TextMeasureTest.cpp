@@ -1,8 +1,8 @@
-#include "platform/Canvas.h"
 #include "platform/TextMeasure.h"
 
-#include <gtest/gtest.h>
+#include "platform/Canvas.h"
 
+#include <gtest/gtest.h>
 #include <numeric>
 
 namespace {

@@ -1,15 +1,15 @@
+#include "platform/qt/MetafileImage.h"
+
 #include "common/TempDir.h"
 #include "platform/Canvas.h"
 #include "platform/Exception.h"
-#include "platform/qt/MetafileImage.h"
 #include "platform/qt/QtFont.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QImage>
 #include <QImageReader>
-
-#include <sys/stat.h>
 
 namespace {
 TMetafile Box() {

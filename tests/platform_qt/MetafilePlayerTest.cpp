@@ -1,6 +1,7 @@
+#include "platform/qt/MetafilePlayer.h"
+
 #include "platform/Canvas.h"
 #include "platform/qt/MetafileImage.h"
-#include "platform/qt/MetafilePlayer.h"
 #include "platform/qt/QtFont.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,9 @@ QImage Render(const TMetafile& m, double scale) {
     return RenderMetafile(m, QSize(int(m.Width * scale), int(m.Height * scale)), clWhite);
 }
 
-QRgb Rgb(TColor c) { return ToQColor(c).rgb(); }
+QRgb Rgb(TColor c) {
+    return ToQColor(c).rgb();
+}
 
 /// The smallest rectangle holding every pixel that is not white, and their number.
 struct TCoverage {
@@ -156,7 +159,9 @@ TEST(MetafilePlayer, ArcsRunCounterClockwise) {
         }
         QImage image = Render(m, 1.0);
         // Around the circle's points at 45 degrees in each quadrant.
-        auto drawn = [&](int x, int y) { return CountOf(image, QRect(x - 3, y - 3, 7, 7), Rgb(clRed)) > 0; };
+        auto drawn = [&](int x, int y) {
+            return CountOf(image, QRect(x - 3, y - 3, 7, 7), Rgb(clRed)) > 0;
+        };
         std::string name = std::to_string(a.start.x) + "," + std::to_string(a.start.y) + " to " +
                            std::to_string(a.end.x) + "," + std::to_string(a.end.y);
         EXPECT_EQ(drawn(86, 15), a.upperRight) << name;
@@ -202,7 +207,7 @@ TEST(MetafilePlayer, PensStayOneDevicePixelWideWhenZoomedOut) {
         c.LineTo(999, 80);
     }
     QImage image = Render(m, 0.1);
-    EXPECT_EQ(CountOf(image, QRect(0, 4, 100, 2), Rgb(clBlack)), 100);  // 1 pixel wide
+    EXPECT_EQ(CountOf(image, QRect(0, 4, 100, 2), Rgb(clBlack)), 100); // 1 pixel wide
     EXPECT_EQ(CountOf(image, QRect(0, 7, 100, 3), Rgb(clBlack)), 200); // 20 x 0.1 = 2
 }
 

@@ -1,12 +1,12 @@
-#include "platform/Canvas.h"
-#include "platform/qt/QtFont.h"
 #include "platform/qt/QtTextMeasure.h"
 
+#include "platform/Canvas.h"
+#include "platform/qt/QtFont.h"
+
 #include <gtest/gtest.h>
+#include <numeric>
 
 #include <QFontInfo>
-
-#include <numeric>
 
 namespace {
 TFont Arial(int points, int ppi, int style = 0) {

@@ -3,10 +3,10 @@
 #include "platform/Color.h"
 #include "platform/Metafile.h"
 
+#include <string>
+
 #include <QImage>
 #include <QSize>
-
-#include <string>
 
 /// An opaque image of `size` filled with `background` with the metafile stretched onto
 /// all of it. Raises Exception when an image of that size cannot be made.

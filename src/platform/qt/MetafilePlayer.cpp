@@ -2,13 +2,6 @@
 
 #include "platform/qt/QtFont.h"
 
-#include <QFontMetricsF>
-#include <QPainter>
-#include <QPainterPath>
-#include <QPolygonF>
-#include <QStaticText>
-#include <QTransform>
-
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -17,10 +10,19 @@
 #include <tuple>
 #include <unordered_map>
 
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QStaticText>
+#include <QTransform>
+
 namespace {
 
 /// Pixel (x, y) covers [x, x + 1) x [y, y + 1); lines and outlines run through its centre.
-QPointF Centre(TPoint p) { return {p.x + 0.5, p.y + 0.5}; }
+QPointF Centre(TPoint p) {
+    return {p.x + 0.5, p.y + 0.5};
+}
 
 QRectF Area(const TRect& r) {
     return QRectF(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top).normalized();
@@ -35,7 +37,8 @@ QRectF Outline(const TRect& r) {
 QPolygonF Points(const std::vector<TPoint>& points) {
     QPolygonF polygon;
     polygon.reserve(qsizetype(points.size()));
-    for (TPoint p : points) polygon.append(Centre(p));
+    for (TPoint p : points)
+        polygon.append(Centre(p));
     return polygon;
 }
 
@@ -61,7 +64,8 @@ public:
         State = TState{};
         UseTransform(transform);
         Depth = depth;
-        for (const TMetaRecord& record : metafile.Records) std::visit(*this, record);
+        for (const TMetaRecord& record : metafile.Records)
+            std::visit(*this, record);
         State = saved;
         UseTransform(savedTransform);
         Depth = savedDepth;
@@ -108,7 +112,8 @@ public:
         QRectF box = Outline(r.Box);
         double start = EllipseAngle(box, r.Start);
         double sweep = EllipseAngle(box, r.End) - start;
-        while (sweep <= 0) sweep += 360; // counter-clockwise; equal radials: the whole ellipse
+        while (sweep <= 0)
+            sweep += 360; // counter-clockwise; equal radials: the whole ellipse
         QPainterPath path;
         path.arcMoveTo(box, start);
         path.arcTo(box, start, sweep);
@@ -238,6 +243,5 @@ void PlayMetafile(QPainter& painter, const TMetafile& metafile, const QRectF& ta
 }
 
 void PlayMetafile(QPainter& painter, const TMetafile& metafile, double scale) {
-    PlayMetafile(painter, metafile,
-                 QRectF(0, 0, metafile.Width * scale, metafile.Height * scale));
+    PlayMetafile(painter, metafile, QRectF(0, 0, metafile.Width * scale, metafile.Height * scale));
 }

@@ -1,9 +1,9 @@
 #include "platform/qt/QtFont.h"
 
-#include <QFontMetricsF>
-
 #include <algorithm>
 #include <cmath>
+
+#include <QFontMetricsF>
 
 QFont ToQFont(const TFont& font) {
     QFont f(Latin1Text(font.Name));

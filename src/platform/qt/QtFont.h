@@ -3,14 +3,16 @@
 #include "platform/Color.h"
 #include "platform/Font.h"
 
+#include <string_view>
+
 #include <QColor>
 #include <QFont>
 #include <QString>
 
-#include <string_view>
-
 /// The Qt colour of a TColor (0x00BBGGRR).
-inline QColor ToQColor(TColor c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+inline QColor ToQColor(TColor c) {
+    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+}
 
 /// Single-byte program text as Qt text (Latin-1).
 inline QString Latin1Text(std::string_view text) {

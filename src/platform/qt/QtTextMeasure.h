@@ -2,11 +2,11 @@
 
 #include "platform/TextMeasure.h"
 
-#include <QFontMetrics>
-
 #include <map>
 #include <string>
 #include <tuple>
+
+#include <QFontMetrics>
 
 /// Text measurement with Qt's font metrics: the width is the text's horizontal advance,
 /// the height the font's ascent plus descent, at the pixel size of ToQFont. Needs a

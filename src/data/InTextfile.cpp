@@ -58,13 +58,9 @@ const std::string& TInTextfile::ReadLine() {
     return Line;
 }
 
-std::string_view TInTextfile::NextWordView() {
-    return ScanWord(Col, Line);
-}
+std::string_view TInTextfile::NextWordView() { return ScanWord(Col, Line); }
 
-std::string_view TInTextfile::NextItemView() {
-    return ScanItem(Col, Line);
-}
+std::string_view TInTextfile::NextItemView() { return ScanItem(Col, Line); }
 
 void TInTextfile::SkipBlanksAndComments() {
     for (;;) {

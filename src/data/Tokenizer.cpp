@@ -2,8 +2,7 @@
 
 void SkipSeparators(int& pos, std::string_view text) {
     if (pos < 1) pos = 1;
-    while (size_t(pos) <= text.size() && IsSeparator(text[size_t(pos) - 1]))
-        ++pos;
+    while (size_t(pos) <= text.size() && IsSeparator(text[size_t(pos) - 1])) ++pos;
 }
 
 std::string_view ScanWord(int& pos, std::string_view text) {
@@ -11,8 +10,7 @@ std::string_view ScanWord(int& pos, std::string_view text) {
     size_t start = size_t(pos) - 1;
     if (start >= text.size()) return {};
     size_t end = start;
-    while (end < text.size() && !IsSeparator(text[end]))
-        ++end;
+    while (end < text.size() && !IsSeparator(text[end])) ++end;
     pos = int(end) + 1;
     return text.substr(start, end - start);
 }

@@ -1,6 +1,5 @@
-#include "data/InTextfile.h"
-
 #include "common/TempDir.h"
+#include "data/InTextfile.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +26,7 @@ TEST(InTextfile, TokensAcrossLinesEndsAndComments) {
         std::vector<std::string> tokens;
     } cases[] = {
         {"a b\nc\n", {"a", "b", "c"}},
-        {"a b\r\nc\r\n", {"a", "b", "c"}},                // files from Windows read the same
+        {"a b\r\nc\r\n", {"a", "b", "c"}},             // files from Windows read the same
         {"a\n\n  \t\n; comment\n   ;x y\nb", {"a", "b"}}, // last line without newline
         {"\"x y\" z ; c\n", {"x y", "z"}},
         {"", {}},

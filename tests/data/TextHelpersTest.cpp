@@ -1,6 +1,5 @@
-#include "data/TextHelpers.h"
-
 #include "data/DataStore.h"
+#include "data/TextHelpers.h"
 #include "platform/Exception.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +10,9 @@ TEST(TextHelpers, StrToFloatAnyTakesEitherSeparator) {
         bool ok;
         double value;
     } cases[] = {
-        {"2.5", true, 2.5},   {"2,5", true, 2.5}, {"-0,25", true, -0.25}, {"7", true, 7},
-        {"1,5e2", true, 150}, {"abc", false, 0},  {"", false, 0},         {"1,2,3", false, 0},
-        {"1.2,3", false, 0},  {"nan", false, 0},  {"inf", false, 0},
+        {"2.5", true, 2.5}, {"2,5", true, 2.5}, {"-0,25", true, -0.25}, {"7", true, 7},
+        {"1,5e2", true, 150}, {"abc", false, 0}, {"", false, 0}, {"1,2,3", false, 0},
+        {"1.2,3", false, 0}, {"nan", false, 0}, {"inf", false, 0},
     };
     for (const Case& c : cases) {
         double v = 0;
@@ -38,8 +37,7 @@ TEST(TextHelpers, QuoteName) {
         {"", ""},
         {"a\"b", "a\"b"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(QuoteName(c.text), c.quoted) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(QuoteName(c.text), c.quoted) << c.text;
 }
 
 TEST(TextHelpers, ParentLabelsFollowTheConvention) {

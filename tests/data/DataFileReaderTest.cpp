@@ -123,7 +123,7 @@ TEST_F(DataFileReaderTest, FileNamesAndDataDirectory) {
     EXPECT_EQ(PopulationName, "roses.2024");
 }
 
-TEST_F(DataFileReaderTest, MissingAndUnreadableFiles) {
+TEST_F(DataFileReaderTest, MissingFiles) {
     const std::string missing = Dir.File("none.txt");
     EXPECT_FALSE(ReadDataFile(missing));
     EXPECT_EQ(LastReadError(),
@@ -133,6 +133,9 @@ TEST_F(DataFileReaderTest, MissingAndUnreadableFiles) {
     EXPECT_EQ(LastReadError(),
               "Error reading file " + Dir.Path() + ":\nFile " + Dir.Path() + " not found");
     ExpectEmptyStore();
+}
+
+TEST_F(DataFileReaderTest, UnreadableFile) {
     if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
     const std::string locked = Dir.Write("locked.txt", "A - -\n");
     std::filesystem::permissions(locked, std::filesystem::perms::none);

@@ -59,6 +59,8 @@ class TPlacement {
 public:
     explicit TPlacement(const std::vector<TInd>& records)
         : Records(records), Unmet(records.size(), 0), Placed(records.size(), false) {
+        Waiting.reserve(records.size());
+        PlacedNames.reserve(records.size());
         for (int r = 0; r < int(records.size()); ++r) {
             const TInd& rec = records[size_t(r)];
             if (!IsUnknownSymbol(rec.Parent1)) Wait(r, rec.Parent1);
@@ -122,7 +124,7 @@ private:
 // Raises the missing-parent message for the first record of the queue with a parent that
 // is neither an unknown symbol nor any record's name.
 void CheckParentsExist(const std::vector<TInd>& records, const std::vector<TInd>& queue) {
-    std::unordered_set<std::string_view> names;
+    std::unordered_set<std::string_view> names(records.size());
     for (const TInd& rec : records)
         names.insert(rec.Name);
     for (const TInd& rec : queue) {

@@ -11,8 +11,7 @@ std::string ListParentText(const TViewPop& population, int g, int column) {
     const TCrossing* x = Indiv[size_t(g)].Crossing;
     if (!x) return MissingValueText();
     auto memberName = [&](int32_t parent) {
-        return population.ContainsIndiv(parent) ? Indiv[size_t(parent)].Name
-                                                : MissingValueText();
+        return population.ContainsIndiv(parent) ? Indiv[size_t(parent)].Name : MissingValueText();
     };
     if (column == 0) return memberName(x->Parent1);
     switch (x->Type) {

@@ -8,5 +8,6 @@ int TVPIndList::IndexOfVPI(int vpi) const {
 
 void TVPIndList::Reset(int count) {
     Items.resize(size_t(count));
-    for (int i = 0; i < count; ++i) Items[size_t(i)] = {i, i};
+    for (int i = 0; i < count; ++i)
+        Items[size_t(i)] = {i, i};
 }

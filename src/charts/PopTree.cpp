@@ -9,7 +9,8 @@ TPopNode::TPopNode(TPopNode* parent, std::string text)
     : Text(std::move(text)), ParentNode(parent) {}
 
 TPopNode::~TPopNode() {
-    while (!Children.empty()) Children.pop_back();
+    while (!Children.empty())
+        Children.pop_back();
     Pop.reset();
 }
 
@@ -34,7 +35,9 @@ TViewPop& TPopNode::MakePopulation(int number) {
 TPopTree::TPopTree() = default;
 TPopTree::~TPopTree() = default;
 
-int TPopTree::Count() const { return int(PreOrder().size()); }
+int TPopTree::Count() const {
+    return int(PreOrder().size());
+}
 
 TPopNode* TPopTree::AddRoot(std::string text) {
     if (RootNode) throw Exception("TPopTree::AddRoot : tree not empty");
@@ -56,7 +59,9 @@ void TPopTree::DeleteNode(TPopNode* node) {
     if (it != siblings.end()) siblings.erase(it);
 }
 
-void TPopTree::Clear() { RootNode.reset(); }
+void TPopTree::Clear() {
+    RootNode.reset();
+}
 
 std::vector<TPopNode*> TPopTree::PreOrder() const {
     std::vector<TPopNode*> order;
@@ -67,7 +72,8 @@ std::vector<TPopNode*> TPopTree::PreOrder() const {
         TPopNode* node = stack.back();
         stack.pop_back();
         order.push_back(node);
-        for (int i = node->ChildCount() - 1; i >= 0; --i) stack.push_back(node->Child(i));
+        for (int i = node->ChildCount() - 1; i >= 0; --i)
+            stack.push_back(node->Child(i));
     }
     return order;
 }

@@ -16,7 +16,9 @@ std::string NameOf(int g) {
     return g >= 0 && g < IndivCount() ? Indiv[size_t(g)].Name : MissingValueText();
 }
 
-const char* Flag(uint8_t value) { return value ? "1" : "0"; }
+const char* Flag(uint8_t value) {
+    return value ? "1" : "0";
+}
 
 /// Label of a parent line in the display form, after the parent convention.
 std::string LineLabel(int line) {
@@ -52,7 +54,8 @@ std::string DisplayText(const TSelScriptLine& l) {
 std::string FileText(const TSelScriptLine& l) {
     std::string text = IntToStr(l.N) + " " + Flag(l.Select);
     if (l.N != 0) {
-        for (int32_t g : l.Inds) text += " " + QuoteName(NameOf(g));
+        for (int32_t g : l.Inds)
+            text += " " + QuoteName(NameOf(g));
         return text;
     }
     return text + " " + QuoteName(NameOf(l.BaseInd)) + " " + IntToStr(l.Ancestors) + " " +

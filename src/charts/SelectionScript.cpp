@@ -7,7 +7,8 @@
 
 void TSelectionScript::Write(bool display, TStringList& list) const {
     if (!display) list.push_back("SelLines " + IntToStr(Count()));
-    for (const TSelScriptLine& line : Lines) list.push_back(line.GetText(display));
+    for (const TSelScriptLine& line : Lines)
+        list.push_back(line.GetText(display));
 }
 
 bool TSelectionScript::Read(int& lineIndex, const TStringList& list, const TViewPop* origin) {
@@ -37,6 +38,7 @@ bool TSelectionScript::Read(int& lineIndex, const TStringList& list, const TView
 bool TSelectionScript::Apply(TViewPop& population) const {
     population.ClearSelection();
     bool ok = true;
-    for (const TSelScriptLine& line : Lines) ok = line.Apply(population) && ok;
+    for (const TSelScriptLine& line : Lines)
+        ok = line.Apply(population) && ok;
     return ok;
 }

@@ -27,10 +27,13 @@ TViewPop::TViewPop(TPopNode* node, int number) : Node(node) {
     TraitSortDown.assign(size_t(TraitCount()), 0);
 }
 
-TViewPop::TViewPop() : PopNr(-2) { TraitSortDown.assign(size_t(TraitCount()), 0); }
+TViewPop::TViewPop() : PopNr(-2) {
+    TraitSortDown.assign(size_t(TraitCount()), 0);
+}
 
 TViewPop::~TViewPop() {
-    while (!Views.empty()) Views.pop_back();
+    while (!Views.empty())
+        Views.pop_back();
     if (CurrentViewPop == this) CurrentViewPop = nullptr;
     if (ViewsSourcePop == this) ViewsSourcePop = nullptr;
 }
@@ -59,8 +62,7 @@ void TViewPop::AddVPInds(const std::vector<int32_t>& globals) {
     bool clash = std::adjacent_find(added.begin(), added.end()) != added.end();
     std::vector<int32_t> merged;
     merged.reserve(VPInd.size() + added.size());
-    std::merge(VPInd.begin(), VPInd.end(), added.begin(), added.end(),
-               std::back_inserter(merged));
+    std::merge(VPInd.begin(), VPInd.end(), added.begin(), added.end(), std::back_inserter(merged));
     clash = clash || std::adjacent_find(merged.begin(), merged.end()) != merged.end();
     if (clash) {
         // Name the first index, in the caller's order, that a one-by-one insertion would
@@ -111,7 +113,8 @@ int TViewPop::AddIndividuals(const TViewPop& other, bool addParents) {
     // a newly added parent is examined itself, and so are its member children, whose
     // status it may have changed.
     std::vector<uint8_t> member(size_t(IndivCount()), 0);
-    for (int32_t g : VPInd) member[size_t(g)] = 1;
+    for (int32_t g : VPInd)
+        member[size_t(g)] = 1;
     auto isMember = [&](int32_t g) { return g >= 0 && member[size_t(g)]; };
     std::vector<int32_t> work(VPInd.rbegin(), VPInd.rend());
     std::vector<int32_t> added;
@@ -133,9 +136,10 @@ int TViewPop::AddIndividuals(const TViewPop& other, bool addParents) {
     }
     AddVPInds(added);
 
-    // In the closed set every remaining semi-founder lacks an unknown parent.
+    // In the closed set the missing parent of every remaining semi-founder is unknown.
     bool remaining = false;
-    for (int v = 0; v < VPICount() && !remaining; ++v) remaining = IsVPSemiFounder(v);
+    for (int v = 0; v < VPICount() && !remaining; ++v)
+        remaining = IsVPSemiFounder(v);
     const int count = int(added.size());
     if (count == 0 && remaining) return MissingInt;
     return remaining ? -count : count;

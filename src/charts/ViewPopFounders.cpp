@@ -1,5 +1,4 @@
 #include "charts/ViewPop.h"
-
 #include "data/DataStore.h"
 #include "platform/Exception.h"
 

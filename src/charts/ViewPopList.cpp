@@ -18,8 +18,7 @@ int Cmp(const T& x, const T& y) {
 /// the sort, in the sort's direction when `directedTies`, else always ascending; so no two
 /// items compare equal and the order does not depend on the sorting method.
 template <class Primary>
-void SortItems(std::vector<TVPIndItem>& items, uint8_t& down, bool directedTies,
-               Primary primary) {
+void SortItems(std::vector<TVPIndItem>& items, uint8_t& down, bool directedTies, Primary primary) {
     const int direction = down ? -1 : 1;
     std::sort(items.begin(), items.end(), [&](const TVPIndItem& a, const TVPIndItem& b) {
         const int c = primary(a.VPI, b.VPI);
@@ -50,7 +49,8 @@ TParentKey ParentKey(int32_t g, int k) {
 } // namespace
 
 void TViewPop::SortList(int column) {
-    for (int i = 0; i < IndList.Count(); ++i) IndList.Items[size_t(i)].PrevPos = i;
+    for (int i = 0; i < IndList.Count(); ++i)
+        IndList.Items[size_t(i)].PrevPos = i;
     if (column == 0)
         SortByNumber();
     else if (column == 1)
@@ -72,9 +72,8 @@ void TViewPop::SortByName() {
         SortItems(IndList.Items, SortDown[1], true,
                   [&](int a, int b) { return Cmp(name(a).NumName, name(b).NumName); });
     else
-        SortItems(IndList.Items, SortDown[1], true, [&](int a, int b) {
-            return Cmp(name(a).Name.compare(name(b).Name), 0);
-        });
+        SortItems(IndList.Items, SortDown[1], true,
+                  [&](int a, int b) { return Cmp(name(a).Name.compare(name(b).Name), 0); });
 }
 
 void TViewPop::SortByParent(int k) {
@@ -82,7 +81,8 @@ void TViewPop::SortByParent(int k) {
     // The keys are looked up once per member, not once per comparison.
     std::vector<TParentKey> keys;
     keys.reserve(VPInd.size());
-    for (int32_t g : VPInd) keys.push_back(ParentKey(g, k));
+    for (int32_t g : VPInd)
+        keys.push_back(ParentKey(g, k));
     if (NamesNumeric)
         SortItems(IndList.Items, SortDown[2 + k], true, [&](int a, int b) {
             return Cmp(keys[size_t(a)].Number, keys[size_t(b)].Number);
@@ -128,9 +128,10 @@ TStringList TViewPop::ExportList(bool header) const {
     TStringList lines;
     lines.reserve(size_t(VPICount()) + 1);
     if (header) {
-        std::string line = "Nr" + TabChar + "Name" + TabChar + ParentLabel(0) + TabChar +
-                           ParentLabel(1);
-        for (const TIndivDatum& d : IndivDatum) line += TabChar + d.Name;
+        std::string line =
+            "Nr" + TabChar + "Name" + TabChar + ParentLabel(0) + TabChar + ParentLabel(1);
+        for (const TIndivDatum& d : IndivDatum)
+            line += TabChar + d.Name;
         lines.push_back(std::move(line));
     }
     const std::string missing = MissingValueText();
@@ -138,9 +139,9 @@ TStringList TViewPop::ExportList(bool header) const {
         try {
             const int32_t g = VPInd[size_t(IndList.GetItem(r).VPI)];
             std::string line = IntToStr(g) + TabChar + Indiv[size_t(g)].Name + TabChar +
-                               ListParentText(*this, g, 0) + TabChar +
-                               ListParentText(*this, g, 1);
-            for (int t = 0; t < TraitCount(); ++t) line += TabChar + TraitValueText(t, g, missing);
+                               ListParentText(*this, g, 0) + TabChar + ListParentText(*this, g, 1);
+            for (int t = 0; t < TraitCount(); ++t)
+                line += TabChar + TraitValueText(t, g, missing);
             lines.push_back(std::move(line));
         } catch (const std::exception&) {
             lines.push_back("Error at Indiv " + IntToStr(r));

@@ -1,5 +1,4 @@
 #include "charts/ViewPop.h"
-
 #include "data/DataStore.h"
 #include "data/IndexSort.h"
 
@@ -60,8 +59,7 @@ void TViewPop::SelectAncestors(int vpi, int generations, int line, uint8_t value
     }
 }
 
-void TViewPop::SelectProgeny(int vpi, int generations, int line, uint8_t value,
-                             bool progParents) {
+void TViewPop::SelectProgeny(int vpi, int generations, int line, uint8_t value, bool progParents) {
     if (vpi < 0 || vpi >= VPICount() || generations <= 0) return;
     TWalk walk(VPICount());
     walk.Current.push_back(vpi);

@@ -19,9 +19,12 @@ protected:
         auto n = [numeric](const char* text, const char* number) {
             return std::string(numeric ? number : text);
         };
-        return {{n("P", "1"), "-", "-"},        {n("Q", "2"), "-", "-"},
-                {n("R", "3"), n("P", "1"), n("Q", "2")}, {n("S", "4"), n("Q", "2"), "*DH"},
-                {n("T", "5"), n("P", "1"), "*SELF"},    {n("U", "6"), n("Q", "2"), n("P", "1")},
+        return {{n("P", "1"), "-", "-"},
+                {n("Q", "2"), "-", "-"},
+                {n("R", "3"), n("P", "1"), n("Q", "2")},
+                {n("S", "4"), n("Q", "2"), "*DH"},
+                {n("T", "5"), n("P", "1"), "*SELF"},
+                {n("U", "6"), n("Q", "2"), n("P", "1")},
                 {n("W", "7"), "-", n("P", "1")}};
     }
 };
@@ -45,7 +48,8 @@ TEST_F(PopListTest, NamesCompareByBytesAndNumericNamesByValue) {
     };
     for (const Case& c : cases) {
         std::vector<TPedRow> rows;
-        for (const std::string& n : c.names) rows.push_back({n, "-", "-"});
+        for (const std::string& n : c.names)
+            rows.push_back({n, "-", "-"});
         TViewPop& pop = BuildBase(rows);
         pop.SortList(1);
         EXPECT_EQ(ListOrder(pop), c.ascending);
@@ -59,13 +63,15 @@ TEST_F(PopListTest, ParentsWithFoundersAndDoubledHaploids) {
         auto names = [numeric](const Names& text) {
             if (!numeric) return text;
             Names result;
-            for (const std::string& t : text) result.push_back(std::to_string(t[0] - 'P' + 1 - (t[0] == 'W')));
+            for (const std::string& t : text)
+                result.push_back(std::to_string(t[0] - 'P' + 1 - (t[0] == 'W')));
             return result;
         };
         // Founders and the unknown parent (empty, or the lowest number) first, ties in the
         // previous order; descending reverses the ties as well.
-        ExpectSorts(pop, 2, {names({"P", "Q", "W", "R", "T", "S", "U"}),
-                             names({"U", "S", "T", "R", "W", "Q", "P"})});
+        ExpectSorts(pop, 2,
+                    {names({"P", "Q", "W", "R", "T", "S", "U"}),
+                     names({"U", "S", "T", "R", "W", "Q", "P"})});
         pop.SortList(0); // back to member order
         // Parent 2: doubled haploids (" ", or the second lowest number) right after founders;
         // a selfing's parent 2 is its parent 1.
@@ -75,8 +81,8 @@ TEST_F(PopListTest, ParentsWithFoundersAndDoubledHaploids) {
 }
 
 TEST_F(PopListTest, TraitsWithMissingValues) {
-    BuildPedigree({{"A", "-", "-"}, {"B", "-", "-"}, {"C", "-", "-"}, {"D", "-", "-"},
-                   {"E", "-", "-"}});
+    BuildPedigree(
+        {{"A", "-", "-"}, {"B", "-", "-"}, {"C", "-", "-"}, {"D", "-", "-"}, {"E", "-", "-"}});
     AddLetterTrait("Letter", {'b', MissingLetter, 'a', 'b', '\xE9'});
     AddIntTrait("Int", {5, MissingInt, 3, 5, MissingInt});
     AddRealTrait("Real", {2.5, MissingReal, -1.0, 2.5, MissingReal}, 1);
@@ -147,12 +153,11 @@ TEST_F(PopListTest, ExportListRowsAndHeader) {
     TStringList rows = sub.ExportList(false);
     const std::string t = "\t";
     EXPECT_EQ(rows, (TStringList{
-                        "0" + t + "A" + t + "-" + t + "-",  // founder
-                        "3" + t + "D" + t + "A" + t + "-",  // parent 2 B outside
-                        "6" + t + "F" + t + "D" + t + "-",  // parent 2 E outside
-                        "7" + t + "G" + t + "D" + t + "D",  // selfing
-                        "11" + t + "K" + t + "G" + t + "*DH",
-                        "13" + t + "Q R" + t + "-" + t + "-",
+                        "0" + t + "A" + t + "-" + t + "-", // founder
+                        "3" + t + "D" + t + "A" + t + "-", // parent 2 B outside
+                        "6" + t + "F" + t + "D" + t + "-", // parent 2 E outside
+                        "7" + t + "G" + t + "D" + t + "D", // selfing
+                        "11" + t + "K" + t + "G" + t + "*DH", "13" + t + "Q R" + t + "-" + t + "-",
                         "14" + t + "U" + t + "A" + t + "-", // unknown parent 2
                     }));
     TViewPop& outside = SubPop(base, {"F", "G", "K"});
@@ -192,8 +197,7 @@ TEST_F(PopListTest, ExportListWithTraits) {
                                "Yield" + t + "Colour",
                            "0" + t + "A" + t + "-" + t + "-" + t + "12" + t + "2.25" + t + "red",
                            "1" + t + "B" + t + "A" + t + "*VP" + t + "-" + t + "1.50" + t + "-",
-                           "2" + t + "C" + t + "B" + t + "*MUT" + t + "7" + t + "-" + t +
-                               "blue"}));
+                           "2" + t + "C" + t + "B" + t + "*MUT" + t + "7" + t + "-" + t + "blue"}));
 }
 
 } // namespace

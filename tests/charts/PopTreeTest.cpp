@@ -1,5 +1,4 @@
 #include "PopulationFixture.h"
-
 #include "common/RecordingHost.h"
 #include "platform/Exception.h"
 
@@ -9,7 +8,8 @@ class PopTreeTest : public TPopulationFixture {
 protected:
     static std::vector<std::string> PreOrderTexts() {
         std::vector<std::string> texts;
-        for (TPopNode* node : PopTree.PreOrder()) texts.push_back(node->Text);
+        for (TPopNode* node : PopTree.PreOrder())
+            texts.push_back(node->Text);
         return texts;
     }
 

@@ -7,7 +7,6 @@
 #include "data/DataStore.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -30,10 +29,10 @@ protected:
     ///   H = E x D; I = F x G; J = H x F; K = DH of G; L = A x D (a backcross);
     ///   "Q R" a founder with a blank in its name; U = A x unknown; V = unknown x B.
     static std::vector<TPedRow> FamilyRows() {
-        return {{"A", "-", "-"},   {"B", "-", "-"},    {"C", "-", "-"},   {"D", "A", "B"},
-                {"D2", "A", "B"},  {"E", "C", "A"},    {"F", "D", "E"},   {"G", "D", "*SELF"},
-                {"H", "E", "D"},   {"I", "F", "G"},    {"J", "H", "F"},   {"K", "G", "*DH"},
-                {"L", "A", "D"},   {"Q R", "-", "-"},  {"U", "A", "-"},   {"V", "-", "B"}};
+        return {{"A", "-", "-"},  {"B", "-", "-"},   {"C", "-", "-"}, {"D", "A", "B"},
+                {"D2", "A", "B"}, {"E", "C", "A"},   {"F", "D", "E"}, {"G", "D", "*SELF"},
+                {"H", "E", "D"},  {"I", "F", "G"},   {"J", "H", "F"}, {"K", "G", "*DH"},
+                {"L", "A", "D"},  {"Q R", "-", "-"}, {"U", "A", "-"}, {"V", "-", "B"}};
     }
 
     /// Builds the rows and the tree's root with the base population of them.
@@ -53,14 +52,13 @@ protected:
 
     static std::vector<int32_t> Globals(const std::vector<std::string>& names) {
         std::vector<int32_t> globals;
-        for (const std::string& n : names) globals.push_back(G(n));
+        for (const std::string& n : names)
+            globals.push_back(G(n));
         return globals;
     }
 
     /// VPI of the named member.
-    static int V(const TViewPop& pop, const std::string& name) {
-        return pop.IndexOfIndiv(G(name));
-    }
+    static int V(const TViewPop& pop, const std::string& name) { return pop.IndexOfIndiv(G(name)); }
 
     /// Names of the members whose mark is set in `marks`, in member order.
     static std::vector<std::string> Marked(const TViewPop& pop, const std::vector<uint8_t>& marks) {
@@ -73,7 +71,8 @@ protected:
 
     /// Sets the marks of the named members.
     static void Select(TViewPop& pop, const std::vector<std::string>& names, uint8_t value = 1) {
-        for (const std::string& n : names) pop.Sel[size_t(V(pop, n))] = value;
+        for (const std::string& n : names)
+            pop.Sel[size_t(V(pop, n))] = value;
     }
 
     /// Names in the display order of the population's list.

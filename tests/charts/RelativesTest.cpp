@@ -1,5 +1,4 @@
 #include "PopulationFixture.h"
-
 #include "common/RandomPedigree.h"
 
 #include <random>
@@ -26,8 +25,8 @@ TEST_F(RelativesTest, Ancestors) {
     } cases[] = {
         {all, "F", 1, 2, {"D", "E"}},
         {all, "F", 2, 2, {"A", "B", "C", "D", "E"}},
-        {all, "F", 2, 0, {"A", "D"}}, // parent 1 links only, at every generation
-        {all, "F", 2, 1, {"A", "E"}}, // E is parent 2 of F, A parent 2 of E
+        {all, "F", 2, 0, {"A", "D"}},      // parent 1 links only, at every generation
+        {all, "F", 2, 1, {"A", "E"}},      // E is parent 2 of F, A parent 2 of E
         {all, "K", 3, 1, {"B", "D", "G"}}, // doubled haploid and selfing on any line
         {all, "K", 3, 0, {"A", "D", "G"}},
         {all, "I", 2, 0, {"D", "F"}},
@@ -135,7 +134,8 @@ TEST_F(RelativesTest, RecordSelectionChange) {
 
         Base->RecordSelectionChange(c.member.empty() ? -1 : V(*Base, c.member));
         TStringList lines;
-        for (const TSelScriptLine& line : Base->SelScript.Lines) lines.push_back(line.GetText(false));
+        for (const TSelScriptLine& line : Base->SelScript.Lines)
+            lines.push_back(line.GetText(false));
         EXPECT_EQ(lines, c.lines) << c.member;
         EXPECT_EQ(Base->SelSnapshot, Base->GetSelected()) << c.member;
     }
@@ -230,7 +230,8 @@ TEST_F(RelativesTest, WalksMarkWhatFollowingEveryPathMarks) {
             const bool progParents = below(2) == 1;
             const uint8_t value = uint8_t(below(2));
             std::vector<uint8_t> start(size_t(pop.VPICount()));
-            for (uint8_t& s : start) s = uint8_t(below(2));
+            for (uint8_t& s : start)
+                s = uint8_t(below(2));
 
             pop.Sel = start;
             pop.SelectAncestors(v, n, line, value);

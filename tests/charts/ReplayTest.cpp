@@ -1,5 +1,4 @@
 #include "PopulationFixture.h"
-
 #include "common/RandomPedigree.h"
 
 #include <random>
@@ -68,7 +67,8 @@ TEST_F(ReplayTest, ReplayingTheRecordedScriptReproducesTheSelection) {
         TViewPop& sub = CreateSubpop(base);
         ExpectReplayGivesMembers(base, sub);
         lines += sub.DefScript.Count();
-        for (const TSelScriptLine& line : sub.DefScript.Lines) listLines += line.N > 0;
+        for (const TSelScriptLine& line : sub.DefScript.Lines)
+            listLines += line.N > 0;
 
         // One level down: a session on the sub-population and a population made from it.
         if (sub.VPICount() < 2) continue;

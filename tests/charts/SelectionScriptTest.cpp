@@ -1,5 +1,4 @@
 #include "PopulationFixture.h"
-
 #include "platform/Exception.h"
 
 namespace {
@@ -98,7 +97,8 @@ TEST_F(SelectionScriptTest, DisplayForm) {
         {Rule("D", 2, 1, 2, 1, 1, 0), 2, rule + " include sibs"},
         {Rule("D", 2, 1, 2, 1, 0, 1), 2, rule + " include progeny parents"},
         {Rule("D", 2, 1, 2, 1, 1, 1), 2, rule + " include sibs, include progeny parents"},
-        {Rule("D", 2, 1, 1, 1, 1, 1), 0, rule + " (male line) include sibs, include progeny parents"},
+        {Rule("D", 2, 1, 1, 1, 1, 1), 0,
+         rule + " (male line) include sibs, include progeny parents"},
         {Rule("Q R", 0, 0, 2, 0, 0, 0), 2,
          "auto deselect Base individual=Q R Ancestors=0 Progeny=0"},
     };
@@ -232,8 +232,8 @@ TEST_F(SelectionScriptTest, WriteBothFormsAndReadBack) {
     script.AddLine() = AllLine(1);
     TStringList file{"before"};
     script.Write(false, file);
-    EXPECT_EQ(file, (TStringList{"before", "SelLines 3", "2 1 D \"Q R\"", "0 0 F 1 2 1 1 0",
-                                 "-1 1"}));
+    EXPECT_EQ(file,
+              (TStringList{"before", "SelLines 3", "2 1 D \"Q R\"", "0 0 F 1 2 1 1 0", "-1 1"}));
     MotherColumn = 0;
     TStringList display;
     script.Write(true, display);
@@ -248,7 +248,8 @@ TEST_F(SelectionScriptTest, WriteBothFormsAndReadBack) {
     ASSERT_TRUE(read.Read(i, file, Base));
     EXPECT_EQ(i, 4);
     ASSERT_EQ(read.Count(), 3);
-    for (int k = 0; k < 3; ++k) ExpectSameLine(read.Lines[size_t(k)], script.Lines[size_t(k)], "");
+    for (int k = 0; k < 3; ++k)
+        ExpectSameLine(read.Lines[size_t(k)], script.Lines[size_t(k)], "");
 
     TSelectionScript empty;
     TStringList none;
@@ -266,11 +267,13 @@ TEST_F(SelectionScriptTest, ApplyFollowsTheOrderOfTheLines) {
     } cases[] = {
         {{ListLine({"D", "E"}, 1), ListLine({"D"}, 0)}, true, {"E"}},
         {{ListLine({"D"}, 0), ListLine({"D", "E"}, 1)}, true, {"D", "E"}},
-        {{AllLine(0), ListLine({"A"}, 0)}, true, {"B", "C", "D", "D2", "E", "F", "G", "H", "I",
-                                                  "J", "K", "L", "Q R", "U", "V"}},
+        {{AllLine(0), ListLine({"A"}, 0)},
+         true,
+         {"B", "C", "D", "D2", "E", "F", "G", "H", "I", "J", "K", "L", "Q R", "U", "V"}},
         {{Rule("F", 1, 0, 2, 1, 0, 0)}, true, {"D", "E", "F"}},
         {{Rule("D", 0, 0, 2, 1, 1, 0)}, true, {"D", "D2"}},
-        {{AllLine(1), Rule("F", 1, 1, 2, 0, 0, 0)}, true,
+        {{AllLine(1), Rule("F", 1, 1, 2, 0, 0, 0)},
+         true,
          {"A", "B", "C", "D2", "G", "H", "K", "L", "Q R", "U", "V"}},
     };
     for (const Case& c : cases) {

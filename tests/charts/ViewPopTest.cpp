@@ -1,5 +1,4 @@
 #include "PopulationFixture.h"
-
 #include "platform/Exception.h"
 
 namespace {
@@ -132,18 +131,18 @@ TEST_F(ViewPopTest, FounderAndSemiFounderCases) {
         std::string member;
         bool founder, semiFounder;
     } cases[] = {
-        {{"A", "E"}, "E", false, true},      // only parent 2 of the cross is a member
-        {{"C", "E"}, "E", false, true},      // only parent 1
+        {{"A", "E"}, "E", false, true},       // only parent 2 of the cross is a member
+        {{"C", "E"}, "E", false, true},       // only parent 1
         {{"C", "A", "E"}, "E", false, false}, // both parents
-        {{"E"}, "E", true, false},           // both parents outside
-        {{"D", "G"}, "G", false, false},     // selfing of a member
-        {{"G"}, "G", true, false},           // selfing of an outsider
-        {{"G", "K"}, "K", false, false},     // doubled haploid of a member
+        {{"E"}, "E", true, false},            // both parents outside
+        {{"D", "G"}, "G", false, false},      // selfing of a member
+        {{"G"}, "G", true, false},            // selfing of an outsider
+        {{"G", "K"}, "K", false, false},      // doubled haploid of a member
         {{"K"}, "K", true, false},
-        {{"A"}, "A", true, false},           // no parental crossing
-        {{"A", "U"}, "U", false, true},      // second parent unknown
+        {{"A"}, "A", true, false},      // no parental crossing
+        {{"A", "U"}, "U", false, true}, // second parent unknown
         {{"U"}, "U", true, false},
-        {{"B", "V"}, "V", false, true},      // first parent unknown
+        {{"B", "V"}, "V", false, true}, // first parent unknown
     };
     for (const Case& c : cases) {
         TViewPop& pop = SubPop(base, c.members);
@@ -173,9 +172,9 @@ TEST_F(ViewPopTest, MarkFounderFamilies) {
         std::string member;
         std::vector<std::string> marked;
     } cases[] = {
-        {"C", {"C", "E"}},               // E's children also have the unmarked parent D
+        {"C", {"C", "E"}},                // E's children also have the unmarked parent D
         {"F", {"C", "D", "E", "F", "H"}}, // both founders above: the whole population
-        {"D", {"D"}},                    // D's crossings all have E, unmarked, as other parent
+        {"D", {"D"}},                     // D's crossings all have E, unmarked, as other parent
         {"E", {"C", "E"}},
         {"C", {"C", "E"}}, // visited flags of the earlier calls do not carry over
     };
@@ -303,7 +302,8 @@ TEST_F(ViewPopTest, DeleteViewIndexRules) {
         EXPECT_EQ(pop.DeleteView(c.name), c.count) << c.name;
         EXPECT_EQ(pop.CurrentView, c.currentAfter) << c.name;
         std::vector<std::string> names;
-        for (const auto& view : pop.Views) names.push_back(view->Name);
+        for (const auto& view : pop.Views)
+            names.push_back(view->Name);
         EXPECT_EQ(names, c.remaining) << c.name;
     }
 }

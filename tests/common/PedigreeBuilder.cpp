@@ -9,8 +9,7 @@
 
 namespace {
 bool IsUnknown(const std::string& upper) {
-    return std::find(UnknownSymbols.begin(), UnknownSymbols.end(), upper) !=
-           UnknownSymbols.end();
+    return std::find(UnknownSymbols.begin(), UnknownSymbols.end(), upper) != UnknownSymbols.end();
 }
 
 int CrossingType(const std::string& upper1, const std::string& upper2) {
@@ -20,8 +19,7 @@ int CrossingType(const std::string& upper1, const std::string& upper2) {
     return ctCross;
 }
 
-int KnownParent(const std::string& text, const std::string& upper, const TPedRow& row,
-                int column) {
+int KnownParent(const std::string& text, const std::string& upper, const TPedRow& row, int column) {
     if (IsUnknown(upper)) return -1;
     const int index = FindIndiv(text);
     if (index < 0)
@@ -87,8 +85,9 @@ void AddLetterTrait(const std::string& name, const std::vector<char>& values) {
     auto& letters = IndivDatum.back().LetterCategories;
     for (char c : values)
         if (c != MissingLetter) letters.push_back(c);
-    std::sort(letters.begin(), letters.end(),
-              [](char a, char b) { return static_cast<signed char>(a) < static_cast<signed char>(b); });
+    std::sort(letters.begin(), letters.end(), [](char a, char b) {
+        return static_cast<signed char>(a) < static_cast<signed char>(b);
+    });
     letters.erase(std::unique(letters.begin(), letters.end()), letters.end());
 }
 
@@ -114,8 +113,9 @@ void AddLabelTrait(const std::string& name, const std::vector<std::string>& valu
     categories.erase(std::unique(categories.begin(), categories.end()), categories.end());
     std::vector<int32_t> codes;
     for (const std::string& v : values)
-        codes.push_back(v.empty() ? MissingInt
-                                  : int32_t(std::lower_bound(categories.begin(), categories.end(), v) -
-                                            categories.begin()));
+        codes.push_back(v.empty()
+                            ? MissingInt
+                            : int32_t(std::lower_bound(categories.begin(), categories.end(), v) -
+                                      categories.begin()));
     LabelTraits.push_back(std::move(codes));
 }

@@ -35,7 +35,8 @@ std::vector<TPedRow> RandomPedigree(int count, uint32_t seed) {
         const int start = int(rows.size());
         const int end = std::min(count, start + generation);
         if (start == 0) {
-            while (int(rows.size()) < end) add("-", "-");
+            while (int(rows.size()) < end)
+                add("-", "-");
         }
         while (int(rows.size()) < end) {
             const int kind = draw.Below(100);

@@ -1,16 +1,15 @@
 #!/usr/bin/env bash
-# Runs every benchmark program built in the given build directory (Qt ones offscreen).
+# Runs every benchmark of a build directory (default build/).
 set -euo pipefail
-build=${1:-build}
-shopt -s nullglob
+build="${1:-build}"
 found=0
-for exe in "$build"/bench/*_bench; do
-  [ -x "$exe" ] || continue
+for b in "$build"/bench/arbolux_bench_*; do
+  [ -x "$b" ] || continue
   found=1
-  echo "== $(basename "$exe")"
-  QT_QPA_PLATFORM=offscreen "$exe"
+  echo "== $(basename "$b")"
+  QT_QPA_PLATFORM=offscreen "$b" # the Qt benchmarks need no display
 done
 if [ "$found" -eq 0 ]; then
-  echo "No benchmarks built in $build/bench (is libbenchmark-dev installed?)" >&2
+  echo "bench: no benchmarks in $build/bench (is libbenchmark-dev installed?)" >&2
   exit 1
 fi

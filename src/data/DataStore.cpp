@@ -1,5 +1,6 @@
 #include "data/DataStore.h"
 
+#include "platform/Exception.h"
 #include "platform/Host.h"
 #include "platform/Text.h"
 
@@ -95,6 +96,10 @@ void NameIndiv(int index, const std::string& name) {
 
 int FindIndiv(std::string_view name) {
     if (!UnknownSymbols.empty() && UpperEquals(name, UnknownSymbols[0])) return -1;
+    return IndivIndexByName(name);
+}
+
+int IndivIndexByName(std::string_view name) {
     auto it = IndivByName.find(name);
     return it == IndivByName.end() ? -1 : it->second;
 }
@@ -144,7 +149,12 @@ int AddLinkGrp(const std::string& name) {
     return index;
 }
 
-void ClearData() {
+namespace {
+
+bool StoreLocked = false;
+bool ClearRequestedWhileLocked = false;
+
+void ClearStore() {
     THost* host = WindowHost();
     if (host) host->CloseLegendWindow();
     ProjectSaved = true;
@@ -192,3 +202,27 @@ void ClearData() {
     SortedLoci.clear();
     if (host) host->ClearViewTabs();
 }
+
+} // namespace
+
+void ClearData() {
+    if (StoreLocked) {
+        ClearRequestedWhileLocked = true;
+        return;
+    }
+    ClearStore();
+}
+
+TDataStoreLock::TDataStoreLock() {
+    if (StoreLocked) throw Exception("TDataStoreLock::TDataStoreLock : store already locked");
+    StoreLocked = true;
+    ClearRequestedWhileLocked = false;
+}
+
+TDataStoreLock::~TDataStoreLock() { StoreLocked = false; }
+
+void TDataStoreLock::ClearNow() { ClearStore(); }
+
+bool DataStoreLocked() { return StoreLocked; }
+
+bool ClearDataRequested() { return ClearRequestedWhileLocked; }

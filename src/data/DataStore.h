@@ -101,6 +101,10 @@ void NameIndiv(int index, const std::string& name);
 /// upper-cased name equals the first unknown symbol.
 int FindIndiv(std::string_view name);
 
+/// The exact-name look-up behind FindIndiv, without its unknown-symbol rule: the lowest
+/// global index whose name equals `name`, or -1.
+int IndivIndexByName(std::string_view name);
+
 /// Creates a crossing at the end of the crossing list, with the next Serial, and makes it
 /// FirstCrossing when the list was empty.
 TCrossing* NewCrossing(int32_t parent1, int32_t parent2, int32_t type);
@@ -128,5 +132,29 @@ struct TClearDataHooks {
 extern TClearDataHooks ClearDataHooks;
 
 /// Frees the whole data set and, in run mode 2, brings the main window to its empty state.
-/// Safe on an empty store and when called twice.
+/// Safe on an empty store and when called twice. While the store is locked (a data file is
+/// being read) it frees nothing and only records the request, see TDataStoreLock.
 void ClearData();
+
+/// Held by the data-file reader while it runs. The reader lets the window process pending
+/// events, so an event handler may call ClearData in the middle of a read; the store must
+/// not be freed under the reader. While the lock exists ClearData only records the request
+/// (ClearDataRequested); the reader then ends the read as aborted and clears the store
+/// itself through ClearNow. Only one lock can exist at a time.
+class TDataStoreLock {
+public:
+    /// Raises Exception when the store is locked already.
+    TDataStoreLock();
+    ~TDataStoreLock();
+    TDataStoreLock(const TDataStoreLock&) = delete;
+    TDataStoreLock& operator=(const TDataStoreLock&) = delete;
+
+    /// Does ClearData's work at once, for the holder of the lock.
+    void ClearNow();
+};
+
+/// True while a TDataStoreLock exists.
+bool DataStoreLocked();
+
+/// True when ClearData was called while the store was locked; taking a lock resets it.
+bool ClearDataRequested();

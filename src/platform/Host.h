@@ -19,7 +19,8 @@ public:
     virtual void EndBusy() {}
 
     /// Lets the window handle pending events. Called often (per data line); the host
-    /// decides how often it really processes them.
+    /// decides how often it really processes them (every few tens of milliseconds is
+    /// enough), while the reader polls StopRequested on every line.
     virtual void ProcessMessages() {}
 
     /// Pixel width of the text in the individuals list's font.

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "data/InTextfile.h"
+#include "platform/Files.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+/// What one ReadDataFile call holds while it runs. The section readers take it by
+/// reference; everything in it is released when the read ends, whether it succeeded or not.
+struct TDataFileRead {
+    explicit TDataFileRead(std::string path) : Path(std::move(path)) {}
+
+    /// The data file's full name, as given to ReadDataFile.
+    std::string Path;
+    /// The data file, open from the start of the header on.
+    std::unique_ptr<TInTextfile> File;
+    /// The data file's modification time, taken before reading (the current time when it
+    /// could not be taken); the marker cache is valid when it is at least as new.
+    TFileTime DataFileTime{};
+    /// Scratch values of one IBD probability line, NALLELES of them.
+    std::vector<double> IBDLineValues;
+    /// True until the first linkage group, respectively the first LOCUS block of the file,
+    /// has been read: they decide the all-or-none rules of the later ones.
+    bool IsFirstGroup = true;
+    bool IsFirstLocus = true;
+    /// The marker cache: its content is valid and is read instead of the marker text, or
+    /// it is being written while the marker text is parsed.
+    bool CacheValid = false;
+    bool CacheWriting = false;
+    /// Candidates of the founder-allele origin search: founders, crosses with parent 2
+    /// unknown, crosses with parent 1 unknown.
+    std::vector<int32_t> OriginFounders;
+    std::vector<int32_t> OriginParent2Unknown;
+    std::vector<int32_t> OriginParent1Unknown;
+};

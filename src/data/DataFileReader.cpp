@@ -1,0 +1,297 @@
+#include "data/DataFileReader.h"
+
+#include "data/AllelesReader.h"
+#include "data/DataFileRead.h"
+#include "data/DataStore.h"
+#include "data/IBDReader.h"
+#include "data/LinkageGroupReader.h"
+#include "data/MarkerCache.h"
+#include "data/PedigreeReader.h"
+#include "data/ReadProgress.h"
+#include "platform/Exception.h"
+#include "platform/Host.h"
+#include "platform/NumberText.h"
+#include "platform/Text.h"
+
+namespace {
+
+std::string LastError;
+
+std::string ReadErrorText(const std::string& path, const std::string& message) {
+    return "Error reading file " + path + ":\n" + message;
+}
+
+bool IsGroupKeyword(std::string_view word) {
+    return UpperEquals(word, "LINKAGEGROUP") || UpperEquals(word, "GROUP");
+}
+
+std::string GroupCaption(const TLinkGrp& group) {
+    return "Linkage group " + group.Name;
+}
+
+// The format settings that a data file may change in its header, at their defaults.
+void ResetFileSettings(const std::string& path) {
+    DataDir = ExtractFilePath(path);
+    DataName = ExtractFileBaseName(path);
+    DataExt = ExtractFileExt(path);
+    PopulationName = DataName;
+    UnknownSymbols = {DefaultUnknown};
+    NullHomozSymbol = DefaultNullHomoz;
+    ConfirmedNullSymbol = DefaultConfirmedNull;
+    Ploidy = 2;
+    NALLELES = 0;
+}
+
+// The words of the rest of the line up to a ";" comment; the rest of the line is skipped.
+std::vector<std::string> WordList(TInTextfile& f) {
+    std::vector<std::string> words;
+    for (;;) {
+        std::string_view w = f.NextWordView();
+        if (w.empty() || w[0] == ';') break;
+        words.emplace_back(w);
+    }
+    f.Col = int32_t(f.Line.size()) + 1;
+    return words;
+}
+
+std::string NonEmptyWord(TInTextfile& f, const char* message) {
+    std::string word = f.NextWord();
+    if (word.empty()) throw Exception(message);
+    return word;
+}
+
+// Reads the header keys; returns the first word that is none, upper-cased.
+std::string ReadHeaderKeys(TInTextfile& f) {
+    for (;;) {
+        f.SkipBlanksAndComments();
+        const std::string key = UpperCase(f.NextWordView());
+        bool isKey = key == "POPULATION" || key == "UNKNOWN" || key == "NULLHOMOZ" ||
+                     key == "CONFIRMEDNULL" || key == "PLOIDY" || key == "NALLELES";
+        if (!isKey) return key;
+        // Anything between the key and "=" is ignored; the value stands on the same line.
+        f.SkipPast('=');
+        if (key == "POPULATION") {
+            PopulationName = f.NextItem();
+        } else if (key == "UNKNOWN") {
+            std::vector<std::string> symbols = WordList(f);
+            if (symbols.empty()) throw Exception("No valid Unknown symbols");
+            UnknownSymbols = std::move(symbols);
+        } else if (key == "NULLHOMOZ") {
+            NullHomozSymbol = NonEmptyWord(f, "No valid NULLHOMOZ symbol");
+        } else if (key == "CONFIRMEDNULL") {
+            ConfirmedNullSymbol = NonEmptyWord(f, "No valid CONFIRMEDNULL allele symbol");
+        } else if (key == "PLOIDY") {
+            Ploidy = StrToInt(f.NextWordView());
+            if (Ploidy < 1) throw Exception("Ploidy<0");
+        } else {
+            NALLELES = StrToInt(f.NextWordView());
+            if (NALLELES < 0) throw Exception("NALLELES<0");
+        }
+    }
+}
+
+// From column 1 of the current line, the next word across empty and comment lines.
+std::string NextKeyword(TInTextfile& f) {
+    f.Col = 1;
+    f.SkipBlanksAndComments();
+    return f.NextWord();
+}
+
+void ReadAllelesSection(TDataFileRead& read) {
+    THost* host = WindowHost();
+    if (read.CacheValid) {
+        if (host) host->SetProgressItem("");
+        for (auto& group : LinkGrp) {
+            if (host) host->SetProgressSection(GroupCaption(*group));
+            ReaderProcessMessages();
+            for (auto& locus : group->Loci)
+                ReadLocusFromCache(read, *locus);
+        }
+        return;
+    }
+    for (auto& group : LinkGrp) {
+        if (host) host->SetProgressSection(GroupCaption(*group));
+        for (auto& locus : group->Loci) {
+            if (host) {
+                host->SetProgressItem("Locus " + locus->Name);
+                host->ProcessMessages();
+            }
+            ReadAlleles(read, group->Index, locus->IndexInGroup);
+            if (read.CacheWriting) AppendLocusToCache(read, *locus);
+        }
+    }
+}
+
+void ReadIBDSection(TDataFileRead& read) {
+    THost* host = WindowHost();
+    read.IBDLineValues.assign(size_t(NALLELES), 0.0);
+    for (auto& group : LinkGrp) {
+        if (host) host->SetProgressSection(GroupCaption(*group));
+        if (read.CacheValid) {
+            ReaderProcessMessages();
+            for (auto& position : group->IBDPos)
+                ReadIBDPositionFromCache(read, *position);
+            continue;
+        }
+        for (int p = 0; p < group->nIBDPos(); ++p) {
+            if (host) {
+                host->SetProgressItem(
+                    "IBD Position " +
+                    FloatToStrF(group->IBDPos[size_t(p)]->Position, ffFixed, 8, 3));
+                host->ProcessMessages();
+            }
+            ReadIBDPosition(read, group->Index, p);
+            if (read.CacheWriting) AppendIBDPositionToCache(read, *group->IBDPos[size_t(p)]);
+        }
+    }
+    if (LocusCount > 0)
+        for (int g = 0; g < LinkGrpCount(); ++g)
+            AttachLociToIBDPositions(g);
+}
+
+// The marker data after the linkage groups, from the cache when it is valid.
+void ReadMarkerData(TDataFileRead& read) {
+    OpenMarkerCache(read);
+    if (LocusCount > 0) ReadAllelesSection(read);
+    if (NALLELES > 0) ReadIBDSection(read);
+    if (read.CacheWriting && LocusCount > 0) StoreColorCodeCountInCache(read);
+}
+
+// Everything from the file test to the sorted locus list; raises on any error.
+void ReadSections(TDataFileRead& read) {
+    const std::string& path = read.Path;
+    if (!FileExists(path)) throw Exception("File " + path + " not found");
+    if (!FileAge(path, read.DataFileTime)) read.DataFileTime = FileTimeNow();
+    bool failed = true;
+    read.File = std::make_unique<TInTextfile>(path, failed);
+    if (failed) throw Exception("Cannot open file " + path);
+    TInTextfile& f = *read.File;
+    ResetFileSettings(path);
+
+    const std::string word = ReadHeaderKeys(f);
+    if (word == "PEDIGREE") {
+        f.ReadLine();
+    } else if (NALLELES == 0) {
+        f.Col = 1; // without IBD data the keyword may be left out: this line is the section's
+    } else {
+        throw Exception("'PEDIGREE' not found");
+    }
+    ReadPedigree(read);
+    if (IndivCount() < 1) throw Exception("no individuals found");
+    ReaderProcessMessages();
+    StopTest();
+
+    read.IsFirstLocus = true;
+    HasFounderAlleles = false;
+    read.IsFirstGroup = true;
+    std::string keyword = NextKeyword(f);
+    if (NALLELES > 0 && !IsGroupKeyword(keyword))
+        throw Exception("'LINKAGEGROUP' not found but NALLELES>0");
+    if (keyword.empty()) return; // a pedigree without marker data
+    if (!IsGroupKeyword(keyword))
+        throw Exception("'LINKAGEGROUP' or end of file expected,\nbut '" + f.Line + "' found");
+    do {
+        ReadLinkageGroup(read);
+        read.IsFirstGroup = false;
+        StopTest();
+        keyword = NextKeyword(f);
+        ReaderProcessMessages();
+        StopTest();
+    } while (IsGroupKeyword(keyword));
+
+    CheckMarkerSectionStart(keyword, f.Line);
+    ReadMarkerData(read);
+    if (NALLELES > 0 && Ploidy % 2 == 0) FindFounderAlleleOrigins(read);
+    OrderFounderAlleles();
+    BuildSortedLoci();
+}
+
+// The clean-up on every way out of a read.
+void FinishRead(TDataFileRead& read, bool succeeded) {
+    THost* host = WindowHost();
+    if (host) {
+        host->EndBusy();
+        host->SetMainWindowEnabled(true);
+        host->HideProgressDialog();
+    }
+    read.File.reset();
+    read.IBDLineValues = {};
+    const bool stopped = host && host->StopRequested();
+    CloseMarkerCache(read, read.CacheWriting && (!succeeded || stopped));
+    ReaderProcessMessages();
+}
+
+} // namespace
+
+bool ReadDataFile(const std::string& path) {
+    if (DataStoreLocked()) {
+        LastError = ReadErrorText(path, "another data file is being read");
+        if (THost* host = WindowHost()) host->ShowMessage(LastError);
+        return false;
+    }
+    TDataStoreLock lock;
+    TDataFileRead read(path);
+    bool succeeded = false;
+    try {
+        try {
+            if (THost* host = WindowHost()) {
+                host->BeginBusy();
+                host->ProcessMessages();
+                host->SetProgressFile(path);
+                host->ClearStopRequested();
+            }
+            ReadSections(read);
+            if (THost* host = WindowHost()) {
+                host->SetMainWindowEnabled(true);
+                host->HideProgressDialog();
+            }
+            succeeded = true;
+        } catch (const Exception& e) {
+            LastError = ReadErrorText(path, e.Message);
+            if (THost* host = WindowHost()) {
+                host->SetMainWindowEnabled(true);
+                host->HideProgressDialog();
+                host->ShowMessage(LastError);
+            }
+            read.OriginFounders.clear();
+            read.OriginParent2Unknown.clear();
+            read.OriginParent1Unknown.clear();
+            lock.ClearNow();
+        }
+    } catch (...) {
+        // No partial data set may survive, whatever went wrong.
+        lock.ClearNow();
+        FinishRead(read, false);
+        throw;
+    }
+    FinishRead(read, succeeded);
+    // ClearData asked for at the very end of a read that succeeded: honour it now.
+    if (succeeded && ClearDataRequested()) {
+        lock.ClearNow();
+        LastError = ReadErrorText(path, "Opening file aborted");
+        succeeded = false;
+    }
+    if (succeeded) LastError.clear();
+    return succeeded;
+}
+
+const std::string& LastReadError() {
+    return LastError;
+}
+
+bool DataFileReadInProgress() {
+    return DataStoreLocked();
+}
+
+void CheckMarkerSectionStart(std::string_view word, const std::string& line) {
+    if (LocusCount > 0) {
+        if (!UpperEquals(word, "ALLELES"))
+            throw Exception("'" + line + "' found,\nbut 'ALLELES' expected");
+    } else if (NALLELES > 0) {
+        // Without loci the keyword must be written exactly so.
+        if (word != "IBDPOSITION")
+            throw Exception("'" + line + "' found,\nbut 'IBDPOSITION' expected");
+    } else {
+        throw Exception("Linkage groups read but no Loci or IBD positions found");
+    }
+}

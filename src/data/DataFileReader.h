@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Reads the data file `path` (its full name) into the data store, which must be empty
+/// (ClearData, or nothing loaded yet). Returns true when the whole file was read. On false
+/// the store has been cleared, LastReadError() holds the error and, in run mode 2, a
+/// message box has shown it. In run mode 2 the read drives the progress dialog, processes
+/// pending window events and stops at the next stop test when Stop is pressed or ClearData
+/// is called meanwhile; in batch mode it touches no window at all. While a read runs,
+/// another call is refused (false). An exception other than Exception clears the store
+/// too and then passes on.
+///
+/// Example:
+///     ClearData();
+///     if (!ReadDataFile("/data/cross.txt")) log(LastReadError());
+bool ReadDataFile(const std::string& path);
+
+/// The error text of the last ReadDataFile that returned false, as the message box shows
+/// it: "Error reading file " + path + ":" + line feed + message. Empty after a read that
+/// succeeded.
+const std::string& LastReadError();
+
+/// True while ReadDataFile runs; the application disables the commands that would start
+/// another read or clear the data.
+bool DataFileReadInProgress();
+
+/// The checks on the word `word` that follows the linkage groups, on the line `line`,
+/// before the marker data are read. Raises Exception:
+/// - with loci, when the word is not "ALLELES" (any case): "'" + line + "' found," + line
+///   feed + "but 'ALLELES' expected";
+/// - without loci and with NALLELES > 0, when the word is not exactly "IBDPOSITION":
+///   "'" + line + "' found," + line feed + "but 'IBDPOSITION' expected";
+/// - without loci and NALLELES = 0: "Linkage groups read but no Loci or IBD positions found".
+void CheckMarkerSectionStart(std::string_view word, const std::string& line);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/StringList.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+/// One pedigree line as the sort sees it: its first three items, quotes removed, and the
+/// line's index in the caller's list.
+struct TInd {
+    std::string Name;
+    std::string Parent1;
+    std::string Parent2;
+    int32_t LineIndex = -1;
+};
+
+/// Removes, repeatedly, every record whose name is no record's Parent1 or Parent2, keeping
+/// the order of the others. What remains are exactly the records on circular chains of
+/// parent references; their descendants off the chains are removed.
+void KeepCycleMembers(std::vector<TInd>& records);
+
+/// The same lines in pedigree order: every individual after the lines of its parents.
+/// Each line begins with an individual's name, then the parent 1 and parent 2 texts.
+/// The order is that of a queue in line order from which, again and again, the first line
+/// whose parents are placed (or unknown symbols; for parent 2 also a crossing-type
+/// indicator) is placed, the lines before it moving to the back of the queue.
+/// Raises Exception:
+/// - "Parent(s) missing for individual " + name, for the first line without two parents;
+/// - "Individual '" + name + " is it's own parent!";
+/// - "First parent of individual " + name + " is a cross type indicator";
+/// - parent + " is listed as parent of " + name + ", but it does not occur in the population";
+/// - for circular references, after writing the pedigree error report:
+///   "Pedigree cannot be sorted, probably due to circular references" + NewLine +
+///   "see file " + the report's path (EFileError instead when the report cannot be written).
+TStringList SortPedigree(TStringList lines);
+
+/// The pedigree error report of the current data file: DataDir + DataName +
+/// "_PedigreeErrors.txt".
+std::string PedigreeErrorReportPath();
+
+/// Writes the pedigree error report of the records that could not be sorted, replacing an
+/// older file: a count line, an explanation, an empty line, a header and one tab-separated
+/// line per record, each line ended by CR LF. Raises EFileError when it cannot be written.
+void WritePedigreeErrorReport(const std::string& path, const std::vector<TInd>& records);

@@ -1,0 +1,15 @@
+#include "data/ReadProgress.h"
+
+#include "data/DataStore.h"
+#include "platform/Exception.h"
+#include "platform/Host.h"
+
+void ReaderProcessMessages() {
+    if (THost* host = WindowHost()) host->ProcessMessages();
+}
+
+void StopTest() {
+    THost* host = WindowHost();
+    if (host && (host->StopRequested() || ClearDataRequested()))
+        throw Exception("Opening file aborted");
+}

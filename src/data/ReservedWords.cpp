@@ -1,0 +1,32 @@
+#include "data/ReservedWords.h"
+
+#include "data/DataStore.h"
+#include "platform/Text.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+// The keywords of the data file, upper-case; the crossing-type indicators are tested apart.
+constexpr std::array<std::string_view, 17> Keywords = {
+    "POPULATION",  "UNKNOWN",        "NULLHOMOZ", "CONFIRMEDNULL", "NALLELES",    "PLOIDY",
+    "PEDIGREE",    "NAME",           "GROUP",     "LINKAGEGROUP",  "MAP",         "LOCUS",
+    "ALLELENAMES", "FOUNDERALLELES", "ALLELES",   "IBDPOSITION",   "IBDPOSITIONS"};
+} // namespace
+
+bool IsCrossTypeIndicator(std::string_view text) {
+    return std::any_of(std::begin(CrossTypeIndicators), std::end(CrossTypeIndicators),
+                       [&](const std::string& indicator) { return UpperEquals(text, indicator); });
+}
+
+bool IsUnknownSymbol(std::string_view text) {
+    return std::find(UnknownSymbols.begin(), UnknownSymbols.end(), text) != UnknownSymbols.end();
+}
+
+bool IsReservedWord(std::string_view text) {
+    if (IsUnknownSymbol(text) || text == NullHomozSymbol || text == ConfirmedNullSymbol)
+        return true;
+    return IsCrossTypeIndicator(text) ||
+           std::any_of(Keywords.begin(), Keywords.end(),
+                       [&](std::string_view keyword) { return UpperEquals(text, keyword); });
+}

@@ -1,0 +1,184 @@
+#include "common/RecordingHost.h"
+#include "common/TempDir.h"
+#include "data/DataFileReader.h"
+#include "data/DataStore.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A pedigree file of n individuals (founders and their selfed offspring), optionally with
+// NALLELES and the PEDIGREE keyword that IBD data require.
+std::string PedigreeText(int n, int alleles) {
+    std::string text;
+    if (alleles > 0) text = "NALLELES = " + std::to_string(alleles) + "\nPEDIGREE\n";
+    for (int i = 0; i < n; ++i)
+        text += "I" + std::to_string(i) +
+                (i % 2 ? " I" + std::to_string(i - 1) + " *SELF\n" : " - -\n");
+    return text;
+}
+
+class DataFileReaderHostTest : public ::testing::Test {
+protected:
+    void SetUp() override { ClearData(); }
+    void TearDown() override { ClearData(); }
+
+    // The position of the first recorded call equal to `line`, or -1.
+    static int IndexOf(const TRecordingHost& host, const std::string& line) {
+        auto it = std::find(host.Calls.begin(), host.Calls.end(), line);
+        return it == host.Calls.end() ? -1 : int(it - host.Calls.begin());
+    }
+
+    TTempDir Dir;
+};
+
+} // namespace
+
+TEST_F(DataFileReaderHostTest, DialogStaysHiddenForSmallPedigreesOrWithoutIBDData) {
+    struct Case {
+        int individuals, alleles;
+    } cases[] = {{1000, 0}, {20, 21}, {21, 20}};
+    for (const Case& c : cases) {
+        const std::string path = Dir.Write("data.txt", PedigreeText(c.individuals, c.alleles));
+        TRecordingHost host;
+        bool disabledMeanwhile = false;
+        host.OnProcessMessages = [&] { disabledMeanwhile |= !host.MainWindowEnabled; };
+        ReadDataFile(path);
+        EXPECT_EQ(host.Count("ShowProgressDialog"), 0) << c.individuals << " " << c.alleles;
+        EXPECT_FALSE(host.Has("MainWindowEnabled: false"));
+        EXPECT_FALSE(disabledMeanwhile);
+        EXPECT_FALSE(host.DialogVisible);
+        // The labels are still set.
+        EXPECT_EQ(host.Calls[0], "BeginBusy");
+        EXPECT_EQ(host.Calls[2], "FileLbl: " + path);
+        EXPECT_EQ(host.Calls[3], "ClearStopRequested");
+        EXPECT_EQ(host.Count("EndBusy"), 1);
+        ClearData();
+    }
+    TRecordingHost host;
+    ASSERT_TRUE(ReadDataFile(Dir.Write("big.txt", PedigreeText(1000, 0))));
+    EXPECT_EQ(IndivCount(), 1000);
+    EXPECT_TRUE(host.Messages().empty());
+}
+
+TEST_F(DataFileReaderHostTest, DialogShownAndMainWindowDisabledForLargePedigreesWithIBDData) {
+    const std::string path = Dir.Write("data.txt", PedigreeText(21, 21));
+    TRecordingHost host;
+    std::vector<std::pair<bool, bool>> states; // (dialog visible, main window enabled)
+    host.OnProcessMessages = [&] {
+        states.emplace_back(host.DialogVisible, host.MainWindowEnabled);
+    };
+    // The pedigree is read under the dialog; the read then misses its linkage groups.
+    EXPECT_FALSE(ReadDataFile(path));
+    const std::vector<std::string> shown = {
+        "ReadLbl1: Pedigree", "ReadLbl2: ",         "ProgressBarVisible: false",
+        "ProgressRange: 21",  "ClearStopRequested", "MainWindowEnabled: false",
+        "ShowProgressDialog"};
+    int at = IndexOf(host, shown[0]);
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(std::vector<std::string>(host.Calls.begin() + at, host.Calls.begin() + at + 7),
+              shown);
+    // While the sort's and the driver's messages are processed the dialog is up and the
+    // main window disabled; the clean-up's processing comes after both are undone.
+    ASSERT_EQ(states.size(), 4u);
+    EXPECT_EQ(states[1], std::make_pair(true, false));
+    EXPECT_EQ(states[2], std::make_pair(true, false));
+    EXPECT_EQ(states[3], std::make_pair(false, true));
+    EXPECT_TRUE(host.MainWindowEnabled);
+    EXPECT_FALSE(host.DialogVisible);
+    EXPECT_EQ(host.Messages(), std::vector<std::string>{"Error reading file " + path +
+                                                        ":\n'LINKAGEGROUP' not found but "
+                                                        "NALLELES>0"});
+    // The error box comes after the window is enabled again.
+    int message = IndexOf(host, "ShowMessage: " + host.Messages()[0]);
+    EXPECT_LT(IndexOf(host, "MainWindowEnabled: false"), message);
+    EXPECT_EQ(host.Calls[size_t(message) - 2], "MainWindowEnabled: true");
+    EXPECT_EQ(host.Calls[size_t(message) - 1], "HideProgressDialog");
+}
+
+TEST_F(DataFileReaderHostTest, StopEndsTheReadWithAnEmptyStore) {
+    struct Case {
+        int stopAt; // the processing of messages during which Stop is pressed
+        bool aborted;
+        int processings; // of messages in all
+    } cases[] = {
+        {1, false, 4}, // the read clears the flag after its first processing
+        {2, true, 3},  // after the sort: the clean-up's processing follows
+        {3, true, 4},  // after the pedigree section
+        {4, false, 4}, // the clean-up's processing, when the read is over
+    };
+    for (const Case& c : cases) {
+        const std::string path = Dir.Write("data.txt", PedigreeText(30, 0));
+        TRecordingHost host;
+        int calls = 0;
+        host.OnProcessMessages = [&] {
+            if (++calls == c.stopAt) host.Stop = true;
+        };
+        EXPECT_EQ(ReadDataFile(path), !c.aborted) << c.stopAt;
+        EXPECT_EQ(calls, c.processings);
+        if (c.aborted) {
+            const std::string text = "Error reading file " + path + ":\nOpening file aborted";
+            EXPECT_EQ(host.Messages(), std::vector<std::string>{text});
+            EXPECT_EQ(LastReadError(), text);
+            EXPECT_EQ(IndivCount(), 0);
+            EXPECT_EQ(FirstCrossing, nullptr);
+        } else {
+            EXPECT_EQ(IndivCount(), 30);
+            EXPECT_TRUE(host.Messages().empty());
+        }
+        ClearData();
+    }
+}
+
+TEST_F(DataFileReaderHostTest, ASecondReadDuringAReadIsRefused) {
+    const std::string path = Dir.Write("data.txt", PedigreeText(10, 0));
+    const std::string other = Dir.Write("other.txt", PedigreeText(3, 0));
+    TRecordingHost host;
+    int calls = 0;
+    bool nested = true, inProgress = false;
+    host.OnProcessMessages = [&] {
+        if (++calls != 2) return;
+        inProgress = DataFileReadInProgress();
+        nested = ReadDataFile(other);
+    };
+    EXPECT_TRUE(ReadDataFile(path));
+    EXPECT_TRUE(inProgress);
+    EXPECT_FALSE(nested);
+    EXPECT_FALSE(DataFileReadInProgress());
+    EXPECT_EQ(host.Messages(), std::vector<std::string>{"Error reading file " + other +
+                                                        ":\nanother data file is being read"});
+    EXPECT_EQ(IndivCount(), 10);
+    EXPECT_EQ(DataName, "data");
+    EXPECT_EQ(LastReadError(), "");
+}
+
+TEST_F(DataFileReaderHostTest, ClearDataDuringAReadAbortsIt) {
+    struct Case {
+        int clearAt;
+        bool messageShown;
+    } cases[] = {{2, true}, {3, true}, {4, false}};
+    for (const Case& c : cases) {
+        const std::string path = Dir.Write("data.txt", PedigreeText(10, 0));
+        TRecordingHost host;
+        int calls = 0;
+        host.OnProcessMessages = [&] {
+            if (++calls != c.clearAt) return;
+            ClearData();
+            // Nothing is freed under the reader.
+            EXPECT_EQ(DataName, "data");
+        };
+        EXPECT_FALSE(ReadDataFile(path)) << c.clearAt;
+        EXPECT_EQ(IndivCount(), 0);
+        EXPECT_EQ(UnknownCount(), 0);
+        EXPECT_EQ(LastReadError(), "Error reading file " + path + ":\nOpening file aborted");
+        EXPECT_EQ(host.Messages().size(), c.messageShown ? 1u : 0u);
+        // The store is cleared with the window (the caption goes back).
+        EXPECT_TRUE(host.Has("Caption: Arbolux"));
+    }
+    // Without a read going on ClearData clears at once.
+    TRecordingHost host;
+    ASSERT_TRUE(ReadDataFile(Dir.Write("data.txt", PedigreeText(5, 0))));
+    ClearData();
+    EXPECT_EQ(IndivCount(), 0);
+}

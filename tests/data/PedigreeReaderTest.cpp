@@ -1,0 +1,171 @@
+#include "common/RecordingHost.h"
+#include "common/TempDir.h"
+#include "data/DataFileTesting.h"
+#include "data/TextHelpers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PedigreeReaderTest : public ::testing::Test {
+protected:
+    void SetUp() override { ClearData(); }
+    void TearDown() override { ClearData(); }
+
+    std::string Read(const std::string& content) { return ReadDataText(Dir, content); }
+
+    static std::vector<std::string> IndivNames() {
+        std::vector<std::string> names;
+        for (const TIndiv& ind : Indiv)
+            names.push_back(ind.Name);
+        return names;
+    }
+
+    TTempDir Dir;
+};
+
+} // namespace
+
+TEST_F(PedigreeReaderTest, HeaderLineGivesTheParentConventionAndTraitColumns) {
+    struct Case {
+        std::string content;
+        int motherColumn;
+        std::vector<std::string> traits;
+    } cases[] = {
+        {"Name Mother Father Height\nA - - 12\n", 0, {"Height"}},
+        {"NAME MALE FEMALE\nA - -\n", 1, {}},
+        {"name parent1 parent2 x Y ; a comment\nA - - 1 2\n", 2, {"x", "Y"}},
+        {"Name Female Male\nA - -\n", 0, {}},
+        {"Name Father Mother\nA - -\n", 1, {}},
+        {"PEDIGREE\n; comment\n\nName Parent1 Parent2 T\nA - - 1\n", 2, {"T"}},
+        {"A - -\n", 2, {}},
+    };
+    for (const Case& c : cases) {
+        MotherColumn = 5;
+        ASSERT_EQ(Read(c.content), "") << c.content;
+        EXPECT_EQ(MotherColumn, c.motherColumn) << c.content;
+        std::vector<std::string> traits;
+        for (const TIndivDatum& d : IndivDatum)
+            traits.push_back(d.Name);
+        EXPECT_EQ(traits, c.traits) << c.content;
+        EXPECT_EQ(IndivNames(), std::vector<std::string>{"A"});
+    }
+}
+
+TEST_F(PedigreeReaderTest, FirstLineThatIsNoHeaderIsTheFirstIndividual) {
+    ASSERT_EQ(Read("Plant Sire Dam\nSire - -\nDam - -\n"), "");
+    EXPECT_EQ(IndivNames(), (std::vector<std::string>{"Sire", "Dam", "Plant"}));
+    EXPECT_EQ(MotherColumn, 2);
+    EXPECT_EQ(TraitCount(), 0);
+    // Name is a reserved word: such a line cannot be an individual's either.
+    EXPECT_EQ(Read("Name Sire Dam\nSire - -\nDam - -\n"),
+              "Error in Individual name in pedigree: Name");
+}
+
+TEST_F(PedigreeReaderTest, Messages) {
+    struct Case {
+        std::string content;
+        std::string message;
+    } cases[] = {
+        {"Name P1 P2 X\nA - -\n", "Error in first line of pedigree: Name P1 P2 X"},
+        {"A - - 1\n", "Error in first line of pedigree: A - - 1"},
+        // A quoted name with a blank counts as two words on a header-less first line.
+        {"\"a b\" - -\n", "Error in first line of pedigree: \"a b\" - -"},
+        {"LINKAGEGROUP g1\n", "Error in first line of pedigree: LINKAGEGROUP g1"},
+        {"", "Error in first line of pedigree: "},
+        {"Name Parent1 Parent2\nLINKAGEGROUP g1\n", "No individuals in pedigree"},
+        {"Name Parent1 Parent2\n", "No individuals in pedigree"},
+        {"Name Parent1 Parent2 T\nA - - 1 2\n", "too many data at individual A"},
+        {"Name Parent1 Parent2 T U\nA - - 1\n", "not enough data at individual A"},
+        {"Name Parent1 Parent2 T\nA - - \"\"\n", "not enough data at individual A"},
+        {"A - -\nB A - x\n", "too many data at individual B"},
+        {"A - -\nMap - -\n", "Error in Individual name in pedigree: Map"},
+        {"A - -\n- A A\n", "Error in Individual name in pedigree: -"},
+        {"A - -\n*SELF A A\n", "Error in Individual name in pedigree: *SELF"},
+        {"A - -\nALLELES L1\n", "Error in Individual name in pedigree: ALLELES"},
+        // An empty name would mark an unfilled slot.
+        {"A - -\n\"\" A A\n", "Error in Individual name in pedigree: \"\" A A"},
+        {"Name Parent1 Parent2\nA - -\n\"\n", "Error in Individual name in pedigree: \""},
+        // Names such as Group begin the linkage groups.
+        {"A - -\nGroup g - -\n", "Linkage groups cannot be read yet"},
+        // The messages of the sort and of building reach the caller as they are.
+        {"A - -\nB A\n", "Parent(s) missing for individual B"},
+        {"A - -\nA - -\n", "Duplicate Indiv A"},
+        {"A - -\nB - *DH\n",
+         "Parent 1 of B is unknown and cannot be part of uniparental inheritance"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Read(c.content), c.message) << c.content;
+}
+
+TEST_F(PedigreeReaderTest, QuotedItemsAndComments) {
+    ASSERT_EQ(Read("Name Parent1 Parent2 Colour\n"
+                   "\"Old rose\" - - \"deep red\" ; the founder\n"
+                   "\n"
+                   "; a comment line\n"
+                   "Child \"Old rose\" *SELF pink;\n"),
+              "");
+    EXPECT_EQ(IndivNames(), (std::vector<std::string>{"Old rose", "Child"}));
+    EXPECT_EQ(TraitValueText(0, 0, "?"), "deep red");
+    // A ";" inside a value is part of it.
+    EXPECT_EQ(TraitValueText(0, 1, "?"), "pink;");
+}
+
+TEST_F(PedigreeReaderTest, TraitColumnsOfTheFourTypes) {
+    ASSERT_EQ(Read("Name Parent1 Parent2 Score Colour Height Weight Class Yield\n"
+                   "B - - 1 red 10 2,5 x 7\n"
+                   "A B *SELF 2 - 12 3 y 8\n"
+                   "C - - - blue - 1.25 z 9\n"),
+              "");
+    ASSERT_EQ(TraitCount(), 6);
+    const uint8_t types[] = {ttLetter, ttLabel, ttInteger, ttReal, ttLetter, ttLetter};
+    const int tableIndex[] = {0, 0, 0, 0, 1, 2};
+    for (int t = 0; t < 6; ++t) {
+        EXPECT_EQ(int(IndivDatum[size_t(t)].Type), int(types[t])) << t;
+        EXPECT_EQ(IndivDatum[size_t(t)].TableIndex, tableIndex[t]) << t;
+    }
+    EXPECT_EQ(LetterTraitCount(), 3);
+    EXPECT_EQ(IntTraitCount(), 1);
+    EXPECT_EQ(RealTraitCount(), 1);
+    EXPECT_EQ(LabelTraitCount(), 1);
+    // Values follow their individuals into pedigree order (A comes after B, its parent).
+    EXPECT_EQ(TraitValueText(3, 0, "?"), "2.50");
+    EXPECT_EQ(TraitValueText(3, 1, "?"), "3.00");
+    EXPECT_EQ(TraitValueText(1, 1, "?"), "?");
+    EXPECT_EQ(IndivDatum[2].MaxIndiv, 1);
+}
+
+TEST_F(PedigreeReaderTest, NamesNumeric) {
+    ASSERT_EQ(Read("10 - -\n2 10 -\n-3 2 10\n"), "");
+    EXPECT_TRUE(NamesNumeric);
+    EXPECT_EQ(Indiv[0].NumName, 10);
+    EXPECT_EQ(Indiv[2].NumName, -3);
+    ASSERT_EQ(Read("10 - -\nx10 10 -\n3 - -\n"), "");
+    EXPECT_FALSE(NamesNumeric);
+}
+
+TEST_F(PedigreeReaderTest, FullSibsShareOneCrossingAndTheFiveTypes) {
+    ASSERT_EQ(Read("S1 P Q\nS2 P Q\nP - -\nQ - -\nF P P\nD P *dh\nM Q *MUT\nV Q *VP\nX P *Cross\n"),
+              "Parent 2 of X doesn't appear before X");
+    ASSERT_EQ(Read("S1 P Q\nS2 P Q\nP - -\nQ - -\nF P P\nD P *dh\nM Q *MUT\nV Q *VP\n"), "");
+    // The queue runs on after Q before it wraps round to the sibs.
+    EXPECT_EQ(IndivNames(), (std::vector<std::string>{"P", "Q", "F", "D", "M", "V", "S1", "S2"}));
+    EXPECT_EQ(Indiv[6].Crossing, Indiv[7].Crossing);
+    EXPECT_EQ(Indiv[6].Crossing->ChildCount(), 2);
+    const int types[] = {ctSelfing, ctDH, ctMutation, ctVegProp, ctCross, ctCross};
+    for (int i = 2; i < 8; ++i)
+        EXPECT_EQ(Indiv[size_t(i)].Crossing->Type, types[i - 2]) << i;
+}
+
+TEST_F(PedigreeReaderTest, NameWidth) {
+    const std::string text = "Name Parent1 Parent2\n\"A long name\" - -\nB - -\n";
+    ASSERT_EQ(Read(text), "");
+    EXPECT_EQ(NameWidth, 80); // batch mode measures nothing
+    TRecordingHost host;
+    host.CharWidth = 7;
+    ASSERT_EQ(Read(text), "");
+    EXPECT_EQ(NameWidth, 7 * 11);
+    // The first unknown symbol is measured too.
+    ASSERT_EQ(Read("UNKNOWN = missing\nB missing missing\n"), "");
+    EXPECT_EQ(NameWidth, 7 * 7);
+}

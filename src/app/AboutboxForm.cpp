@@ -10,10 +10,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#ifndef ARBOLUX_VERSION
-#define ARBOLUX_VERSION "0"
-#endif
-
 namespace {
 
 QLabel* BlueLabel(const char* name, int pixels, bool bold) {

@@ -3,6 +3,7 @@
 #include "app/Dialogs.h"
 #include "app/MainForm.h"
 #include "app/OpenProgressForm.h"
+#include "app/SlotGuard.h"
 #include "platform/qt/QtFont.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QTabBar>
+#include <QTimer>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -35,7 +37,9 @@ void TQtHost::EndBusy() {
     if (BusyDepth == 0) return;
     QApplication::restoreOverrideCursor();
     --BusyDepth;
-    Form.UpdateActions();
+    // The reader ends its busy time before it lets go of the data store, so the commands
+    // are enabled again once control is back in the event loop.
+    QTimer::singleShot(0, &Form, [this] { RunGuarded(Dialogs, [this] { Form.UpdateActions(); }); });
 }
 
 void TQtHost::ProcessMessages() {

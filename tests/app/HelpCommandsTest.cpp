@@ -56,7 +56,7 @@ TEST_F(MainWindowTest, AboutBoxShowsTheProgramAndOpensItsWebAddress) {
     EXPECT_EQ(result, 1);
     EXPECT_EQ(about.SoftwareLbl->text(), "Arbolux");
     EXPECT_FALSE(about.DescriptionLbl->text().isEmpty());
-    EXPECT_TRUE(about.VersionLbl->text().startsWith("Version "));
+    EXPECT_EQ(about.VersionLbl->text(), "Version " ARBOLUX_VERSION);
     EXPECT_EQ(about.Website1Lbl->text(), TAboutboxForm::WebAddress);
     EXPECT_EQ(Dialogs.Opened, std::vector<std::string>{TAboutboxForm::WebAddress});
     EXPECT_EQ(about.OkPanel->text(), "O&K");

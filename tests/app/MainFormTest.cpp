@@ -202,7 +202,9 @@ TEST_F(MainWindowTest, EveryActionHasItsCaptionShortcutCategoryAndHint) {
         EXPECT_EQ(action->text().toStdString(), e.caption) << e.name;
         EXPECT_EQ(action->shortcut(), QKeySequence(e.shortcut)) << e.name;
         EXPECT_EQ(action->property("category").toString().toStdString(), e.category) << e.name;
-        if (*e.hint) EXPECT_EQ(action->toolTip().toStdString(), e.hint) << e.name;
+        if (*e.hint) {
+            EXPECT_EQ(action->toolTip().toStdString(), e.hint) << e.name;
+        }
         // Shortcuts work without a menu, as for Print, which stands in none.
         EXPECT_TRUE(form.actions().contains(const_cast<QAction*>(action))) << e.name;
     }

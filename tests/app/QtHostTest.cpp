@@ -1,6 +1,9 @@
 #include "app/QtHost.h"
 
 #include "MainWindowFixture.h"
+#include "common/TempDir.h"
+#include "data/DataFileReader.h"
+#include "data/DataStore.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -59,4 +62,25 @@ TEST_F(MainWindowTest, MessagesOfTheCoreGoToTheDialogs) {
     TMainForm& form = MakeForm();
     form.CoreHost().ShowMessage("GS[1]->ICount==0 in CalcStrip");
     EXPECT_EQ(Dialogs.Messages, std::vector<std::string>{"GS[1]->ICount==0 in CalcStrip"});
+}
+
+TEST_F(MainWindowTest, CommandsThatReadOrClearAreDisabledWhileAReadRuns) {
+    TMainForm& form = MakeForm();
+    form.show();
+    TTempDir dir;
+    const std::string path = dir.Write("d.txt", "A - -\nB A *SELF\n");
+    bool exitDuringRead = true;
+    bool aboutDuringRead = false;
+    // Handled at the read's first processing of events.
+    QTimer::singleShot(0, &form, [&] {
+        exitDuringRead = form.Actions.FileExit->isEnabled();
+        aboutDuringRead = form.Actions.HelpAbout->isEnabled();
+    });
+    EXPECT_TRUE(ReadDataFile(path));
+    EXPECT_FALSE(exitDuringRead);
+    EXPECT_TRUE(aboutDuringRead);
+    QApplication::processEvents();
+    EXPECT_TRUE(form.Actions.FileExit->isEnabled()) << "enabled again after the read";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    ClearData();
 }

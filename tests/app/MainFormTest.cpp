@@ -10,6 +10,7 @@
 #include "platform/qt/DeviceResolution.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -361,4 +362,23 @@ TEST_F(MainWindowTest, AnExceptionInACommandIsShownAndGoesNoFurther) {
     form.Actions.ChartCopy->trigger();
     form.Actions.ListCopy->trigger();
     EXPECT_EQ(Dialogs.Messages, (std::vector<std::string>{"No chart to copy", ""}));
+}
+
+TEST_F(MainWindowTest, ShrinkingTheLeftPanelShrinksTheMemoToItsMinimumThenTheTree) {
+    TMainForm& form = MakeForm();
+    form.show();
+    QApplication::processEvents();
+    const int treeHeight = form.PopTreeView->height();
+    EXPECT_GT(form.InfoMemo->height(), 100);
+
+    form.resize(822, 400); // the memo gets smaller, the tree keeps its height
+    QApplication::processEvents();
+    EXPECT_EQ(form.PopTreeView->height(), treeHeight);
+    EXPECT_LT(form.InfoMemo->height(), 200);
+
+    form.resize(822, 150); // no room left for both: the memo keeps its minimum
+    QApplication::processEvents();
+    EXPECT_LT(form.PopTreeView->height(), treeHeight);
+    EXPECT_GE(form.InfoMemo->height(), form.InfoMemo->minimumHeight());
+    EXPECT_TRUE(form.InfoMemo->isVisible());
 }

@@ -13,4 +13,6 @@ TViewPop* CheckedPopulation(TViewPop* population) {
 TView::TView(TViewPop* population, std::string name, bool overview)
     : Name(std::move(name)), IsOverview(overview ? 1 : 0),
       VPIStrip(size_t(CheckedPopulation(population)->VPICount()), -1), VPIPos(VPIStrip.size(), -1),
-      ViewPop(population) {}
+      ViewPop(population) {
+    if (overview) Options.SetOverviewDefaults();
+}

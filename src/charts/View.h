@@ -15,7 +15,9 @@ class TView {
 public:
     /// A view of `population` named `name`; `overview` marks the built-in overview view 0.
     /// Raises Exception "ViewPop=NULL in TView::TView" when the population is null. Every
-    /// member starts unplaced (VPIStrip and VPIPos -1), the zoom at 100 percent.
+    /// member starts unplaced (VPIStrip and VPIPos -1), the zoom at 100 percent. The options
+    /// start from the built-in and saved defaults, the overview's then take the overview
+    /// defaults.
     TView(TViewPop* population, std::string name, bool overview);
 
     /// The view's name, the caption of its tab.

@@ -136,6 +136,15 @@ public:
     /// The list as tab-separated lines in display order, with a header line when `header`.
     TStringList ExportList(bool header) const;
 
+    // The project file.
+
+    /// Appends the population's section of a project file: "[SUBPOP n ]", the keys Name,
+    /// Ordering, LastSub, Flag and Origin (the number of the parent node's population, -1
+    /// for the root), the "SelLines" block of DefScript, the notes block with its line
+    /// count, "CurrentView" and one "[View" block per view but the overview, then
+    /// "[SUBPOP_END]". Raises Exception for a population without a tree node.
+    void WriteSection(TStringList& lines) const;
+
     /// 0 for the base population; -2 for a population outside the tree.
     int PopNr;
     /// Number in the name of the last sub-population made from this one.

@@ -1,0 +1,47 @@
+#include "charts/ChartArithmetic.h"
+#include "charts/View.h"
+
+TPoint TView::ScreenToChart(int x, int y) const {
+    return {TruncToInt((double(x) + ScrollX) / ZoomFactor + 0.5),
+            TruncToInt((double(y) + ScrollY) / ZoomFactor + 0.5)};
+}
+
+THitResult TView::HitTest(int x, int y) const {
+    THitResult hit;
+    // Worked along and across the strips; left-to-right charts swap the axes.
+    const bool leftRight = Options.LeftRight;
+    const int64_t along = leftRight ? y : x, across = leftRight ? x : y;
+    const int boxAlong = leftRight ? IndHeight : IndWidth;
+    const int boxAcross = leftRight ? IndWidth : IndHeight;
+
+    // The first strip whose boxes end beyond the point.
+    int g = GCount() - 1;
+    while (g >= 0 && int64_t(GS[size_t(g)].Coord) + boxAcross > across)
+        --g;
+    ++g;
+
+    if (g < GCount() && across >= GS[size_t(g)].Coord) {
+        hit.Strip = g;
+        const TGenStrip& strip = GS[size_t(g)];
+        for (int i = strip.ICount() - 1; i >= 0; --i) {
+            if (strip.IndCoord[size_t(i)] > along) continue;
+            if (int64_t(strip.IndCoord[size_t(i)]) + boxAlong >= along)
+                hit.VPI = strip.VPIs[size_t(i)];
+            break;
+        }
+        return hit;
+    }
+
+    // Otherwise the point may lie in the band of the crossing symbols above strip g.
+    if (!Options.ShowCrossings || g < 1 || g >= GCount() || !CrossStrips[size_t(g)]) return hit;
+    const TCrossStrip& symbols = *CrossStrips[size_t(g)];
+    if (across < symbols.Coord || across > int64_t(symbols.Coord) + CrossSize) return hit;
+    hit.Strip = g;
+    for (int k = symbols.CCount() - 1; k >= 0; --k) {
+        if (symbols.SymbolCoord[size_t(k)] > along) continue;
+        if (int64_t(symbols.SymbolCoord[size_t(k)]) + CrossSize >= along)
+            hit.Crossing = symbols.Crossings[size_t(k)];
+        break;
+    }
+    return hit;
+}

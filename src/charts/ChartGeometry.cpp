@@ -137,6 +137,7 @@ void TView::CalcPositions() {
         return;
     }
     CalcIndSize();
+    TabulateFounders();
     if (GS.empty()) {
         // No member: an empty page of the two margins.
         ChartWidth = ChartHeight = ClampToInt(2 * int64_t(Margin));
@@ -208,7 +209,7 @@ void TView::CalcStrip(int g, int start, int length, int box) {
     for (int i = 0; i < strip.ICount(); ++i) {
         const int32_t v = strip.VPIs[size_t(i)];
         TCrossing* x =
-            g == 0 || pop.IsVPFounder(v) ? nullptr : Indiv[size_t(pop.VPInd[size_t(v)])].Crossing;
+            g == 0 || IsFounder(v) ? nullptr : Indiv[size_t(pop.VPInd[size_t(v)])].Crossing;
         if (i == 0)
             coord = start + offset;
         else
@@ -226,6 +227,7 @@ void TView::CalcStrip(int g, int start, int length, int box) {
     }
     if (g == 0) return;
 
+    if (CrossStrips.size() < GS.size()) CrossStrips.resize(GS.size());
     std::unique_ptr<TCrossStrip>& crossStrip = CrossStrips[size_t(g)];
     if (!crossStrip) crossStrip = std::make_unique<TCrossStrip>();
     crossStrip->Clear();
@@ -236,8 +238,7 @@ void TView::CalcStrip(int g, int start, int length, int box) {
                         strip.IndCoord[size_t(run.Last)] + box - CrossSize) /
                        2);
     }
-    crossStrip->Coord =
-        ClampToInt(strip.Coord - (int64_t(Options.GenerDist) * CrossSize) / 2);
+    crossStrip->Coord = ClampToInt(strip.Coord - (int64_t(Options.GenerDist) * CrossSize) / 2);
 }
 
 TSize TView::CalcNoticeSize() const {

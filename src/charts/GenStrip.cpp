@@ -53,7 +53,7 @@ void TGenStrip::CountFamilies() {
     const TCrossing* current = crossingOf(VPIs[0]);
     for (size_t i = 1; i < VPIs.size(); ++i) {
         const TCrossing* x = crossingOf(VPIs[i]);
-        if (x != current || pop.IsVPFounder(VPIs[i])) {
+        if (x != current || View->IsFounder(VPIs[i])) {
             ++FamilyBreaks;
             current = x;
         } else {

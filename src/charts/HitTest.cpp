@@ -1,6 +1,8 @@
 #include "charts/ChartArithmetic.h"
 #include "charts/View.h"
 
+#include <algorithm>
+
 TPoint TView::ScreenToChart(int x, int y) const {
     return {TruncToInt((double(x) + ScrollX) / ZoomFactor + 0.5),
             TruncToInt((double(y) + ScrollY) / ZoomFactor + 0.5)};
@@ -33,7 +35,9 @@ THitResult TView::HitTest(int x, int y) const {
     }
 
     // Otherwise the point may lie in the band of the crossing symbols above strip g.
-    if (!Options.ShowCrossings || g < 1 || g >= GCount() || !CrossStrips[size_t(g)]) return hit;
+    if (!Options.ShowCrossings || g < 1 || size_t(g) >= std::min(GS.size(), CrossStrips.size()) ||
+        !CrossStrips[size_t(g)])
+        return hit;
     const TCrossStrip& symbols = *CrossStrips[size_t(g)];
     if (across < symbols.Coord || across > int64_t(symbols.Coord) + CrossSize) return hit;
     hit.Strip = g;

@@ -19,6 +19,9 @@ public:
         return g >= 0 && size_t(g) < VPIOf.size() ? VPIOf[size_t(g)] : -1;
     }
 
+    /// 1 per member that is a population founder (TViewPop::IsVPFounder), in VPI order.
+    std::vector<uint8_t> Founders(const TViewPop& population) const;
+
 private:
     std::vector<int32_t> VPIOf;
 };

@@ -1,5 +1,6 @@
 #include "charts/View.h"
 
+#include "charts/MemberIndex.h"
 #include "charts/ViewPop.h"
 #include "data/DataStore.h"
 #include "platform/Exception.h"
@@ -50,8 +51,7 @@ void TView::RemoveIndIndex(int g, int gp) {
     if (g < 0 || g >= GCount()) throw Exception("TViewPop::RemoveIndIndex : G not valid");
     if (gp == -1) return;
     TGenStrip& strip = GS[size_t(g)];
-    if (gp < 0 || gp >= strip.ICount())
-        throw Exception("TViewPop::RemoveIndIndex : GP not valid");
+    if (gp < 0 || gp >= strip.ICount()) throw Exception("TViewPop::RemoveIndIndex : GP not valid");
     const int32_t vpi = strip.VPIs[size_t(gp)];
     VPIStrip[size_t(vpi)] = -1;
     VPIPos[size_t(vpi)] = -1;
@@ -66,4 +66,15 @@ void TView::ClearStrips() {
     // after its first view.
     VPIStrip.assign(size_t(ViewPop->VPICount()), -1);
     VPIPos.assign(VPIStrip.size(), -1);
+}
+
+bool TView::IsFounder(int vpi) const {
+    if (FounderTable.size() == size_t(ViewPop->VPICount()) && vpi >= 0 &&
+        size_t(vpi) < FounderTable.size())
+        return FounderTable[size_t(vpi)] != 0;
+    return ViewPop->IsVPFounder(vpi);
+}
+
+void TView::TabulateFounders() {
+    FounderTable = TMemberIndex(*ViewPop).Founders(*ViewPop);
 }

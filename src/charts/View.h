@@ -57,6 +57,9 @@ public:
     TView& operator=(const TView&) = delete;
 
     int GCount() const { return int(GS.size()); }
+    /// TViewPop::IsVPFounder of member `vpi`; answered from a table that BuildLayout and
+    /// CalcPositions make, as the layout and the geometry ask for every member.
+    bool IsFounder(int vpi) const;
 
     // Strips and placement (View.cpp).
 
@@ -80,7 +83,7 @@ public:
     /// Builds the strips afresh: PlaceGenerations, CompactGenerations when the data set has
     /// at most CompactLimit individuals, OrderStrips, then the crossing strips. Raises
     /// "Error: individual <name> already placed" for an inconsistent pedigree; the view then
-    /// has no strips.
+    /// has no strips. A population without members gets no strips either.
     void BuildLayout();
     /// Places the population founders into strip 0 and every other member one strip below
     /// the later of its member parents; sets MaxICount. The first layout of any of the
@@ -209,6 +212,11 @@ public:
     TStringList ZoomList;
 
 private:
+    /// 1 per population founder, by VPI; empty until tabulated.
+    std::vector<uint8_t> FounderTable;
+
+    /// Makes the founder table of IsFounder for the current members.
+    void TabulateFounders();
     /// Renumbers VPIPos of the entries of strip g from position `from` on.
     void RenumberFrom(int g, int from);
     /// Makes the crossing strips: per strip g >= 1, the parental crossing of each run of

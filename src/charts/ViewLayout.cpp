@@ -10,6 +10,7 @@
 
 void TView::BuildLayout() {
     ClearStrips();
+    TabulateFounders();
     // A population without members has no strip at all, not one empty strip.
     if (ViewPop->VPICount() == 0) return;
     const bool recordsCrossings = ViewPop->CrossList.Count() == 0;
@@ -35,7 +36,7 @@ void TView::PlaceGenerations() {
 
     AddGenStrips(1);
     for (int v = 0; v < pop.VPICount(); ++v)
-        if (pop.IsVPFounder(v)) AddVPInd(v, 0, -1);
+        if (IsFounder(v)) AddVPInd(v, 0, -1);
 
     // Each pass places the children of the last strip's crossings into a new strip. A
     // crossing of two members is handled from the side of the parent placed later (and,
@@ -145,7 +146,7 @@ int TView::CalcMaxNameWidth(const TCanvas& canvas) const {
     int widest = 0;
     for (const TGenStrip& strip : GS)
         for (int32_t v : strip.VPIs)
-            widest = std::max(
-                widest, canvas.TextWidth(Indiv[size_t(ViewPop->VPInd[size_t(v)])].Name));
+            widest =
+                std::max(widest, canvas.TextWidth(Indiv[size_t(ViewPop->VPInd[size_t(v)])].Name));
     return widest;
 }

@@ -18,7 +18,7 @@ public:
         : View(view), Pop(*view.ViewPop), VPIOf(Pop), Front(view.GS.size()),
           Head(view.GS.size(), -1), Next(size_t(Pop.VPICount()), -1),
           Prev(size_t(Pop.VPICount()), -1), Ordered(size_t(Pop.VPICount()), 0),
-          Founder(size_t(Pop.VPICount()), 0) {
+          Founder(VPIOf.Founders(Pop)) {
         for (size_t g = 0; g < View.GS.size(); ++g) {
             const std::vector<int32_t>& vpis = View.GS[g].VPIs;
             for (size_t k = 0; k < vpis.size(); ++k) {
@@ -27,8 +27,6 @@ public:
             }
             if (!vpis.empty()) Head[g] = vpis[0];
         }
-        for (int v = 0; v < Pop.VPICount(); ++v)
-            Founder[size_t(v)] = Pop.IsVPFounder(v) ? 1 : 0;
     }
 
     /// Orders the strips from the last up to strip 1; strip 0 is ordered only as the
@@ -67,8 +65,7 @@ private:
                 const TCrossing* x = CrossingOf(f.VPI);
                 const int parent = VPIOf(f.Stage == 0 ? x->Parent1 : x->Parent2);
                 stack.back().Stage = f.Stage + 1;
-                if (parent >= 0 && View.VPIStrip[size_t(parent)] >= 0)
-                    stack.push_back({parent, 0});
+                if (parent >= 0 && View.VPIStrip[size_t(parent)] >= 0) stack.push_back({parent, 0});
                 continue;
             }
             stack.pop_back();

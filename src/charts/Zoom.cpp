@@ -20,8 +20,7 @@ void TView::MakeZoomList(int width, int height) {
     // r: bitmap pixels per chart pixel at 100 percent, the chart's printed size.
     const double r = double(GetScreenPPI()) / DrawPPI;
     auto factor = [r](int percent) { return percent * 0.01 * r; };
-    const double fit =
-        std::min(double(width - 20) / ChartWidth, double(height - 20) / ChartHeight);
+    const double fit = std::min(double(width - 20) / ChartWidth, double(height - 20) / ChartHeight);
 
     ZoomList.clear();
     auto add = [this](const std::string& text) {

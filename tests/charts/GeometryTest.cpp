@@ -30,8 +30,8 @@ protected:
         const int g = AddLinkGrp("G" + std::to_string(LinkGrpCount()));
         TLinkGrp& grp = *LinkGrp[size_t(g)];
         for (const auto& names : alleles) {
-            grp.Loci.push_back(std::make_unique<TLocus>(grp.nLoci(), g,
-                                                        "M" + std::to_string(LocusCount), 0.0f));
+            grp.Loci.push_back(
+                std::make_unique<TLocus>(grp.nLoci(), g, "M" + std::to_string(LocusCount), 0.0f));
             grp.Loci.back()->AlleleNames = names;
             ++LocusCount;
         }
@@ -91,22 +91,30 @@ TEST_F(GeometryTest, BoxSizesForEachContentMode) {
         std::function<void(TViewOptions&)> set;
         Expect expect;
     } cases[] = {
-        {"name only", 2, [](TViewOptions& o) { o.IndivContents = icNone; },
+        {"name only",
+         2,
+         [](TViewOptions& o) { o.IndivContents = icNone; },
          {42, 22, 22, {0, 0}, 0, 0, 0}},
-        {"traits are laid out as the name only", 2,
-         [](TViewOptions& o) { o.IndivContents = icTraits; }, {42, 22, 22, {0, 0}, 0, 0, 0}},
-        {"no frames: the name line is the text height", 2,
-         [](TViewOptions& o) { o.IndFrames = false; }, {42, 15, 15, {0, 0}, 0, 0, 0}},
+        {"traits are laid out as the name only",
+         2,
+         [](TViewOptions& o) { o.IndivContents = icTraits; },
+         {42, 22, 22, {0, 0}, 0, 0, 0}},
+        {"no frames: the name line is the text height",
+         2,
+         [](TViewOptions& o) { o.IndFrames = false; },
+         {42, 15, 15, {0, 0}, 0, 0, 0}},
         // Bars of 1059 x 96 / 2540 = 40 pixels: (5 x 2 + 1) x 40 / 4 = 110 wide, bars at 10
         // and 60; 2500 x 96 / 2540 = 94 high; box trunc(22 x 1.5 + 94) = 127 high.
-        {"IBD bars", 2,
+        {"IBD bars",
+         2,
          [](TViewOptions& o) {
              o.IndivContents = icIBDprob;
              o.LG = 0;
              o.ProbWidthMM = 1059;
          },
          {110, 127, 22, {10, 60}, 40, 22, 94}},
-        {"IBD bars, triploid", 3,
+        {"IBD bars, triploid",
+         3,
          [](TViewOptions& o) {
              o.IndivContents = icIBDprob;
              o.LG = 0;
@@ -114,20 +122,23 @@ TEST_F(GeometryTest, BoxSizesForEachContentMode) {
          },
          {160, 127, 22, {10, 60, 110}, 40, 22, 94}},
         // Bars narrower than the name stay left-aligned in the wider box.
-        {"IBD bars under a wider name", 2,
+        {"IBD bars under a wider name",
+         2,
          [](TViewOptions& o) {
              o.IndivContents = icIBDprob;
              o.LG = 0;
              o.ProbWidthMM = 265; // 10 pixels: w = 27
          },
          {42, 127, 22, {2, 14}, 10, 22, 94}},
-        {"IBD bars without a group", 2,
+        {"IBD bars without a group",
+         2,
          [](TViewOptions& o) {
              o.IndivContents = icIBDprob;
              o.LG = -1;
          },
          {42, 22, 22, {0, 0}, 0, 0, 0}},
-        {"IBD bars of a group that does not exist", 2,
+        {"IBD bars of a group that does not exist",
+         2,
          [](TViewOptions& o) {
              o.IndivContents = icIBDprob;
              o.LG = 1;
@@ -135,13 +146,15 @@ TEST_F(GeometryTest, BoxSizesForEachContentMode) {
          {42, 22, 22, {0, 0}, 0, 0, 0}},
         // Columns as wide as "dddd" (20), 5 apart and from the edges: 2 x 20 + 3 x 5 = 55;
         // three rows of 11.
-        {"founder alleles of every marker", 2,
+        {"founder alleles of every marker",
+         2,
          [](TViewOptions& o) {
              o.IndivContents = icIBDall;
              o.LG = 0;
          },
          {55, 66, 22, {5, 30}, 20, 22, 33}},
-        {"founder alleles of the chosen markers", 2,
+        {"founder alleles of the chosen markers",
+         2,
          [](TViewOptions& o) {
              o.IndivContents = icIBDall;
              o.LG = 0;
@@ -150,13 +163,15 @@ TEST_F(GeometryTest, BoxSizesForEachContentMode) {
          },
          {55, 55, 22, {5, 30}, 20, 22, 22}},
         // Marker "ccc": columns of 15, 2 x 15 + 3 x 5 = 45.
-        {"marker alleles", 2,
+        {"marker alleles",
+         2,
          [](TViewOptions& o) {
              o.IndivContents = icMarkers;
              o.MarkSel = {1};
          },
          {45, 44, 22, {5, 25}, 15, 22, 11}},
-        {"marker alleles, triploid", 3,
+        {"marker alleles, triploid",
+         3,
          [](TViewOptions& o) {
              o.IndivContents = icMarkers;
              o.MarkSel = {1};
@@ -164,21 +179,25 @@ TEST_F(GeometryTest, BoxSizesForEachContentMode) {
          {65, 44, 22, {5, 25, 45}, 15, 22, 11}},
         // Marker "a, bb": columns of 10 need 35, less than the name: centred,
         // (42 - 20 - 5) / 2 = 8.
-        {"marker columns centred under a wider name", 2,
+        {"marker columns centred under a wider name",
+         2,
          [](TViewOptions& o) {
              o.IndivContents = icMarkers;
              o.MarkSel = {0};
          },
          {42, 44, 22, {8, 23}, 10, 22, 11}},
-        {"two markers without frames", 2,
+        {"two markers without frames",
+         2,
          [](TViewOptions& o) {
              o.IndivContents = icMarkers;
              o.IndFrames = false;
              o.MarkSel = {0, 2};
          },
          {55, 44, 15, {5, 30}, 20, 15, 22}},
-        {"markers mode without markers", 2,
-         [](TViewOptions& o) { o.IndivContents = icMarkers; }, {42, 22, 22, {0, 0}, 0, 0, 0}},
+        {"markers mode without markers",
+         2,
+         [](TViewOptions& o) { o.IndivContents = icMarkers; },
+         {42, 22, 22, {0, 0}, 0, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -257,8 +276,8 @@ TEST_F(GeometryTest, FamilyGapsSpreadAStripAndSibsGetTheirShare) {
     EXPECT_EQ(view.GS[1].FamilyBreaks, 1);
     EXPECT_EQ(view.GS[1].SibJoins, 2);
     EXPECT_EQ(view.GS[1].IndCoord, (std::vector<int32_t>{46, 73, 100, 136}));
-    EXPECT_EQ(view.CrossStrips[1]->SymbolCoord, (std::vector<int32_t>{(46 + 100 + 3) / 2,
-                                                                      (136 + 136 + 3) / 2}));
+    EXPECT_EQ(view.CrossStrips[1]->SymbolCoord,
+              (std::vector<int32_t>{(46 + 100 + 3) / 2, (136 + 136 + 3) / 2}));
 
     // Without sib space and with a family space of 10 percent strip 0 stays the longest,
     // 0.1 x 3 + 4 = 4.3 boxes: 4.3 x 18 + 74 = 151 wide. Its free 5 pixels give a gap of

@@ -22,8 +22,8 @@ protected:
 
     /// A founder F crossed with P of strip 3 (P descends from A x B by two selfings).
     static std::vector<TPedRow> LateCrossRows() {
-        return {{"A", "-", "-"}, {"B", "-", "-"},     {"C", "A", "B"}, {"D", "C", "*SELF"},
-                {"P", "D", "D"}, {"F", "-", "-"},     {"K", "F", "P"}};
+        return {{"A", "-", "-"}, {"B", "-", "-"}, {"C", "A", "B"}, {"D", "C", "*SELF"},
+                {"P", "D", "D"}, {"F", "-", "-"}, {"K", "F", "P"}};
     }
     static std::vector<std::string> LateCrossNames() { return {"A", "B", "C", "D", "P", "F", "K"}; }
 };

@@ -83,7 +83,7 @@ TEST_F(ZoomTest, FindZoomIndexAndTheIndexBelow) {
     struct Case {
         int zoom, index, below;
     } cases[] = {
-        {1, -1, 0},  {39, 0, 0}, {49, -1, 0}, {50, 1, 1},
+        {1, -1, 0},  {39, 0, 0},  {49, -1, 0}, {50, 1, 1},
         {75, -1, 1}, {100, 2, 2}, {200, 3, 3}, {1000, -1, 3},
     };
     for (const Case& c : cases) {
@@ -141,8 +141,8 @@ protected:
         std::string name;
         int x, y;
         int strip;
-        std::string member;  // empty: none
-        bool crossing;       // the symbol of A x B
+        std::string member; // empty: none
+        bool crossing;      // the symbol of A x B
     };
 
     void Check(const TView& view, const std::vector<Case>& cases) {

@@ -3,6 +3,17 @@
 
 #include <algorithm>
 
+namespace {
+/// The last position whose leading coordinate is at most `along`, when its box of
+/// `extent` (edges included) reaches `along`; else -1.
+int HitAlong(const std::vector<int32_t>& coords, int64_t along, int extent) {
+    for (int i = int(coords.size()) - 1; i >= 0; --i)
+        if (coords[size_t(i)] <= along)
+            return int64_t(coords[size_t(i)]) + extent >= along ? i : -1;
+    return -1;
+}
+} // namespace
+
 TPoint TView::ScreenToChart(int x, int y) const {
     return {TruncToInt((double(x) + ScrollX) / ZoomFactor + 0.5),
             TruncToInt((double(y) + ScrollY) / ZoomFactor + 0.5)};
@@ -25,12 +36,8 @@ THitResult TView::HitTest(int x, int y) const {
     if (g < GCount() && across >= GS[size_t(g)].Coord) {
         hit.Strip = g;
         const TGenStrip& strip = GS[size_t(g)];
-        for (int i = strip.ICount() - 1; i >= 0; --i) {
-            if (strip.IndCoord[size_t(i)] > along) continue;
-            if (int64_t(strip.IndCoord[size_t(i)]) + boxAlong >= along)
-                hit.VPI = strip.VPIs[size_t(i)];
-            break;
-        }
+        const int i = HitAlong(strip.IndCoord, along, boxAlong);
+        if (i >= 0) hit.VPI = strip.VPIs[size_t(i)];
         return hit;
     }
 
@@ -41,11 +48,7 @@ THitResult TView::HitTest(int x, int y) const {
     const TCrossStrip& symbols = *CrossStrips[size_t(g)];
     if (across < symbols.Coord || across > int64_t(symbols.Coord) + CrossSize) return hit;
     hit.Strip = g;
-    for (int k = symbols.CCount() - 1; k >= 0; --k) {
-        if (symbols.SymbolCoord[size_t(k)] > along) continue;
-        if (int64_t(symbols.SymbolCoord[size_t(k)]) + CrossSize >= along)
-            hit.Crossing = symbols.Crossings[size_t(k)];
-        break;
-    }
+    const int k = HitAlong(symbols.SymbolCoord, along, CrossSize);
+    if (k >= 0) hit.Crossing = symbols.Crossings[size_t(k)];
     return hit;
 }

@@ -27,6 +27,16 @@ protected:
         Ploidy = Saved.Ploidy;
     }
 
+    /// Pedigree rows: the founders by name, then the other rows.
+    static std::vector<TPedRow> Rows(const std::vector<std::string>& founders,
+                                     const std::vector<TPedRow>& others) {
+        std::vector<TPedRow> rows;
+        for (const std::string& name : founders)
+            rows.push_back({name, "-", "-"});
+        rows.insert(rows.end(), others.begin(), others.end());
+        return rows;
+    }
+
     /// A new top-down view of `pop` with the built-in default options.
     static TView& NewView(TViewPop& pop) {
         pop.AddView("Chart", false);

@@ -88,115 +88,140 @@ TEST_F(GeometryTest, BoxSizesForEachContentMode) {
     struct Case {
         std::string name;
         int ploidy;
-        std::function<void(TViewOptions&)> set;
+        TIndivContents contents;
+        int lg;
+        std::vector<int32_t> markSel;
+        std::vector<uint8_t> ibdMarkers; // empty: every marker of the group
+        bool frames;
+        int probWidthMM;
         Expect expect;
     } cases[] = {
-        {"name only",
-         2,
-         [](TViewOptions& o) { o.IndivContents = icNone; },
-         {42, 22, 22, {0, 0}, 0, 0, 0}},
+        {"name only", 2, icNone, -1, {}, {}, true, 1000, {42, 22, 22, {0, 0}, 0, 0, 0}},
         {"traits are laid out as the name only",
          2,
-         [](TViewOptions& o) { o.IndivContents = icTraits; },
+         icTraits,
+         -1,
+         {},
+         {},
+         true,
+         1000,
          {42, 22, 22, {0, 0}, 0, 0, 0}},
         {"no frames: the name line is the text height",
          2,
-         [](TViewOptions& o) { o.IndFrames = false; },
+         icNone,
+         -1,
+         {},
+         {},
+         false,
+         1000,
          {42, 15, 15, {0, 0}, 0, 0, 0}},
         // Bars of 1059 x 96 / 2540 = 40 pixels: (5 x 2 + 1) x 40 / 4 = 110 wide, bars at 10
         // and 60; 2500 x 96 / 2540 = 94 high; box trunc(22 x 1.5 + 94) = 127 high.
-        {"IBD bars",
-         2,
-         [](TViewOptions& o) {
-             o.IndivContents = icIBDprob;
-             o.LG = 0;
-             o.ProbWidthMM = 1059;
-         },
-         {110, 127, 22, {10, 60}, 40, 22, 94}},
+        {"IBD bars", 2, icIBDprob, 0, {}, {}, true, 1059, {110, 127, 22, {10, 60}, 40, 22, 94}},
         {"IBD bars, triploid",
          3,
-         [](TViewOptions& o) {
-             o.IndivContents = icIBDprob;
-             o.LG = 0;
-             o.ProbWidthMM = 1059;
-         },
+         icIBDprob,
+         0,
+         {},
+         {},
+         true,
+         1059,
          {160, 127, 22, {10, 60, 110}, 40, 22, 94}},
-        // Bars narrower than the name stay left-aligned in the wider box.
+        // Bars of 10 pixels need 27, less than the name: they stay left-aligned.
         {"IBD bars under a wider name",
          2,
-         [](TViewOptions& o) {
-             o.IndivContents = icIBDprob;
-             o.LG = 0;
-             o.ProbWidthMM = 265; // 10 pixels: w = 27
-         },
+         icIBDprob,
+         0,
+         {},
+         {},
+         true,
+         265,
          {42, 127, 22, {2, 14}, 10, 22, 94}},
         {"IBD bars without a group",
          2,
-         [](TViewOptions& o) {
-             o.IndivContents = icIBDprob;
-             o.LG = -1;
-         },
+         icIBDprob,
+         -1,
+         {},
+         {},
+         true,
+         1059,
          {42, 22, 22, {0, 0}, 0, 0, 0}},
         {"IBD bars of a group that does not exist",
          2,
-         [](TViewOptions& o) {
-             o.IndivContents = icIBDprob;
-             o.LG = 1;
-         },
+         icIBDprob,
+         1,
+         {},
+         {},
+         true,
+         1059,
          {42, 22, 22, {0, 0}, 0, 0, 0}},
         // Columns as wide as "dddd" (20), 5 apart and from the edges: 2 x 20 + 3 x 5 = 55;
         // three rows of 11.
         {"founder alleles of every marker",
          2,
-         [](TViewOptions& o) {
-             o.IndivContents = icIBDall;
-             o.LG = 0;
-         },
+         icIBDall,
+         0,
+         {},
+         {},
+         true,
+         1000,
          {55, 66, 22, {5, 30}, 20, 22, 33}},
         {"founder alleles of the chosen markers",
          2,
-         [](TViewOptions& o) {
-             o.IndivContents = icIBDall;
-             o.LG = 0;
-             o.AllIBDmrk = false;
-             o.IBDmrkSel = {1, 0, 1};
-         },
+         icIBDall,
+         0,
+         {},
+         {1, 0, 1},
+         true,
+         1000,
          {55, 55, 22, {5, 30}, 20, 22, 22}},
         // Marker "ccc": columns of 15, 2 x 15 + 3 x 5 = 45.
         {"marker alleles",
          2,
-         [](TViewOptions& o) {
-             o.IndivContents = icMarkers;
-             o.MarkSel = {1};
-         },
+         icMarkers,
+         -1,
+         {1},
+         {},
+         true,
+         1000,
          {45, 44, 22, {5, 25}, 15, 22, 11}},
         {"marker alleles, triploid",
          3,
-         [](TViewOptions& o) {
-             o.IndivContents = icMarkers;
-             o.MarkSel = {1};
-         },
+         icMarkers,
+         -1,
+         {1},
+         {},
+         true,
+         1000,
          {65, 44, 22, {5, 25, 45}, 15, 22, 11}},
         // Marker "a, bb": columns of 10 need 35, less than the name: centred,
         // (42 - 20 - 5) / 2 = 8.
         {"marker columns centred under a wider name",
          2,
-         [](TViewOptions& o) {
-             o.IndivContents = icMarkers;
-             o.MarkSel = {0};
-         },
+         icMarkers,
+         -1,
+         {0},
+         {},
+         true,
+         1000,
          {42, 44, 22, {8, 23}, 10, 22, 11}},
         {"two markers without frames",
          2,
-         [](TViewOptions& o) {
-             o.IndivContents = icMarkers;
-             o.IndFrames = false;
-             o.MarkSel = {0, 2};
-         },
+         icMarkers,
+         -1,
+         {0, 2},
+         {},
+         false,
+         1000,
          {55, 44, 15, {5, 30}, 20, 15, 22}},
         {"markers mode without markers",
          2,
-         [](TViewOptions& o) { o.IndivContents = icMarkers; },
+         icMarkers,
+         -1,
+         {},
+         {},
+         true,
+         1000,
          {42, 22, 22, {0, 0}, 0, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -205,7 +230,14 @@ TEST_F(GeometryTest, BoxSizesForEachContentMode) {
         Ploidy = c.ploidy;
         AddGroup({{"a", "bb"}, {"ccc"}, {"dddd"}});
         TView& view = NewView(base);
-        c.set(view.Options);
+        TViewOptions& o = view.Options;
+        o.IndivContents = c.contents;
+        o.LG = c.lg;
+        o.MarkSel = c.markSel;
+        o.AllIBDmrk = c.ibdMarkers.empty();
+        o.IBDmrkSel = c.ibdMarkers;
+        o.IndFrames = c.frames;
+        o.ProbWidthMM = c.probWidthMM;
         view.Recalculate();
         EXPECT_EQ(view.INameWidth, 42);
         EXPECT_EQ(view.INameHeight, c.expect.nameHeight);
@@ -260,14 +292,9 @@ TEST_F(GeometryTest, FamilyGapsSpreadAStripAndSibsGetTheirShare) {
     // chart 7 x 18 + 74 = 200 wide. Strip 1: one break and two sib joins; free =
     // 200 - 74 - 72 = 54; family gap trunc(54 / (0.5 x 2 + 1 + 2) + 0.5) = 14 is below the
     // nominal 18, so 18; sib gap 9; offset (54 - 18 - 18) / 2 = 9.
-    TViewPop& base = BuildBase({{"A", "-", "-"},
-                                {"B", "-", "-"},
-                                {"C", "-", "-"},
-                                {"D", "-", "-"},
-                                {"E", "A", "B"},
-                                {"F", "A", "B"},
-                                {"G", "A", "B"},
-                                {"H", "C", "D"}});
+    TViewPop& base =
+        BuildBase(Rows({"A", "B", "C", "D"},
+                       {{"E", "A", "B"}, {"F", "A", "B"}, {"G", "A", "B"}, {"H", "C", "D"}}));
     TView& view = NewView(base);
     view.Recalculate();
     ASSERT_EQ(Strips(view), (Table{{"A", "B", "C", "D"}, {"E", "F", "G", "H"}}));
@@ -294,13 +321,8 @@ TEST_F(GeometryTest, FamilyGapsSpreadAStripAndSibsGetTheirShare) {
 // A family split by another one gets family gaps on both sides of the intruder and one
 // symbol centred over the whole stretch of its members.
 TEST_F(GeometryTest, AFamilySplitByAnotherFamily) {
-    TViewPop& base = BuildBase({{"A", "-", "-"},
-                                {"B", "-", "-"},
-                                {"C", "-", "-"},
-                                {"D", "-", "-"},
-                                {"E", "A", "B"},
-                                {"F", "C", "D"},
-                                {"G", "A", "B"}});
+    TViewPop& base =
+        BuildBase(Rows({"A", "B", "C", "D"}, {{"E", "A", "B"}, {"F", "C", "D"}, {"G", "A", "B"}}));
     TView& view = NewView(base);
     view.ClearStrips();
     view.AddGenStrips(2);

@@ -25,6 +25,12 @@ protected:
         return {{"A", "-", "-"}, {"B", "-", "-"}, {"C", "A", "B"}, {"D", "C", "*SELF"},
                 {"P", "D", "D"}, {"F", "-", "-"}, {"K", "F", "P"}};
     }
+    /// Four founders; E and G of C x D, F of A x B, H of E x F: placed [A B C D], [F E G],
+    /// [H].
+    static std::vector<TPedRow> OrderingRows() {
+        return Rows({"A", "B", "C", "D"},
+                    {{"E", "C", "D"}, {"F", "A", "B"}, {"G", "C", "D"}, {"H", "E", "F"}});
+    }
     static std::vector<std::string> LateCrossNames() { return {"A", "B", "C", "D", "P", "F", "K"}; }
 };
 
@@ -63,17 +69,10 @@ TEST_F(LayoutTest, BuildLayoutOnHandWorkedPedigrees) {
          {},
          {{"A"}, {"B"}, {"C"}, {"D"}, {"E"}, {"F"}},
          {{}, {"A *SELF"}, {"B *SELF"}, {"C *DH"}, {"D *MUT"}, {"E *VP"}}},
-        // Placed [A B C D], [F E G], [H]; H pulls its parent E with its sib G and E's
-        // parents C and D to the front, then its parent F with A and B.
+        // H pulls its parent E with its sib G and E's parents C and D to the front, then
+        // its parent F with A and B.
         {"families pull their parents to the front in the order they are met",
-         {{"A", "-", "-"},
-          {"B", "-", "-"},
-          {"C", "-", "-"},
-          {"D", "-", "-"},
-          {"E", "C", "D"},
-          {"F", "A", "B"},
-          {"G", "C", "D"},
-          {"H", "E", "F"}},
+         OrderingRows(),
          {},
          {{"C", "D", "A", "B"}, {"E", "G", "F"}, {"H"}},
          {{}, {"C x D", "A x B"}, {"E x F"}}},
@@ -142,14 +141,7 @@ TEST_F(LayoutTest, EveryStepKeepsThePositionsInStep) {
 }
 
 TEST_F(LayoutTest, TheFirstLayoutRecordsTheCrossingOrderOnce) {
-    TViewPop& base = BuildBase({{"A", "-", "-"},
-                                {"B", "-", "-"},
-                                {"C", "-", "-"},
-                                {"D", "-", "-"},
-                                {"E", "C", "D"},
-                                {"F", "A", "B"},
-                                {"G", "C", "D"},
-                                {"H", "E", "F"}});
+    TViewPop& base = BuildBase(OrderingRows());
     auto crossList = [&] {
         std::vector<std::string> texts;
         for (size_t i = 0; i < base.CrossList.Items.size(); ++i) {
@@ -227,14 +219,9 @@ TEST_F(LayoutTest, CountFamiliesStartsANewFamilyAtEveryFounder) {
 // its child, to the front; its sib behind it is then ordered alone, and the family between
 // them still pulls its parents (the run never reaches into the ordered front).
 TEST_F(LayoutTest, OrderingNeverReachesIntoTheOrderedFront) {
-    TViewPop& base = BuildBase({{"A", "-", "-"},
-                                {"B", "-", "-"},
-                                {"C", "-", "-"},
-                                {"D", "-", "-"},
-                                {"Xa", "A", "B"},
-                                {"Xb", "A", "B"},
-                                {"Y", "C", "D"},
-                                {"K", "Xb", "*SELF"}});
+    TViewPop& base = BuildBase(
+        Rows({"A", "B", "C", "D"},
+             {{"Xa", "A", "B"}, {"Xb", "A", "B"}, {"Y", "C", "D"}, {"K", "Xb", "*SELF"}}));
     TView& view = NewView(base);
     view.ClearStrips();
     view.AddGenStrips(3);

@@ -1,7 +1,8 @@
 // Layout and geometry of a base population's chart: generation strips, compaction (only
 // for data sets of at most 500 individuals), ordering, crossing strips, box sizes and all
 // coordinates, at 600 pixels per inch with the fixed text measurer. Sizes: 500 (with
-// compaction), 1000 (the default draw limit) and 20,000 (the draw limit raised with "/DL=").
+// compaction), 1000 (the default draw limit) and 20,000 (the draw limit raised with "/DL="),
+// and a chain of selfings as deep as it is long.
 
 #include "charts/ChartResolution.h"
 #include "charts/PopTree.h"
@@ -15,9 +16,9 @@
 
 namespace {
 
-TView& MakeView(int size) {
+TView& MakeView(const std::vector<TPedRow>& rows) {
     InstallPopulationHooks();
-    BuildPedigree(RandomPedigree(size, 11));
+    BuildPedigree(rows);
     TViewPop& base = CreateRootPop(*PopTree.AddRoot("Pop"));
     base.AddView("Chart", false);
     return *base.Views.back();
@@ -28,7 +29,7 @@ void BM_LayoutAndGeometry(benchmark::State& state) {
     const int size = int(state.range(0));
     DrawLimit = size;
     SetChartResolution(96, 600);
-    TView& view = MakeView(size);
+    TView& view = MakeView(RandomPedigree(size, 11));
     for (auto _ : state) {
         view.Recalculate();
         benchmark::DoNotOptimize(view.ChartWidth);
@@ -50,7 +51,7 @@ void BM_Geometry(benchmark::State& state) {
     const int size = int(state.range(0));
     DrawLimit = size;
     SetChartResolution(96, 600);
-    TView& view = MakeView(size);
+    TView& view = MakeView(RandomPedigree(size, 11));
     view.Recalculate();
     for (auto _ : state) {
         view.CalcPositions();
@@ -59,5 +60,22 @@ void BM_Geometry(benchmark::State& state) {
     ClearData();
 }
 BENCHMARK(BM_Geometry)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+/// A chain of selfings, one individual per generation: as many strips as members.
+void BM_LayoutOfADeepChain(benchmark::State& state) {
+    const int size = int(state.range(0));
+    DrawLimit = size;
+    SetChartResolution(96, 600);
+    std::vector<TPedRow> rows{{"S0", "-", "-"}};
+    for (int i = 1; i < size; ++i)
+        rows.push_back({"S" + std::to_string(i), "S" + std::to_string(i - 1), "*SELF"});
+    TView& view = MakeView(rows);
+    for (auto _ : state) {
+        view.Recalculate();
+        benchmark::DoNotOptimize(view.ChartHeight);
+    }
+    ClearData();
+}
+BENCHMARK(BM_LayoutOfADeepChain)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -16,14 +16,17 @@ class TChartFixture : public TPopulationFixture {
 protected:
     void SetUp() override {
         TPopulationFixture::SetUp();
-        Saved = {DrawLimit, GetScreenPPI(), GetPrinterPPI(), Ploidy};
+        Saved = {DrawLimit, GetScreenPPI(), GetPrinterPPI(), ScreenPPI, DrawPPI, LineWidth, Ploidy};
         SetChartResolution(96, 0);
         Ploidy = 2;
     }
     void TearDown() override {
         TPopulationFixture::TearDown();
         DrawLimit = Saved.DrawLimit;
-        SetChartResolution(Saved.ScreenPPI, Saved.PrinterPPI);
+        SetChartResolution(Saved.CurrentScreenPPI, Saved.PrinterPPI);
+        ScreenPPI = Saved.ScreenPPI;
+        DrawPPI = Saved.DrawPPI;
+        LineWidth = Saved.LineWidth;
         Ploidy = Saved.Ploidy;
     }
 
@@ -113,6 +116,6 @@ protected:
 
 private:
     struct {
-        int DrawLimit, ScreenPPI, PrinterPPI, Ploidy;
+        int DrawLimit, CurrentScreenPPI, PrinterPPI, ScreenPPI, DrawPPI, LineWidth, Ploidy;
     } Saved{};
 };

@@ -1,16 +1,50 @@
 #pragma once
 
+#include "charts/GenStrip.h"
 #include "charts/ViewOptions.h"
+#include "platform/Color.h"
+#include "platform/Geometry.h"
+#include "platform/Metafile.h"
+#include "platform/StringList.h"
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+class TCanvas;
+class TCrossing;
 class TViewPop;
 
-/// One pedigree chart of a population, with its options. The layout (generation and
-/// crossing strips), geometry, drawing and zoom state are added by the chart work; this
-/// holds what a population needs to own and name its views.
+/// Number of cached crossing symbols: one per crossing type 0 to 4 and one for any other.
+constexpr int CrossSymbolCount = 6;
+
+/// What lies at a chart point (TView::HitTest): the strip whose band holds the point (-1
+/// off every band), and the member whose box or the crossing whose symbol is hit there.
+struct THitResult {
+    int Strip = -1;
+    int VPI = -1;
+    TCrossing* Crossing = nullptr;
+    friend bool operator==(const THitResult&, const THitResult&) = default;
+};
+
+/// One pedigree chart of a population, with its options.
+///
+/// The layout puts every member into a generation strip (GS): population founders into
+/// strip 0, every other member one strip below the later of its member parents; founder
+/// groups are moved down next to the families they join, and every strip is ordered so
+/// that sibs stand together and families follow the order of their parents. Above every
+/// strip g >= 1 a crossing strip holds the symbols of the families of strip g. The geometry
+/// then gives every box and symbol its coordinates in pixels at DrawPPI, and the zoom maps
+/// that chart onto the screen.
+///
+/// Example:
+///     TView& view = *population.Views[0];
+///     view.Recalculate();                 // layout and geometry
+///     view.MakeZoomList(width, height);   // zoom steps for the display area
+///     TPoint p = view.ScreenToChart(x, y);
+///     THitResult hit = view.HitTest(p.x, p.y);
 class TView {
 public:
     /// A view of `population` named `name`; `overview` marks the built-in overview view 0.
@@ -19,21 +53,176 @@ public:
     /// start from the built-in and saved defaults, the overview's then take the overview
     /// defaults.
     TView(TViewPop* population, std::string name, bool overview);
+    TView(const TView&) = delete;
+    TView& operator=(const TView&) = delete;
+
+    int GCount() const { return int(GS.size()); }
+    /// TViewPop::IsVPFounder of member `vpi`; answered from a table that BuildLayout and
+    /// CalcPositions make, as the layout and the geometry ask for every member.
+    bool IsFounder(int vpi) const;
+
+    // Strips and placement (View.cpp).
+
+    /// Appends `n` empty generation strips (with no crossing strip yet); returns GCount.
+    int AddGenStrips(int n);
+    /// Places member `vpi` into strip `g` at position `gp` (-1 appends) and renumbers the
+    /// positions behind it. Raises, in this order, "TView::AddVPInd : VPI not valid",
+    /// "TView::AddVPInd : VPI already placed", "TView::AddVPInd : G not valid" and
+    /// "TViewPop::AddIndiv : GP not valid" (gp outside 0..ICount); nothing changes then.
+    void AddVPInd(int vpi, int g, int gp);
+    /// Takes the individual at position `gp` out of strip `g` (it becomes unplaced) and
+    /// renumbers the positions behind it; gp -1 does nothing. Raises "TViewPop::RemoveIndIndex
+    /// : G not valid" and then "TViewPop::RemoveIndIndex : GP not valid" (gp outside
+    /// 0..ICount-1).
+    void RemoveIndIndex(int g, int gp);
+    /// Deletes every generation and crossing strip; every member becomes unplaced.
+    void ClearStrips();
+
+    // The layout (ViewLayout.cpp, ViewOrder.cpp).
+
+    /// Builds the strips afresh: PlaceGenerations, CompactGenerations when the data set has
+    /// at most CompactLimit individuals, OrderStrips, then the crossing strips. Raises
+    /// "Error: individual <name> already placed" for an inconsistent pedigree; the view then
+    /// has no strips. A population without members gets no strips either.
+    void BuildLayout();
+    /// Places the population founders into strip 0 and every other member one strip below
+    /// the later of its member parents; sets MaxICount. The first layout of any of the
+    /// population's views records the order of the crossings in its CrossList.
+    void PlaceGenerations();
+    /// Moves groups of founders, with their founder families, down so that their closest
+    /// child with the rest of the pedigree stands one strip below them. Quadratic: run it
+    /// only on small data sets.
+    void CompactGenerations();
+    /// Orders every strip from the bottom up: each family (run of sibs) pulls its parents,
+    /// and recursively their ancestors, to the front of their strips in the order the
+    /// families are met.
+    void OrderStrips();
+    /// The largest width, on `canvas`, of the names of the members placed in the strips; 0
+    /// without strips.
+    int CalcMaxNameWidth(const TCanvas& canvas) const;
+
+    // The geometry (ChartGeometry.cpp), in pixels at DrawPPI.
+
+    /// Builds the layout when the population has at most DrawLimit members, then
+    /// CalcPositions, and sets LayoutValid. Raises what BuildLayout raises.
+    void Recalculate();
+    /// Recomputes every size and coordinate from the current options and the strips. A
+    /// population above DrawLimit only gets the size of the draw-limit notice page.
+    void CalcPositions();
+    /// The box size and its inner layout, and CrossSize.
+    void CalcIndSize();
+    /// Coordinates along generation strip g (`start` the margin, `length` the chart's extent
+    /// along the strips, `box` a box's extent along them) and of crossing strip g, which is
+    /// rebuilt with one symbol per family. An empty strip shows "GS[g]->ICount==0 in
+    /// CalcStrip" and keeps its old coordinates.
+    void CalcStrip(int g, int start, int length, int box);
+    /// Size of the three lines of the draw-limit notice in "Arial" 12 at DrawPPI.
+    TSize CalcNoticeSize() const;
+    /// The box of member `vpi`, right and bottom exclusive (one pixel wider and higher than
+    /// IndWidth x IndHeight). Shows "VPI not valid in CalcIRect" for a VPI outside the
+    /// population and "G or I not valid in CalcIRect" for an unplaced one, and gives the
+    /// empty rectangle.
+    TRect CalcIRect(int vpi) const;
+    /// The box at position `i` of strip `g`; "G or I not valid in CalcIRect" and the empty
+    /// rectangle outside the strips.
+    TRect CalcIRect(int g, int i) const;
+
+    // Zoom and hit test (Zoom.cpp, HitTest.cpp).
+
+    /// ZoomFactor from Zoom, the screen's current resolution and DrawPPI, and the size of
+    /// the zoomed bitmap of ChartMetafile (of the chart size while there is none).
+    void CalcZoom();
+    /// Rebuilds ZoomList for a display area of `width` x `height` screen pixels: the
+    /// percentage at which the whole chart fits with 20 pixels to spare followed by the
+    /// larger standard steps, only 100 and 200 when the chart fits at real size, and every
+    /// standard step when the fit is below 1 percent. Every entry is at least "1".
+    void MakeZoomList(int width, int height);
+    /// Index of the entry that equals Zoom, searched from the last; -1 when none does.
+    int FindZoomIndex() const;
+    /// Searching from the last entry down to index 1, the first entry not above Zoom; 0
+    /// when none is.
+    int FindZoomIndexBelow() const;
+    /// The chart point under the point (x, y) of the zoomed bitmap.
+    TPoint ScreenToChart(int x, int y) const;
+    /// What lies at the chart point (x, y): a box (strip and VPI), a crossing symbol (strip and
+    /// crossing, only with ShowCrossings), the band of a strip between boxes or symbols
+    /// (strip only), or nothing. A box hits from its leading edge to IndCoord + IndWidth
+    /// along the strip and over IndHeight rows across it.
+    THitResult HitTest(int x, int y) const;
 
     /// The view's name, the caption of its tab.
     std::string Name;
     /// 1 for the built-in overview view: never saved, its options are not edited.
     uint8_t IsOverview;
-    /// 1 once the layout has been computed.
+    /// 1 once Recalculate has run.
     uint8_t LayoutValid = 0;
-    /// Zoom percentage and the offsets of the shown part.
+    /// Zoom percentage and the offsets added to a bitmap point before it is converted.
     int Zoom = 100;
     int ScrollX = 0;
     int ScrollY = 0;
+    /// Size of the zoomed page bitmap.
+    int BitmapWidth = 0;
+    int BitmapHeight = 0;
+    /// The box size, and the width and height of the name line.
+    int IndWidth = 0;
+    int IndHeight = 0;
+    int INameWidth = 0;
+    int INameHeight = 0;
+    /// Left edge of each homolog's allele column or IBD bar in the box (Ploidy entries).
+    std::vector<int32_t> HomologX;
+    /// Top of the area under the name line, relative to the box.
+    int DataTop = 0;
+    /// Width of one allele column or IBD bar.
+    int HomologWidth = 0;
+    /// Height of the area under the name line.
+    int DataHeight = 0;
+    /// Row offsets from DataTop of each locus and IBD position of the shown linkage group,
+    /// and the cumulative band boundaries of the IBD bar being drawn (one row of NALLELES + 1
+    /// per IBD position); they exist only while a chart with IBD bars is drawn.
+    std::vector<int32_t> MarkerY;
+    std::vector<int32_t> IBDPosY;
+    std::vector<std::vector<int16_t>> IBDBands;
+    /// Side of a crossing symbol.
+    int CrossSize = 0;
+    /// Frame colour of each member when the boxes are coloured by trait; empty otherwise.
+    std::vector<TColor> FrameColors;
+    /// Bitmap pixels per chart pixel; 1 until CalcZoom.
+    double ZoomFactor = 1.0;
+    /// The largest ICount of the strips after PlaceGenerations.
+    int MaxICount = 0;
+    /// Chart size and the empty border on every side.
+    int ChartWidth = 0;
+    int ChartHeight = 0;
+    int Margin = 0;
+    /// Cached crossing symbols by type (slot 5 for any other type); null until made.
+    std::array<std::shared_ptr<TMetafile>, CrossSymbolCount> CrossSymbols;
+    /// The drawn chart; null until drawn.
+    std::shared_ptr<TMetafile> ChartMetafile;
+    /// The generation strips, strip 0 first.
+    std::vector<TGenStrip> GS;
+    /// The crossing strip above each generation strip, GCount entries; entry 0 is null.
+    std::vector<std::unique_ptr<TCrossStrip>> CrossStrips;
     /// Strip and position within the strip of each member (by VPI); -1 while not placed.
     std::vector<int32_t> VPIStrip;
     std::vector<int32_t> VPIPos;
     /// The population shown (not owned; it owns the view).
     TViewPop* ViewPop;
     TViewOptions Options;
+    /// The zoom steps as whole percentages in decimal text, ascending.
+    TStringList ZoomList;
+
+private:
+    /// 1 per population founder, by VPI; empty until tabulated.
+    std::vector<uint8_t> FounderTable;
+
+    /// Makes the founder table of IsFounder for the current members.
+    void TabulateFounders();
+    /// Renumbers VPIPos of the entries of strip g from position `from` on.
+    void RenumberFrom(int g, int from);
+    /// Makes the crossing strips: per strip g >= 1, the parental crossing of each run of
+    /// sibs, once per run in strip order, when one of its parents is a member.
+    void BuildCrossStrips();
 };
+
+/// Data sets of at most this many individuals get their founder groups compacted.
+constexpr int CompactLimit = 500;

@@ -80,6 +80,11 @@ public:
     /// the marks and the visited flags of the members' crossings first. False, with all
     /// marks 0, for a VPI outside the population.
     bool MarkFounderFamilies(int vpi);
+    /// The smallest stripOf[first member child] - stripOf[i] over every marked member i
+    /// (FounderMark) and every crossing of i with a member parent that is not marked; the
+    /// first member child in the crossing's child order counts, a crossing without one does
+    /// not. 2147483647 when there is no such crossing. `stripOf` has one entry per member.
+    int CalcMinGenerationGap(const std::vector<int32_t>& stripOf) const;
 
     // Selection.
 

@@ -3,6 +3,7 @@
 #include "platform/Exception.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 void CheckVPI(int vpi, int count) {
@@ -71,4 +72,25 @@ bool TViewPop::MarkFounderFamilies(int vpi) {
         }
     }
     return true;
+}
+
+int TViewPop::CalcMinGenerationGap(const std::vector<int32_t>& stripOf) const {
+    int gap = INT_MAX;
+    if (FounderMark.size() != VPInd.size()) return gap;
+    auto marked = [&](int v) { return FounderMark[size_t(v)] != 0; };
+    for (int i = 0; i < VPICount(); ++i) {
+        if (!marked(i)) continue;
+        const int32_t g = VPInd[size_t(i)];
+        for (const TCrossing* x : Indiv[size_t(g)].Crossings) {
+            const int other = IndexOfIndiv(x->Parent1 == g ? x->Parent2 : x->Parent1);
+            if (other < 0 || marked(other)) continue;
+            for (int32_t child : x->Children) {
+                const int c = IndexOfIndiv(child);
+                if (c < 0) continue;
+                gap = std::min(gap, stripOf[size_t(c)] - stripOf[size_t(i)]);
+                break;
+            }
+        }
+    }
+    return gap;
 }

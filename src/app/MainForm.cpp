@@ -47,7 +47,7 @@ TMainForm::TMainForm(TStringList args, TDialogs& dialogs)
     HostInstalled.emplace(QtHost.get());
     AttachCommands();
 
-    SetChartResolution(GetScreenPPI(), GetPrinterPPI());
+    SetChartResolution(QueryScreenPPI(), QueryPrinterPPI());
     ProgramDir = ProgramDirectory(Args.empty() ? std::string() : Args[0]);
     DataDir = ProgramDir;
     TempDir = TemporaryDirectory();

@@ -74,8 +74,8 @@ TEST_F(MainWindowTest, NewWindowShowsAnEmptyProject) {
 
 TEST_F(MainWindowTest, NewWindowSetsTheResolutionAndTheDirectories) {
     TMainForm& form = MakeForm();
-    EXPECT_EQ(ScreenPPI, GetScreenPPI());
-    const int printer = GetPrinterPPI();
+    EXPECT_EQ(ScreenPPI, QueryScreenPPI());
+    const int printer = QueryPrinterPPI();
     EXPECT_EQ(DrawPPI, printer != 0 ? printer : ScreenPPI);
     EXPECT_EQ(LineWidth, (DrawPPI + 63) / 127);
     EXPECT_GT(LineWidth, 0);

@@ -7,12 +7,12 @@
 #include <QPrinterInfo>
 #include <QScreen>
 
-int GetScreenPPI() {
+int QueryScreenPPI() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? int(std::lround(screen->logicalDotsPerInchX())) : 96;
 }
 
-int GetPrinterPPI() {
+int QueryPrinterPPI() {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) return 0;
     // High resolution is the device's own resolution, which the charts are drawn at.

@@ -74,6 +74,24 @@ void TInTextfile::SkipBlanksAndComments() {
     }
 }
 
+std::string_view TInTextfile::LineStartWord() {
+    Col = 1;
+    SkipBlanksAndComments();
+    return NextWordView();
+}
+
+std::string_view TInTextfile::NextLineWord() {
+    ReadLine();
+    SkipBlanksAndComments();
+    return NextWordView();
+}
+
+std::string_view TInTextfile::NextLineItem() {
+    ReadLine();
+    SkipBlanksAndComments();
+    return NextItemView();
+}
+
 void TInTextfile::SkipPast(char c) {
     size_t from = Col < 1 ? 0 : size_t(Col) - 1;
     size_t hit = from < Line.size() ? Line.find(c, from) : std::string::npos;

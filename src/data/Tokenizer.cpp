@@ -28,6 +28,16 @@ std::string_view ScanItem(int& pos, std::string_view text) {
     return text.substr(start + 1, close - start - 1);
 }
 
+bool ScanListItem(int& pos, std::string_view text, std::string_view& item) {
+    item = ScanItem(pos, text);
+    return !item.empty() && item[0] != ';';
+}
+
+bool ScanListWord(int& pos, std::string_view text, std::string_view& word) {
+    word = ScanWord(pos, text);
+    return !word.empty() && word[0] != ';';
+}
+
 void NextWord(int& pos, std::string& word, std::string_view text) {
     word.assign(ScanWord(pos, text));
 }

@@ -19,6 +19,13 @@ std::string_view ScanWord(int& pos, std::string_view text);
 /// text when the closing quote is missing; `pos` then ends two past the end), or a word.
 std::string_view ScanItem(int& pos, std::string_view text);
 
+/// The next entry of a list that runs to the end of the text or up to a ";" comment, by the
+/// item rule (ScanListItem) or the word rule (ScanListWord). False, with `pos` after the
+/// token that ended the list, when the list is exhausted: no token is left, the token is
+/// empty (an empty quoted item) or it begins with ";".
+bool ScanListItem(int& pos, std::string_view text, std::string_view& item);
+bool ScanListWord(int& pos, std::string_view text, std::string_view& word);
+
 /// Moves `pos` over separators.
 void SkipSeparators(int& pos, std::string_view text);
 

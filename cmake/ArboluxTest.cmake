@@ -1,13 +1,13 @@
 # arbolux_add_test(<name> SOURCES <files...> LIBS <targets...>)
 # Adds a GoogleTest executable linked with the shared test main, which points
 # HOME, XDG_CONFIG_HOME, XDG_DATA_HOME, TMP and TEMP at a fresh temporary
-# directory, and registers every test case with CTest.
+# directory and sets ARBOLUX_SOURCE_DIR, ARBOLUX_TEST_DATA and QT_QPA_PLATFORM
+# (see tests/common/TestMain.cpp), and registers every test case with CTest.
 function(arbolux_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} arbolux_testsupport GTest::gtest)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "ARBOLUX_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data/fixtures;ARBOLUX_SOURCE_DIR=${CMAKE_SOURCE_DIR};QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 60)
 endfunction()

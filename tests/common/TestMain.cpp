@@ -1,6 +1,9 @@
 // Test main of every test program: before any test runs, HOME, XDG_CONFIG_HOME,
 // XDG_DATA_HOME, TMP and TEMP point into a fresh private directory, so no test reads or
-// writes the user's files. The directory is removed at the end.
+// writes the user's files. The directory is removed at the end. Unless they are set
+// already, ARBOLUX_SOURCE_DIR names the source tree and ARBOLUX_TEST_DATA
+// names its test fixtures; QT_QPA_PLATFORM is always "offscreen". This holds also when a
+// test program runs outside CTest.
 
 #include "common/TempDir.h"
 
@@ -39,6 +42,10 @@ int main(int argc, char** argv) {
     setenv("TMP", (RootStorage() + "/tmp").c_str(), 1);
     setenv("TEMP", (RootStorage() + "/tmp").c_str(), 1);
     setenv("TMPDIR", (RootStorage() + "/tmp").c_str(), 1);
+
+    setenv("ARBOLUX_SOURCE_DIR", ARBOLUX_SOURCE_DIR, 0);
+    setenv("ARBOLUX_TEST_DATA", ARBOLUX_SOURCE_DIR "/tests/data/fixtures", 0);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
     ::testing::InitGoogleTest(&argc, argv);
     int rc = RUN_ALL_TESTS();

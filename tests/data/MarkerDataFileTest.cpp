@@ -157,3 +157,17 @@ TEST_F(MarkerDataFileTest, IBDDataWithoutLoci) {
     EXPECT_EQ(FounderAlleleOrder, (std::vector<int32_t>{2, 3, 4, 0, 1}));
     EXPECT_TRUE(SortedLoci.empty());
 }
+
+TEST_F(MarkerDataFileTest, TheDemoFileReads) {
+    ASSERT_EQ(ReadCopy("ARBOLUX_SOURCE_DIR", "examples/demo.txt"), "");
+    EXPECT_EQ(IndivCount(), 100);
+    EXPECT_EQ(TraitCount(), 4);
+    EXPECT_EQ(LinkGrpCount(), 3);
+    EXPECT_EQ(LocusCount, 30);
+    EXPECT_EQ(NALLELES, 18);
+    EXPECT_TRUE(HasFounderAlleles);
+    EXPECT_GT(ColorCodeCount, 1);
+    EXPECT_EQ(int(SortedLoci.size()), 30);
+    for (int32_t origin : FounderAlleleIndiv)
+        EXPECT_GE(origin, 0);
+}

@@ -3,10 +3,19 @@
 #include "data/DataStore.h"
 #include "data/ReservedWords.h"
 
-int FindAlleleName(std::string_view name, const std::vector<std::string>& names) {
-    for (size_t k = 0; k < names.size(); ++k)
-        if (names[k] == name) return int(k);
-    return -1;
+#include <algorithm>
+
+void TAlleleNameIndex::Build(const std::vector<std::string>& names) {
+    Names = &names;
+    std::fill(std::begin(First), std::end(First), int16_t(-1));
+    Next.assign(names.size(), -1);
+    // Backwards, so that each chain runs in index order.
+    for (size_t k = names.size(); k-- > 0;) {
+        if (names[k].empty()) continue;
+        const size_t slot = Slot(names[k]);
+        Next[k] = First[slot];
+        First[slot] = int16_t(k);
+    }
 }
 
 int AlleleIndex(std::string_view text, std::string& error, int group, int locus, bool mustExist,

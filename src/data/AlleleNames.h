@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/Text.h"
+
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +16,37 @@ constexpr int NullHomozAlleleCode = -2;
 constexpr int ConfirmedNullAlleleCode = -3;
 
 /// Index of the name in `names` that equals `name` (case-sensitive), -1 when there is none.
-int FindAlleleName(std::string_view name, const std::vector<std::string>& names);
+/// Inline: it runs for every allele of every ALLELES line.
+inline int FindAlleleName(std::string_view name, const std::vector<std::string>& names) {
+    for (size_t k = 0; k < names.size(); ++k)
+        if (SameBytes(names[k], name)) return int(k);
+    return -1;
+}
+
+/// The allele names of a locus for the lines of one ALLELES block, during which they do
+/// not change: finds a name with about one comparison instead of one per name.
+class TAlleleNameIndex {
+public:
+    /// Indexes `names`, which must outlive the index and stay unchanged while it is used.
+    void Build(const std::vector<std::string>& names);
+    /// As FindAlleleName on the indexed names.
+    int Find(std::string_view name) const {
+        if (name.empty()) return -1;
+        for (int k = First[Slot(name)]; k >= 0; k = Next[size_t(k)])
+            if (SameBytes((*Names)[size_t(k)], name)) return k;
+        return -1;
+    }
+
+private:
+    static size_t Slot(std::string_view name) {
+        return (name.size() * 131 + size_t(uint8_t(name.front())) * 31 + uint8_t(name.back())) &
+               255;
+    }
+    const std::vector<std::string>* Names = nullptr;
+    // The first name of each slot and the next one of each name's slot, -1 ending a chain.
+    int16_t First[256];
+    std::vector<int16_t> Next;
+};
 
 /// The code of the allele text `text` at locus `locus` of group `group`. `error` is empty
 /// on success; otherwise it holds the reason and the code is -1. In this order: an unknown

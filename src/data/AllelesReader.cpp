@@ -29,12 +29,27 @@ Exception BlockError(const TLocus& locus, const std::string& text) {
     return Exception("Error reading ALLELES of " + LocusPlace(locus) + ":\n" + text);
 }
 
-// Number of items from `col` to the end of the line or a ";" comment, counted up to `limit`.
-int64_t CountItems(int col, std::string_view line, int64_t limit) {
-    int64_t count = 0;
-    std::string_view item;
-    while (count < limit && ScanListItem(col, line, item)) ++count;
-    return count;
+// The items from `col` to the end of the line or a ";" comment, at most `limit` of them,
+// as views into the line, with the 1-based positions where their tokens begin.
+void CollectItems(int col, std::string_view line, size_t limit,
+                  std::vector<std::string_view>& items, std::vector<int>& starts) {
+    items.clear();
+    starts.clear();
+    while (items.size() < limit) {
+        SkipSeparators(col, line);
+        const int start = col;
+        const std::string_view item = ScanItem(col, line);
+        if (item.empty() || item[0] == ';') return;
+        items.push_back(item);
+        starts.push_back(start);
+    }
+}
+
+// The colour code of the token at `start` with the item `item`: colour codes are read by
+// the word rule, so a quoted item stands for the word that begins with its quote.
+std::string_view ColorWord(std::string_view line, std::string_view item, int start) {
+    if (line[size_t(start) - 1] != '"') return item;
+    return ScanWord(start, line);
 }
 
 } // namespace
@@ -50,44 +65,61 @@ void ReadAlleles(TDataFileRead& read, int g, int i) {
         host->SetProgressPosition(0);
         host->SetProgressBarVisible(true);
     }
-    read.BeginBlock(size_t(IndivCount()));
+    read.BlockIndividuals.Begin();
+    // ALLELES lines name only known alleles: the locus's names stay as they are.
+    TAlleleNameIndex names;
+    names.Build(locus.AlleleNames);
     for (;;) {
         const std::string_view name = f.NextLineItem();
         if (name.empty() || IsReservedWord(name)) break;
-        const int k = IndivIndexByName(name);
+        const int k = read.BlockIndividuals.Find(name);
         if (k < 0) throw BlockError(locus, "individual name " + std::string(name) + " unknown");
-        if (!read.MarkSeen(k))
+        if (!read.BlockIndividuals.MarkSeen(k))
             throw BlockError(locus, "individual " + std::string(name) + " occurs more than once");
         if (host) {
             host->StepProgress();
             host->ProcessMessages();
             StopTest();
         }
-        ReadAllelesLine(f.Col, f.Line, g, i, k);
+        ReadAllelesLine(f.Col, f.Line, g, i, k, &names);
     }
     f.Col = 1;
 }
 
-void ReadAllelesLine(int col, std::string_view line, int g, int i, int k) {
+void ReadAllelesLine(int col, std::string_view line, int g, int i, int k,
+                     const TAlleleNameIndex* index) {
     TLocus& locus = *LinkGrp[size_t(g)]->Loci[size_t(i)];
-    const int64_t count = CountItems(col, line, 2 * int64_t(Ploidy) + 1);
-    if (count != Ploidy && count != 2 * int64_t(Ploidy))
+    // One pass over the line: the items, counted up to one more than the most allowed.
+    thread_local std::vector<std::string_view> items;
+    thread_local std::vector<int> starts;
+    CollectItems(col, line, 2 * size_t(Ploidy) + 1, items, starts);
+    const size_t count = items.size();
+    if (count != size_t(Ploidy) && count != 2 * size_t(Ploidy))
         throw Exception(LinePlace("Error reading ALLELES", locus, k) + "incorrect number of data");
-    const bool withColors = count != Ploidy;
+    const size_t step = count / size_t(Ploidy); // 2 with colour codes
+    const std::vector<std::string>& names = locus.AlleleNames;
+    uint8_t* alleles = locus.AlleleRow(k);
+    uint8_t* colors = locus.ColorRow(k);
     std::string error;
-    int pos = col;
     for (int h = 0; h < Ploidy; ++h) {
-        const int code = AlleleIndex(ScanItem(pos, line), error, g, i, true, true);
-        if (!error.empty())
-            throw Exception(LinePlace("Error reading allele observations", locus, k) + error);
-        locus.SetAllele(k, h, uint8_t(code)); // the special codes -1..-3 become 255..253
-        if (!withColors) continue;
-        const std::string_view text = ScanWord(pos, line);
+        const std::string_view text = items[size_t(h) * step];
+        // A name of the locus is its code (AlleleIndex finds it first, too); only other
+        // texts need AlleleIndex's tests.
+        int code = index ? index->Find(text) : FindAlleleName(text, names);
+        if (code < 0) {
+            code = AlleleIndex(text, error, g, i, true, true);
+            if (!error.empty())
+                throw Exception(LinePlace("Error reading allele observations", locus, k) + error);
+        }
+        alleles[h] = uint8_t(code); // the special codes -1..-3 become 255..253
+        if (step == 1) continue;
+        const size_t c = size_t(h) * step + 1;
+        const std::string_view colorText = ColorWord(line, items[c], starts[c]);
         int32_t color;
-        if (!TryStrToInt(text, color) || color < 0 || color > MaxColorCode)
+        if (!TryStrToInt(colorText, color) || color < 0 || color > MaxColorCode)
             throw Exception(LinePlace("Error reading allele observations", locus, k) + "'" +
-                            std::string(text) + "' is not a valid color code");
-        locus.SetColorCode(k, h, uint8_t(color));
+                            std::string(colorText) + "' is not a valid color code");
+        colors[h] = uint8_t(color);
         if (color >= ColorCodeCount) ColorCodeCount = uint8_t(color + 1);
     }
 }

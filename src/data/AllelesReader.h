@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+class TAlleleNameIndex;
 struct TDataFileRead;
 
 // The ALLELES blocks of a data file: per locus, the observed allele of every homolog of the
@@ -19,4 +20,6 @@ void ReadAlleles(TDataFileRead& read, int group, int locus);
 /// `indiv`: Ploidy allele texts, or Ploidy pairs of allele text and colour code (0..254),
 /// up to the end of the line or a ";" comment. Stores the allele codes and colour codes of
 /// the individual at the locus and raises ColorCodeCount above every colour code read.
-void ReadAllelesLine(int col, std::string_view line, int group, int locus, int indiv);
+/// `names`, when given, is an index of the locus's allele names.
+void ReadAllelesLine(int col, std::string_view line, int group, int locus, int indiv,
+                     const TAlleleNameIndex* names = nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/BlockIndividuals.h"
 #include "data/InTextfile.h"
 #include "platform/Files.h"
 
@@ -30,31 +31,11 @@ struct TDataFileRead {
     /// it is being written while the marker text is parsed.
     bool CacheValid = false;
     bool CacheWriting = false;
-    /// Starts a new ALLELES or IBDPOSITION block of a pedigree of `individuals`: none of
-    /// them has been met in it yet.
-    void BeginBlock(size_t individuals) {
-        if (SeenMark.size() != individuals || ++SeenBlock == 0) {
-            SeenMark.assign(individuals, 0);
-            SeenBlock = 1;
-        }
-    }
-    /// Marks individual `index` as met in the current block; false when it was met before.
-    bool MarkSeen(int32_t index) {
-        uint32_t& mark = SeenMark[size_t(index)];
-        if (mark == SeenBlock) return false;
-        mark = SeenBlock;
-        return true;
-    }
-
+    /// The individuals of the current ALLELES or IBDPOSITION block.
+    TBlockIndividuals BlockIndividuals;
     /// Candidates of the founder-allele origin search: founders, crosses with parent 2
     /// unknown, crosses with parent 1 unknown.
     std::vector<int32_t> OriginFounders;
     std::vector<int32_t> OriginParent2Unknown;
     std::vector<int32_t> OriginParent1Unknown;
-
-private:
-    // Individual k has been met in the current block when SeenMark[k] == SeenBlock, so a
-    // new block costs nothing per individual.
-    std::vector<uint32_t> SeenMark;
-    uint32_t SeenBlock = 0;
 };

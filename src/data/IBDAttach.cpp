@@ -4,6 +4,7 @@
 #include "data/DataStore.h"
 
 #include <algorithm>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -25,12 +26,20 @@ TPositionPtr Interpolate(const TIBDposition& lower, const TIBDposition& upper, f
     std::vector<float> shares(n);
     std::vector<int> bytes(n);
     for (size_t row = 0; row < result->Prob.size(); row += n) {
-        for (size_t a = 0; a < n; ++a) {
-            const double e = lower.Prob[row + a], d = upper.Prob[row + a];
-            shares[a] = float((e + (d - e) * t) / IBDProbScale);
+        const uint8_t* e = lower.Prob.data() + row;
+        const uint8_t* d = upper.Prob.data() + row;
+        uint8_t* out = result->Prob.data() + row;
+        // Equal rows that sum to 240 come out unchanged: each share is a byte / 240, which
+        // rounds back to the byte, and the total needs no correction. Most rows of
+        // neighbouring positions are equal, so this spares most of the apportioning.
+        if (std::equal(e, e + n, d) && std::accumulate(e, e + n, 0) == IBDProbScale) {
+            std::copy(e, e + n, out);
+            continue;
         }
+        for (size_t a = 0; a < n; ++a)
+            shares[a] = float((e[a] + (double(d[a]) - e[a]) * t) / IBDProbScale);
         ApportionTotal(shares, bytes, IBDProbScale);
-        for (size_t a = 0; a < n; ++a) result->Prob[row + a] = uint8_t(bytes[a]);
+        for (size_t a = 0; a < n; ++a) out[a] = uint8_t(bytes[a]);
     }
     return result;
 }

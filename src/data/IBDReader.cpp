@@ -43,15 +43,15 @@ void ReadIBDPosition(TDataFileRead& read, int g, int p) {
         host->SetProgressBarVisible(true);
         host->ProcessMessages();
     }
-    read.BeginBlock(size_t(IndivCount()));
+    read.BlockIndividuals.Begin();
     int count = 0;
     for (;;) {
         const std::string_view name = f.NextLineItem();
         if (name.empty() || IsReservedWord(name)) break;
-        const int k = IndivIndexByName(name);
+        const int k = read.BlockIndividuals.Find(name);
         if (k < 0)
             throw PositionError(position, "individual name " + std::string(name) + " unknown");
-        if (!read.MarkSeen(k))
+        if (!read.BlockIndividuals.MarkSeen(k))
             throw PositionError(position,
                                 "individual " + std::string(name) + " occurs more than once");
         if (host) {
@@ -80,7 +80,10 @@ void ReadIBDProbLine(TDataFileRead& read, int col, std::string_view line, int g,
         for (int a = 0; a < NALLELES; ++a) {
             const std::string_view text = ScanWord(pos, line);
             double value;
-            if (!TryStrToFloatAny(text, value))
+            // Most values are a single digit (0 or 1): they need no conversion.
+            if (text.size() == 1 && text[0] >= '0' && text[0] <= '9')
+                value = text[0] - '0';
+            else if (!TryStrToFloatAny(text, value))
                 throw Exception("Found '" + std::string(text) +
                                 "' while reading allele probabilities");
             const float v = float(value);

@@ -39,6 +39,8 @@ TEST_F(AllelesReaderTest, ObservationLines) {
         {"I1 - $", {255, 254}, {0, 0}, 1},
         {"I1 ? 2 null 1", {255, 253}, {2, 1}, 3},
         {"I1 \"A\" B ; a comment", {0, 1}, {0, 0}, 1},
+        // A colour code may follow a quoted allele without a blank.
+        {"I1 \"A\"3 B 0", {0, 1}, {3, 0}, 4},
         {"  I1\tA\tB", {0, 1}, {0, 0}, 1},
         // Individuals may be left out: their alleles stay unknown.
         {"I2 A A", {255, 255}, {0, 0}, 1},

@@ -122,8 +122,10 @@ void AttachLociToIBDPositions(int g) {
         // Here the previous position lies below the locus and the next one above it.
         const double below = double(b) - cursor.Previous().Position;
         const double above = double(next->Position) - b;
-        if (below > above ? above < tol : below < tol) {
-            locus.IBDIndex = below > above ? cursor.Index() : cursor.Index() - 1;
+        // The nearer one within the tolerance; at equal distances the lower one.
+        const bool upperNearer = below > above;
+        if (upperNearer ? above < tol : below < tol) {
+            locus.IBDIndex = upperNearer ? cursor.Index() : cursor.Index() - 1;
             continue;
         }
         locus.IBDIndex = cursor.Index();

@@ -1,8 +1,8 @@
 # arbolux_add_test(<name> SOURCES <files...> LIBS <targets...>)
 # Adds a GoogleTest executable linked with the shared test main, which points
 # HOME, XDG_CONFIG_HOME, XDG_DATA_HOME, TMP and TEMP at a fresh temporary
-# directory and sets ARBOLUX_SOURCE_DIR, ARBOLUX_TEST_DATA and QT_QPA_PLATFORM
-# (see tests/common/TestMain.cpp), and registers every test case with CTest.
+# directory and sets ARBOLUX_TEST_DATA, ARBOLUX_SOURCE_DIR and QT_QPA_PLATFORM=offscreen,
+# and registers every test case with CTest.
 function(arbolux_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})

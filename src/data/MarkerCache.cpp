@@ -4,6 +4,8 @@
 #include "platform/Exception.h"
 
 namespace {
+bool UsedCache = false;
+
 [[noreturn]] void NotYet() {
     throw Exception("The marker cache cannot be used yet");
 }
@@ -31,6 +33,9 @@ void StoreColorCodeCountInCache(TDataFileRead&) {
 }
 
 void CloseMarkerCache(TDataFileRead& read, bool) {
+    UsedCache = read.CacheValid;
     read.CacheValid = false;
     read.CacheWriting = false;
 }
+
+bool LastReadUsedMarkerCache() { return UsedCache; }

@@ -25,3 +25,6 @@ void StoreColorCodeCountInCache(TDataFileRead& read);
 /// Closes the cache at the end of a read; with `discard` a cache being written is deleted,
 /// so that no partial cache remains.
 void CloseMarkerCache(TDataFileRead& read, bool discard);
+
+/// True when the last data-file read took its marker data from a valid cache.
+bool LastReadUsedMarkerCache();

@@ -1,0 +1,79 @@
+#include "charts/PopTree.h"
+
+#include "charts/ViewPop.h"
+#include "platform/Exception.h"
+
+#include <algorithm>
+
+TPopNode::TPopNode(TPopNode* parent, std::string text)
+    : Text(std::move(text)), ParentNode(parent) {}
+
+TPopNode::~TPopNode() {
+    while (!Children.empty())
+        Children.pop_back();
+    Pop.reset();
+}
+
+int TPopNode::Index() const {
+    if (!ParentNode) return 0;
+    const auto& siblings = ParentNode->Children;
+    auto it = std::find_if(siblings.begin(), siblings.end(),
+                           [this](const auto& node) { return node.get() == this; });
+    return int(it - siblings.begin());
+}
+
+TPopNode* TPopNode::AddChild(std::string text) {
+    return Children.emplace_back(std::make_unique<TPopNode>(this, std::move(text))).get();
+}
+
+TViewPop& TPopNode::MakePopulation(int number) {
+    Pop.reset();
+    Pop = std::make_unique<TViewPop>(this, number);
+    return *Pop;
+}
+
+TPopTree::TPopTree() = default;
+TPopTree::~TPopTree() = default;
+
+int TPopTree::Count() const {
+    return int(PreOrder().size());
+}
+
+TPopNode* TPopTree::AddRoot(std::string text) {
+    if (RootNode) throw Exception("TPopTree::AddRoot : tree not empty");
+    RootNode = std::make_unique<TPopNode>(nullptr, std::move(text));
+    return RootNode.get();
+}
+
+void TPopTree::DeleteNode(TPopNode* node) {
+    if (!node) return;
+    if (node == RootNode.get()) {
+        RootNode.reset();
+        return;
+    }
+    TPopNode* parent = node->ParentNode;
+    if (!parent) return; // not a node of this tree
+    auto& siblings = parent->Children;
+    auto it = std::find_if(siblings.begin(), siblings.end(),
+                           [node](const auto& child) { return child.get() == node; });
+    if (it != siblings.end()) siblings.erase(it);
+}
+
+void TPopTree::Clear() {
+    RootNode.reset();
+}
+
+std::vector<TPopNode*> TPopTree::PreOrder() const {
+    std::vector<TPopNode*> order;
+    if (!RootNode) return order;
+    // An explicit stack, children pushed last first so they come out in order.
+    std::vector<TPopNode*> stack{RootNode.get()};
+    while (!stack.empty()) {
+        TPopNode* node = stack.back();
+        stack.pop_back();
+        order.push_back(node);
+        for (int i = node->ChildCount() - 1; i >= 0; --i)
+            stack.push_back(node->Child(i));
+    }
+    return order;
+}

@@ -1,0 +1,32 @@
+#include "platform/qt/MetafileImage.h"
+
+#include "platform/Exception.h"
+#include "platform/qt/MetafilePlayer.h"
+#include "platform/qt/QtFont.h"
+
+#include <QFile>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+
+QImage RenderMetafile(const TMetafile& metafile, QSize size, TColor background) {
+    QImage image;
+    if (size.width() > 0 && size.height() > 0) image = QImage(size, QImage::Format_RGB32);
+    if (image.isNull())
+        throw Exception("An image of " + std::to_string(size.width()) + " x " +
+                        std::to_string(size.height()) + " pixels cannot be made");
+    image.fill(ToQColor(background));
+    QPainter painter(&image);
+    PlayMetafile(painter, metafile, QRectF(0, 0, size.width(), size.height()));
+    return image;
+}
+
+void SaveImageAsBmp(const QImage& image, const std::string& path) {
+    QSaveFile file(QFile::decodeName(QByteArray::fromStdString(path)));
+    if (!file.open(QIODevice::WriteOnly)) throw EFileError("Cannot create file " + path);
+    QImageWriter writer(&file, "bmp");
+    if (!writer.write(image) || !file.commit()) {
+        file.cancelWriting();
+        throw EFileError("Cannot write file " + path);
+    }
+}

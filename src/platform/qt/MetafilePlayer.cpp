@@ -1,0 +1,247 @@
+#include "platform/qt/MetafilePlayer.h"
+
+#include "platform/qt/QtFont.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QStaticText>
+#include <QTransform>
+
+namespace {
+
+/// Pixel (x, y) covers [x, x + 1) x [y, y + 1); lines and outlines run through its centre.
+QPointF Centre(TPoint p) {
+    return {p.x + 0.5, p.y + 0.5};
+}
+
+QRectF Area(const TRect& r) {
+    return QRectF(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top).normalized();
+}
+
+/// The path through the centres of the box's outer pixels.
+QRectF Outline(const TRect& r) {
+    QRectF area = Area(r);
+    return area.adjusted(0.5, 0.5, -0.5, -0.5);
+}
+
+QPolygonF Points(const std::vector<TPoint>& points) {
+    QPolygonF polygon;
+    polygon.reserve(qsizetype(points.size()));
+    for (TPoint p : points)
+        polygon.append(Centre(p));
+    return polygon;
+}
+
+/// The angle in degrees, counter-clockwise from three o'clock on screen, at which the
+/// radial through `p` meets the ellipse inside `box` (as an angle of its parametrisation).
+double EllipseAngle(const QRectF& box, TPoint p) {
+    QPointF c = box.center();
+    double rx = std::max(box.width() / 2, 1e-9), ry = std::max(box.height() / 2, 1e-9);
+    QPointF q = Centre(p);
+    return std::atan2(-(q.y() - c.y()) / ry, (q.x() - c.x()) / rx) * 180 / M_PI;
+}
+
+class TQtPlayer {
+public:
+    explicit TQtPlayer(QPainter& painter) : P(painter) {}
+
+    /// Plays the records through `transform`, starting from the default pen, brush and
+    /// font, and leaves the caller's drawing state as it was.
+    void Play(const TMetafile& metafile, const QTransform& transform, int depth) {
+        TState saved = State;
+        QTransform savedTransform = Transform;
+        int savedDepth = Depth;
+        State = TState{};
+        UseTransform(transform);
+        Depth = depth;
+        for (const TMetaRecord& record : metafile.Records)
+            std::visit(*this, record);
+        State = saved;
+        UseTransform(savedTransform);
+        Depth = savedDepth;
+    }
+
+    void operator()(const TPenRecord& r) { State.Pen = r.Pen; }
+    void operator()(const TBrushRecord& r) { State.Brush = r.Brush; }
+    void operator()(const TFontRecord& r) {
+        State.Font = r.Font;
+        auto key = std::make_tuple(r.Font.Name, r.Font.Height, r.Font.Style & 7);
+        auto found = Fonts.find(key);
+        if (found == Fonts.end())
+            found = Fonts.emplace(std::move(key), TFontCache(ToQFont(r.Font))).first;
+        State.Cache = &found->second;
+    }
+
+    void operator()(const TLineRecord& r) {
+        SetLinePen();
+        P.drawLine(Centre(r.From), Centre(r.To));
+    }
+    void operator()(const TPolylineRecord& r) {
+        SetLinePen();
+        P.drawPolyline(Points(r.Points));
+    }
+    void operator()(const TPolygonRecord& r) {
+        SetLinePen();
+        SetBrush(State.Brush);
+        P.drawPolygon(Points(r.Points), Qt::OddEvenFill);
+    }
+    void operator()(const TRectangleRecord& r) {
+        // The fill covers the whole box; the outline runs through its outer pixels.
+        Fill(Area(r.Box));
+        SetLinePen();
+        SetBrush(NoBrush);
+        P.drawRect(Outline(r.Box));
+    }
+    void operator()(const TFillRectRecord& r) { Fill(Area(r.Box)); }
+    void operator()(const TEllipseRecord& r) {
+        SetLinePen();
+        SetBrush(State.Brush);
+        P.drawEllipse(Outline(r.Box));
+    }
+    void operator()(const TArcRecord& r) {
+        QRectF box = Outline(r.Box);
+        double start = EllipseAngle(box, r.Start);
+        double sweep = EllipseAngle(box, r.End) - start;
+        while (sweep <= 0)
+            sweep += 360; // counter-clockwise; equal radials: the whole ellipse
+        QPainterPath path;
+        path.arcMoveTo(box, start);
+        path.arcTo(box, start, sweep);
+        SetLinePen();
+        SetBrush(NoBrush);
+        P.drawPath(path);
+    }
+    void operator()(const TTextRecord& r) {
+        if (!State.Cache) operator()(TFontRecord{State.Font});
+        Fill(QRectF(r.Pos.x, r.Pos.y, r.Extent.cx, r.Extent.cy));
+        if (PainterFont != State.Cache) P.setFont(State.Cache->Font);
+        PainterFont = State.Cache;
+        SetPen({true, State.Font.Color & 0xFFFFFF, 0});
+        if (State.Font.Style & fsUnderline) {
+            // Static text loses its underline under a scaling transform.
+            P.drawText(QPointF(r.Pos.x, r.Pos.y + State.Cache->Ascent), Latin1Text(r.Text));
+            return;
+        }
+        // Laid out once per text and font in a replay: charts repeat their allele texts.
+        auto found = State.Cache->Texts.find(r.Text);
+        if (found == State.Cache->Texts.end()) {
+            QStaticText text(Latin1Text(r.Text));
+            text.setTextFormat(Qt::PlainText);
+            text.setPerformanceHint(QStaticText::AggressiveCaching);
+            found = State.Cache->Texts.emplace(r.Text, std::move(text)).first;
+        }
+        // A static text is placed by the top of its line, the top of the text cell.
+        P.drawStaticText(QPointF(r.Pos.x, r.Pos.y), found->second);
+    }
+    void operator()(const TDrawRecord& r) {
+        const TMetafile* nested = r.Metafile.get();
+        if (!nested || nested->Width <= 0 || nested->Height <= 0) return;
+        if (Depth + 1 >= MaxMetafileNesting) return;
+        QTransform local(double(r.Dest.Width()) / nested->Width, 0, 0,
+                         double(r.Dest.Height()) / nested->Height, r.Dest.Left, r.Dest.Top);
+        Play(*nested, local * Transform, Depth + 1);
+    }
+
+private:
+    struct TFontCache {
+        explicit TFontCache(const QFont& font) : Font(font), Ascent(QFontMetricsF(font).ascent()) {}
+        QFont Font;
+        double Ascent;
+        std::unordered_map<std::string, QStaticText> Texts;
+    };
+
+    struct TState {
+        TPen Pen;
+        TBrush Brush;
+        TFont Font;
+        TFontCache* Cache = nullptr; ///< of Font, once a font record was played
+    };
+
+    /// What the painter's pen is: a line pen of a device width, or the colour of text.
+    struct TPainterPen {
+        bool Text = false;
+        TColor Color = 0;
+        double Width = 0;
+        friend bool operator==(const TPainterPen&, const TPainterPen&) = default;
+    };
+
+    static constexpr TBrush NoBrush{bsClear, 0};
+
+    void UseTransform(const QTransform& transform) {
+        Transform = transform;
+        P.setWorldTransform(transform);
+        // Device pixels per metafile pixel, for the pen widths.
+        Scale = std::sqrt(std::abs(transform.determinant()));
+    }
+
+    /// A cosmetic pen of the scaled width, at least one device pixel.
+    void SetLinePen() {
+        double width = std::max(1.0, std::max(State.Pen.Width, 1) * Scale);
+        SetPen({false, State.Pen.Color & 0xFFFFFF, width});
+    }
+
+    void SetPen(const TPainterPen& pen) {
+        if (PainterPen == pen) return;
+        PainterPen = pen;
+        if (pen.Text) {
+            P.setPen(ToQColor(pen.Color));
+            return;
+        }
+        QPen qpen(ToQColor(pen.Color), pen.Width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        qpen.setCosmetic(true);
+        P.setPen(qpen);
+    }
+
+    void SetBrush(const TBrush& brush) {
+        if (PainterBrush == brush) return;
+        PainterBrush = brush;
+        if (brush.Style == bsSolid)
+            P.setBrush(ToQColor(brush.Color));
+        else
+            P.setBrush(Qt::NoBrush);
+    }
+
+    /// Fills the area with a solid brush; a clear brush fills nothing.
+    void Fill(const QRectF& area) {
+        if (State.Brush.Style == bsSolid) P.fillRect(area, ToQColor(State.Brush.Color));
+    }
+
+    QPainter& P;
+    std::map<std::tuple<std::string, int, int>, TFontCache> Fonts;
+    TState State;
+    QTransform Transform;
+    double Scale = 1;
+    int Depth = 0;
+    // What the painter holds, so that nothing is set twice.
+    std::optional<TPainterPen> PainterPen;
+    std::optional<TBrush> PainterBrush;
+    const TFontCache* PainterFont = nullptr;
+};
+
+} // namespace
+
+void PlayMetafile(QPainter& painter, const TMetafile& metafile, const QRectF& target) {
+    if (metafile.Width <= 0 || metafile.Height <= 0) return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    QTransform local(target.width() / metafile.Width, 0, 0, target.height() / metafile.Height,
+                     target.left(), target.top());
+    TQtPlayer player(painter);
+    player.Play(metafile, local * painter.worldTransform(), 0);
+    painter.restore();
+}
+
+void PlayMetafile(QPainter& painter, const TMetafile& metafile, double scale) {
+    PlayMetafile(painter, metafile, QRectF(0, 0, metafile.Width * scale, metafile.Height * scale));
+}

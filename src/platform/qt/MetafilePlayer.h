@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/Metafile.h"
+
+#include <QRectF>
+
+class QPainter;
+
+/// Replays the metafile onto the painter, stretched onto `target` (in the painter's
+/// coordinates), nested metafiles included. The drawing keeps the classic conventions:
+/// a rectangle or ellipse box covers the pixels Left .. Right - 1 by Top .. Bottom - 1,
+/// lines run through pixel centres, text is placed by the top-left of its cell and a solid
+/// brush fills the cell behind it, and arcs run counter-clockwise. Pens scale with the
+/// picture but stay at least one device pixel wide. The painter's state is restored after.
+void PlayMetafile(QPainter& painter, const TMetafile& metafile, const QRectF& target);
+
+/// Replays the metafile with its top-left corner at the painter's origin, every pixel
+/// scaled by `scale` (1 for 100 percent of the metafile's own pixels).
+void PlayMetafile(QPainter& painter, const TMetafile& metafile, double scale);

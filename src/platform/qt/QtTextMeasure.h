@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/TextMeasure.h"
+
+#include <map>
+#include <string>
+#include <tuple>
+
+#include <QFontMetrics>
+
+/// Text measurement with Qt's font metrics: the width is the text's horizontal advance,
+/// the height the font's ascent plus descent, at the pixel size of ToQFont. Needs a
+/// QGuiApplication; the application installs one with SetTextMeasure at start-up.
+class TQtTextMeasure : public TTextMeasure {
+public:
+    TSize TextExtent(const TFont& font, std::string_view text) override;
+
+private:
+    const QFontMetrics& MetricsOf(const TFont& font);
+
+    // Metrics by face, height and style; a chart uses a handful of fonts.
+    std::map<std::tuple<std::string, int, int>, QFontMetrics> Metrics;
+};

@@ -1,0 +1,126 @@
+#include "PopulationFixture.h"
+#include "common/RecordingHost.h"
+#include "platform/Exception.h"
+
+namespace {
+
+class PopTreeTest : public TPopulationFixture {
+protected:
+    static std::vector<std::string> PreOrderTexts() {
+        std::vector<std::string> texts;
+        for (TPopNode* node : PopTree.PreOrder())
+            texts.push_back(node->Text);
+        return texts;
+    }
+
+    /// Root "Pop" with children Pop-1 (child Pop-1-1) and Pop-2, each with a population.
+    void BuildTree() {
+        BuildBase(FamilyRows());
+        TPopNode* root = PopTree.Root();
+        Sub1 = &SubPopAt(root->AddChild("Pop-1"), {"A", "B", "D"});
+        Sub11 = &SubPopAt(Sub1->Node->AddChild("Pop-1-1"), {"D"});
+        Sub2 = &SubPopAt(root->AddChild("Pop-2"), {"C"});
+    }
+
+    static TViewPop& SubPopAt(TPopNode* node, const std::vector<std::string>& names) {
+        TViewPop& pop = node->MakePopulation(-1);
+        pop.AddVPInds(Globals(names));
+        pop.AddView("&Overview", true);
+        return pop;
+    }
+
+    TViewPop* Sub1 = nullptr;
+    TViewPop* Sub11 = nullptr;
+    TViewPop* Sub2 = nullptr;
+};
+
+TEST_F(PopTreeTest, NodesInOrderOwnTheirPopulations) {
+    BuildTree();
+    EXPECT_EQ(PreOrderTexts(), (std::vector<std::string>{"Pop", "Pop-1", "Pop-1-1", "Pop-2"}));
+    EXPECT_EQ(PopTree.Count(), 4);
+    TPopNode* root = PopTree.Root();
+    EXPECT_EQ(root->Parent(), nullptr);
+    ASSERT_EQ(root->ChildCount(), 2);
+    EXPECT_EQ(root->Child(1)->Text, "Pop-2");
+    EXPECT_EQ(root->Child(1)->Index(), 1);
+    EXPECT_EQ(root->Child(1)->Parent(), root);
+    EXPECT_EQ(Sub11->Node->Parent(), Sub1->Node);
+    EXPECT_EQ(Sub1->Node->Population(), Sub1);
+    EXPECT_EQ(Sub1->PopNr, 1);
+    EXPECT_EQ(Sub11->PopNr, 2);
+    EXPECT_EQ(Sub2->PopNr, 3);
+}
+
+TEST_F(PopTreeTest, DeletingANodeDestroysItsSubtreeAndThePointersToIt) {
+    struct Case {
+        std::string deleted;
+        std::vector<std::string> remaining;
+        bool currentCleared, sourceCleared;
+    } cases[] = {
+        // CurrentViewPop is Pop-1-1, ViewsSourcePop is Pop-2 in every case.
+        {"Pop-1", {"Pop", "Pop-2"}, true, false},
+        {"Pop-1-1", {"Pop", "Pop-1", "Pop-2"}, true, false},
+        {"Pop-2", {"Pop", "Pop-1", "Pop-1-1"}, false, true},
+        {"Pop", {}, true, true},
+    };
+    for (const Case& c : cases) {
+        BuildTree();
+        CurrentViewPop = Sub11;
+        ViewsSourcePop = Sub2;
+        TPopNode* node = nullptr;
+        for (TPopNode* n : PopTree.PreOrder())
+            if (n->Text == c.deleted) node = n;
+        ASSERT_NE(node, nullptr);
+        PopTree.DeleteNode(node);
+        EXPECT_EQ(PreOrderTexts(), c.remaining) << c.deleted;
+        EXPECT_EQ(CurrentViewPop == nullptr, c.currentCleared) << c.deleted;
+        EXPECT_EQ(ViewsSourcePop == nullptr, c.sourceCleared) << c.deleted;
+        ClearData();
+    }
+}
+
+TEST_F(PopTreeTest, ClearDataDeletesTheTreeAndResetsThePopulationGlobals) {
+    for (int runMode : {RunModeBatch, RunModeInteractive}) {
+        TRecordingHost host;
+        RunMode = runMode;
+        BuildTree();
+        CurrentViewPop = Sub1;
+        ViewsSourcePop = Sub2;
+        CopiedViewOptions = std::make_unique<TViewOptions>();
+        ClearData();
+        EXPECT_TRUE(PopTree.Empty());
+        EXPECT_EQ(PopTree.Count(), 0);
+        EXPECT_EQ(NextPopNr, 0);
+        EXPECT_EQ(CurrentViewPop, nullptr);
+        EXPECT_EQ(ViewsSourcePop, nullptr);
+        EXPECT_EQ(CopiedViewOptions, nullptr);
+    }
+}
+
+TEST_F(PopTreeTest, OneRootOnly) {
+    PopTree.AddRoot("Pop");
+    try {
+        PopTree.AddRoot("Other");
+        ADD_FAILURE();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message, "TPopTree::AddRoot : tree not empty");
+    }
+    EXPECT_EQ(PopTree.Root()->Text, "Pop");
+    PopTree.Clear();
+    EXPECT_TRUE(PopTree.Empty());
+    EXPECT_EQ(PopTree.AddRoot("New")->Text, "New");
+}
+
+TEST_F(PopTreeTest, MakePopulationReplacesTheNodesPopulation) {
+    BuildPedigree(FamilyRows());
+    TPopNode* root = PopTree.AddRoot("Pop");
+    TViewPop& first = root->MakePopulation(-1);
+    CurrentViewPop = &first;
+    TViewPop& second = root->MakePopulation(7);
+    EXPECT_EQ(CurrentViewPop, nullptr);
+    EXPECT_EQ(root->Population(), &second);
+    EXPECT_EQ(second.Node, root);
+    EXPECT_EQ(NextPopNr, 8);
+}
+
+} // namespace

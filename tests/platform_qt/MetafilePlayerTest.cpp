@@ -1,0 +1,230 @@
+#include "platform/qt/MetafilePlayer.h"
+
+#include "platform/Canvas.h"
+#include "platform/qt/MetafileImage.h"
+#include "platform/qt/QtFont.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+namespace {
+QImage Render(const TMetafile& m, double scale) {
+    return RenderMetafile(m, QSize(int(m.Width * scale), int(m.Height * scale)), clWhite);
+}
+
+QRgb Rgb(TColor c) {
+    return ToQColor(c).rgb();
+}
+
+/// The smallest rectangle holding every pixel that is not white, and their number.
+struct TCoverage {
+    QRect Box;
+    int Count = 0;
+};
+
+TCoverage Covered(const QImage& image) {
+    TCoverage c;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != Rgb(clWhite)) {
+                c.Box = c.Box.united(QRect(x, y, 1, 1));
+                ++c.Count;
+            }
+    return c;
+}
+
+int CountOf(const QImage& image, const QRect& area, QRgb color) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.valid(x, y) && image.pixel(x, y) == color) ++n;
+    return n;
+}
+
+struct TZoomCase {
+    double scale;
+    QRect covered; // the pixels of the box (10, 10, 20, 20) at this zoom
+};
+const TZoomCase ZoomCases[] = {
+    {1.0, QRect(QPoint(10, 10), QPoint(19, 19))},
+    {0.5, QRect(QPoint(5, 5), QPoint(9, 9))},
+    {2.0, QRect(QPoint(20, 20), QPoint(39, 39))},
+};
+} // namespace
+
+TEST(MetafilePlayer, ARectangleCoversExactlyItsPixelsAtEveryZoom) {
+    TMetafile m(40, 40);
+    {
+        TCanvas c(m);
+        c.Pen.Color = clRed;
+        c.Brush.Color = clBlue;
+        c.Rectangle(10, 10, 20, 20);
+    }
+    for (const TZoomCase& z : ZoomCases) {
+        QImage image = Render(m, z.scale);
+        TCoverage c = Covered(image);
+        EXPECT_EQ(c.Box, z.covered) << z.scale;
+        EXPECT_EQ(c.Count, z.covered.width() * z.covered.height()) << z.scale;
+        EXPECT_EQ(image.pixel(z.covered.topLeft()), Rgb(clRed)) << z.scale;
+        EXPECT_EQ(image.pixel(z.covered.bottomRight()), Rgb(clRed)) << z.scale;
+        EXPECT_EQ(image.pixel(z.covered.center()), Rgb(clBlue)) << z.scale;
+    }
+}
+
+TEST(MetafilePlayer, FillRectCoversExactlyItsPixelsAtEveryZoom) {
+    TMetafile m(40, 40);
+    {
+        TCanvas c(m);
+        c.Brush.Color = clGreen;
+        c.FillRect({10, 10, 20, 20});
+    }
+    for (const TZoomCase& z : ZoomCases) {
+        QImage image = Render(m, z.scale);
+        TCoverage c = Covered(image);
+        EXPECT_EQ(c.Box, z.covered) << z.scale;
+        EXPECT_EQ(CountOf(image, z.covered, Rgb(clGreen)), z.covered.width() * z.covered.height())
+            << z.scale;
+    }
+}
+
+TEST(MetafilePlayer, TextUnderASolidBrushHasItsBackground) {
+    // The fixed measurer gives the cell: 2 x 10 by 25 pixels at (10, 10).
+    for (TBrushStyle style : {bsSolid, bsClear}) {
+        TMetafile m(60, 50);
+        {
+            TCanvas c(m);
+            c.Font.Height = -20;
+            c.Font.Color = clBlack;
+            c.Brush.Style = style;
+            c.Brush.Color = clYellow;
+            c.TextOut(10, 10, "xx");
+        }
+        QImage image = Render(m, 1.0);
+        QRect cell(10, 10, 20, 25);
+        int inCell = CountOf(image, cell, Rgb(clYellow));
+        int everywhere = CountOf(image, image.rect(), Rgb(clYellow));
+        if (style == bsSolid) {
+            // The top and bottom rows of the cell hold no glyph: wholly background.
+            EXPECT_EQ(CountOf(image, QRect(10, 10, 20, 1), Rgb(clYellow)), 20);
+            EXPECT_EQ(CountOf(image, QRect(10, 34, 20, 1), Rgb(clYellow)), 20);
+            EXPECT_GT(inCell, 20 * 25 / 2);
+            EXPECT_EQ(everywhere, inCell); // nothing outside the cell
+        } else {
+            EXPECT_EQ(everywhere, 0);
+        }
+        // The glyphs are drawn in the font's colour inside the cell.
+        EXPECT_GT(CountOf(image, cell, Rgb(clBlack)), 10) << style;
+    }
+}
+
+TEST(MetafilePlayer, UnderlinedTextKeepsItsLineWhenZoomed) {
+    int dark[2];
+    for (int underline : {0, 1}) {
+        TMetafile m(60, 30);
+        {
+            TCanvas c(m);
+            c.Font.Height = -20;
+            c.Font.Style = underline ? fsUnderline : 0;
+            c.Brush.Style = bsClear;
+            c.TextOut(5, 2, "xx");
+        }
+        QImage image = Render(m, 2.0);
+        // The baseline is about 18 pixels below the top: the rows under it (device
+        // 40 and on at 200 percent) hold no part of an "x", only the underline.
+        dark[underline] = CountOf(image, QRect(0, 40, 120, 12), Rgb(clBlack));
+    }
+    EXPECT_EQ(dark[0], 0);
+    EXPECT_GT(dark[1], 20);
+}
+
+TEST(MetafilePlayer, ArcsRunCounterClockwise) {
+    struct Case {
+        TPoint start, end;
+        bool upperRight, upperLeft, lowerLeft, lowerRight;
+    } cases[] = {
+        {{100, 50}, {50, 0}, true, false, false, false}, // right to top
+        {{50, 0}, {100, 50}, false, true, true, true},   // top round to the right
+        {{0, 50}, {100, 50}, false, false, true, true},  // left to right through the bottom
+        {{50, 0}, {50, 0}, true, true, true, true},      // equal radials: the whole circle
+    };
+    for (const Case& a : cases) {
+        TMetafile m(101, 101);
+        {
+            TCanvas c(m);
+            c.Pen.Width = 3;
+            c.Pen.Color = clRed;
+            c.Arc(0, 0, 101, 101, a.start.x, a.start.y, a.end.x, a.end.y);
+        }
+        QImage image = Render(m, 1.0);
+        // Around the circle's points at 45 degrees in each quadrant.
+        auto drawn = [&](int x, int y) {
+            return CountOf(image, QRect(x - 3, y - 3, 7, 7), Rgb(clRed)) > 0;
+        };
+        std::string name = std::to_string(a.start.x) + "," + std::to_string(a.start.y) + " to " +
+                           std::to_string(a.end.x) + "," + std::to_string(a.end.y);
+        EXPECT_EQ(drawn(86, 15), a.upperRight) << name;
+        EXPECT_EQ(drawn(15, 15), a.upperLeft) << name;
+        EXPECT_EQ(drawn(15, 86), a.lowerLeft) << name;
+        EXPECT_EQ(drawn(86, 86), a.lowerRight) << name;
+    }
+}
+
+TEST(MetafilePlayer, NestedMetafilesAreDrawnAtTheirPlaceWithTheirOwnState) {
+    auto image = std::make_shared<TMetafile>(10, 10);
+    {
+        TCanvas c(*image);
+        c.Pen.Color = clBlue;
+        c.Brush.Color = clBlue;
+        c.Rectangle(0, 0, 10, 10);
+    }
+    TMetafile chart(100, 100);
+    {
+        TCanvas c(chart);
+        c.Pen.Color = clRed;
+        c.MoveTo(0, 0);
+        c.LineTo(50, 0);
+        c.Draw(30, 40, image);
+        c.StretchDraw({60, 60, 80, 90}, image);
+        c.LineTo(99, 0); // still red: the nested pen does not leak out
+    }
+    QImage out = Render(chart, 1.0);
+    EXPECT_EQ(CountOf(out, QRect(30, 40, 10, 10), Rgb(clBlue)), 100);
+    EXPECT_EQ(CountOf(out, QRect(60, 60, 20, 30), Rgb(clBlue)), 600);
+    EXPECT_EQ(CountOf(out, out.rect(), Rgb(clBlue)), 700);
+    EXPECT_EQ(CountOf(out, QRect(0, 0, 100, 1), Rgb(clRed)), 100);
+}
+
+TEST(MetafilePlayer, PensStayOneDevicePixelWideWhenZoomedOut) {
+    TMetafile m(1000, 100);
+    {
+        TCanvas c(m);
+        c.MoveTo(0, 50);
+        c.LineTo(999, 50);
+        c.Pen.Width = 20;
+        c.MoveTo(0, 80);
+        c.LineTo(999, 80);
+    }
+    QImage image = Render(m, 0.1);
+    EXPECT_EQ(CountOf(image, QRect(0, 4, 100, 2), Rgb(clBlack)), 100); // 1 pixel wide
+    EXPECT_EQ(CountOf(image, QRect(0, 7, 100, 3), Rgb(clBlack)), 200); // 20 x 0.1 = 2
+}
+
+TEST(MetafilePlayer, PlaysOntoAPainterAtAScale) {
+    TMetafile m(10, 10);
+    {
+        TCanvas c(m);
+        c.Brush.Color = clRed;
+        c.FillRect({0, 0, 10, 10});
+    }
+    QImage image(40, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.translate(5, 5);
+        PlayMetafile(painter, m, 3.0);
+        EXPECT_EQ(painter.worldTransform(), QTransform::fromTranslate(5, 5)); // restored
+    }
+    EXPECT_EQ(Covered(image).Box, QRect(5, 5, 30, 30));
+}

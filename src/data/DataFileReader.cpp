@@ -125,7 +125,7 @@ void ReadAllelesSection(TDataFileRead& read) {
 
 void ReadIBDSection(TDataFileRead& read) {
     THost* host = WindowHost();
-    read.IBDLineValues.assign(size_t(NALLELES), 0.0);
+    read.IBDLineValues.clear();
     for (auto& group : LinkGrp) {
         if (host) host->SetProgressSection(GroupCaption(*group));
         if (read.CacheValid) {

@@ -69,14 +69,15 @@ void ReadIBDPosition(TDataFileRead& read, int g, int p) {
 
 void ReadIBDProbLine(TDataFileRead& read, int col, std::string_view line, int g, int p, int k) {
     TIBDposition& position = *LinkGrp[size_t(g)]->IBDPos[size_t(p)];
+    // Grown value by value, so that its size follows the line, not the NALLELES claimed.
     std::vector<double>& values = read.IBDLineValues;
-    values.resize(size_t(NALLELES));
     uint8_t* row = position.ProbRow(k);
     int pos = col;
     for (int h = 0; h < Ploidy; ++h, row += NALLELES) {
         // Values and their sum are 32-bit reals.
         float sum = 0;
         bool negative = false;
+        values.clear();
         for (int a = 0; a < NALLELES; ++a) {
             const std::string_view text = ScanWord(pos, line);
             double value;
@@ -88,7 +89,7 @@ void ReadIBDProbLine(TDataFileRead& read, int col, std::string_view line, int g,
                                 "' while reading allele probabilities");
             const float v = float(value);
             negative |= v < 0;
-            values[size_t(a)] = v;
+            values.push_back(v);
             sum += v;
         }
         // Without a positive, finite sum the homolog's values cannot be scaled.

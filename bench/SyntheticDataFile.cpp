@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr int NullName = -3;         // a founder allele that is a null allele at a locus
-constexpr double UnmappedGap = 0.5;  // free recombination between unmapped loci
+constexpr int NullName = -3;        // a founder allele that is a null allele at a locus
+constexpr double UnmappedGap = 0.5; // free recombination between unmapped loci
 constexpr size_t FlushSize = 1 << 20;
 
 // A stretch of a homolog from Start (cM) to the next segment's start, descending from one
@@ -144,11 +144,12 @@ private:
             group.Length = group.Unmapped ? std::max(D.LociPerGroup - 1, 0) : D.GroupLength;
             std::vector<double> positions;
             for (int w = 0; w < D.LociPerGroup; ++w)
-                positions.push_back(group.Unmapped ? w
-                                                   : std::round(std::uniform_real_distribution<double>(
-                                                                    0, D.GroupLength)(Rng) *
-                                                                100) /
-                                                         100);
+                positions.push_back(
+                    group.Unmapped
+                        ? w
+                        : std::round(std::uniform_real_distribution<double>(0, D.GroupLength)(Rng) *
+                                     100) /
+                              100);
             std::sort(positions.begin(), positions.end());
             for (int w = 0; w < D.LociPerGroup; ++w) {
                 TLocusSpec& locus = group.Loci.emplace_back();
@@ -205,8 +206,7 @@ private:
 
     void Append(size_t g, const THomolog& homolog) {
         TGroupGenomes& pool = Genomes[g];
-        pool.Segments.insert(pool.Segments.end(), homolog.Segments.begin(),
-                             homolog.Segments.end());
+        pool.Segments.insert(pool.Segments.end(), homolog.Segments.begin(), homolog.Segments.end());
         pool.SegmentBegin.push_back(uint32_t(pool.Segments.size()));
         pool.Mutations.insert(pool.Mutations.end(), homolog.Mutations.begin(),
                               homolog.Mutations.end());
@@ -290,8 +290,9 @@ private:
         const size_t j = size_t(i) * size_t(P) + size_t(h);
         for (uint32_t k = pool.MutationBegin[j]; k < pool.MutationBegin[j + 1]; ++k)
             if (pool.Mutations[k].Locus == w) return pool.Mutations[k].Name;
-        return Groups[g].Loci[size_t(w)].FounderNames[size_t(AlleleAt(g, i, h,
-                                                                        LocusPosition(Groups[g], w)))];
+        return Groups[g]
+            .Loci[size_t(w)]
+            .FounderNames[size_t(AlleleAt(g, i, h, LocusPosition(Groups[g], w)))];
     }
 
     bool Mutated(size_t g, int i, int h, int w) const {
@@ -308,8 +309,8 @@ private:
         const size_t j = size_t(i) * size_t(P) + size_t(h);
         auto begin = pool.Segments.begin() + pool.SegmentBegin[j];
         auto end = pool.Segments.begin() + pool.SegmentBegin[j + 1];
-        auto it = std::upper_bound(begin, end, x,
-                                   [](float v, const TSegment& s) { return v < s.Start; });
+        auto it =
+            std::upper_bound(begin, end, x, [](float v, const TSegment& s) { return v < s.Start; });
         return (it == begin ? *begin : *(it - 1)).Allele;
     }
 
@@ -398,8 +399,7 @@ private:
 
     void WriteHeader() {
         Text += "; Synthetic data file, seed " + std::to_string(D.Pedigree.Seed) + ": " +
-                std::to_string(Individuals()) + " individuals, ploidy " + std::to_string(P) +
-                "\n";
+                std::to_string(Individuals()) + " individuals, ploidy " + std::to_string(P) + "\n";
         Text += "POPULATION = \"Synthetic population\"\n";
         Text += "UNKNOWN = - ?\nNULLHOMOZ = $\nCONFIRMEDNULL = null\n";
         Text += "PLOIDY = " + std::to_string(P) + "\n";
@@ -424,8 +424,8 @@ private:
                 for (int a = 0; a < Alleles; ++a) {
                     const int name = locus.FounderNames[size_t(a)];
                     Text += locus.FounderUnknown[size_t(a)] ? " -"
-                            : name == NullName             ? " null"
-                                                           : " " + locus.AlleleNames[size_t(name)];
+                            : name == NullName              ? " null"
+                                                            : " " + locus.AlleleNames[size_t(name)];
                 }
                 Text += "\n";
             }
@@ -538,8 +538,8 @@ TSyntheticDataFile DemoDataFile() {
 
 int SyntheticFounderAlleleCount(const TSyntheticDataFile& description) {
     if (description.IBDPositionsPerGroup <= 0) return 0;
-    return int(FounderAlleleOwners(SimulatePedigree(description.Pedigree), description.Ploidy)
-                   .size());
+    return int(
+        FounderAlleleOwners(SimulatePedigree(description.Pedigree), description.Ploidy).size());
 }
 
 void WriteSyntheticDataFile(const TSyntheticDataFile& description, std::ostream& out) {

@@ -67,7 +67,7 @@ TSimulatedPedigree SimulatePedigree(const TSyntheticPedigree& d) {
                 }
                 ind.Rest = ParentText(ind.Parent1) + " " + ParentText(ind.Parent2);
             } else {
-                static const int types[] = {ctSelfing, ctSelfing, ctSelfing, ctDH,
+                static const int types[] = {ctSelfing, ctSelfing,  ctSelfing,  ctDH,
                                             ctDH,      ctMutation, ctMutation, ctVegProp,
                                             ctVegProp, ctVegProp};
                 static const char* indicators[] = {"*CROSS", "*SELF", "*DH", "*MUT", "*VP"};

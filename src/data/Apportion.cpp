@@ -27,7 +27,8 @@ void AdjustToTotal(std::span<int> values, int total) {
         // candidates are the entries within one of the largest value; when lowering, only
         // those that still have something to give.
         p.resize(values.size());
-        for (int k = 0; k < count; ++k) p[size_t(k)] = k;
+        for (int k = 0; k < count; ++k)
+            p[size_t(k)] = k;
         candidates.clear();
         int m = 0;
         for (int k = 0; k < count; ++k) {

@@ -17,7 +17,8 @@ void TBlockIndividuals::Begin() {
 int TBlockIndividuals::Find(std::string_view name) {
     const int32_t guess = Last < 0 ? First : Successor[size_t(Last)];
     // Names are unique, so a match of the guess is the one individual of that name.
-    const int32_t k = guess >= 0 && SameBytes(Indiv[size_t(guess)].Name, name) ? guess : IndivIndexByName(name);
+    const int32_t k =
+        guess >= 0 && SameBytes(Indiv[size_t(guess)].Name, name) ? guess : IndivIndexByName(name);
     if (k < 0) return -1;
     (Last < 0 ? First : Successor[size_t(Last)]) = k;
     Last = k;

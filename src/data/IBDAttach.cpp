@@ -21,7 +21,8 @@ TPositionPtr CopyAt(const TIBDposition& source, float position) {
 // bytes interpolated linearly, apportioned to exactly 240.
 TPositionPtr Interpolate(const TIBDposition& lower, const TIBDposition& upper, float position) {
     auto result = std::make_unique<TIBDposition>(lower.GroupIndex, position);
-    const double t = (double(position) - lower.Position) / (double(upper.Position) - lower.Position);
+    const double t =
+        (double(position) - lower.Position) / (double(upper.Position) - lower.Position);
     const size_t n = size_t(NALLELES);
     std::vector<float> shares(n);
     std::vector<int> bytes(n);
@@ -39,7 +40,8 @@ TPositionPtr Interpolate(const TIBDposition& lower, const TIBDposition& upper, f
         for (size_t a = 0; a < n; ++a)
             shares[a] = float((e[a] + (double(d[a]) - e[a]) * t) / IBDProbScale);
         ApportionTotal(shares, bytes, IBDProbScale);
-        for (size_t a = 0; a < n; ++a) out[a] = uint8_t(bytes[a]);
+        for (size_t a = 0; a < n; ++a)
+            out[a] = uint8_t(bytes[a]);
     }
     return result;
 }
@@ -67,11 +69,13 @@ public:
     void Insert(TPositionPtr position) { Inserted = std::move(position); }
     /// Appends a position after all others.
     void Append(TPositionPtr position) {
-        while (Current()) Advance();
+        while (Current())
+            Advance();
         Done.push_back(std::move(position));
     }
     std::vector<TPositionPtr> Finish() {
-        while (Current()) Advance();
+        while (Current())
+            Advance();
         return std::move(Done);
     }
 
@@ -100,19 +104,22 @@ void AttachLociToIBDPositions(int g) {
     if (firstPosition > loci.front()->Position) {
         // Loci before the first position share a copy of it at the first locus.
         cursor.Insert(CopyAt(*cursor.Current(), loci.front()->Position));
-        for (; w < loci.size() && loci[w]->Position < firstPosition; ++w) loci[w]->IBDIndex = 0;
+        for (; w < loci.size() && loci[w]->Position < firstPosition; ++w)
+            loci[w]->IBDIndex = 0;
         cursor.Advance();
     }
     for (; w < loci.size(); ++w) {
         TLocus& locus = *loci[w];
         const float b = locus.Position;
-        while (cursor.Current() && cursor.Current()->Position < b) cursor.Advance();
+        while (cursor.Current() && cursor.Current()->Position < b)
+            cursor.Advance();
         const TIBDposition* next = cursor.Current();
         if (!next) {
             // Loci after the last position share a copy of it at the last locus.
             const int index = cursor.Index();
             cursor.Append(CopyAt(cursor.Previous(), lastLocus));
-            for (; w < loci.size(); ++w) loci[w]->IBDIndex = index;
+            for (; w < loci.size(); ++w)
+                loci[w]->IBDIndex = index;
             break;
         }
         if (next->Position == b) {

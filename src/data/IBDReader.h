@@ -19,5 +19,5 @@ void ReadIBDPosition(TDataFileRead& read, int group, int position);
 /// as decimal separator; an optional ";" comment after them), and stores them for
 /// individual `indiv`: each homolog's values scaled to their sum, as bytes rounded from
 /// value / sum x 240. A negative value, or a homolog whose values sum to 0, is refused.
-void ReadIBDProbLine(TDataFileRead& read, int col, std::string_view line, int group,
-                     int position, int indiv);
+void ReadIBDProbLine(TDataFileRead& read, int col, std::string_view line, int group, int position,
+                     int indiv);

@@ -167,9 +167,10 @@ void ReadLocus(TDataFileRead& read, int g, int i) {
 
     std::string_view word = f.LineStartWord();
     if (!UpperEquals(word, "LOCUS"))
-        throw Exception("'LOCUS' expected but " +
-                        (word.empty() ? std::string("end of file") : "'" + std::string(word) + "'") +
-                        " found when expecting locus " + locus.Name + where);
+        throw Exception(
+            "'LOCUS' expected but " +
+            (word.empty() ? std::string("end of file") : "'" + std::string(word) + "'") +
+            " found when expecting locus " + locus.Name + where);
     // The name may be left out.
     const std::string_view name = f.NextWordView();
     if (!name.empty() && name != locus.Name)

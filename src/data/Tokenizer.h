@@ -14,7 +14,8 @@ inline bool IsSeparator(char c) { return static_cast<signed char>(c) <= 32; }
 /// Moves `pos` over separators.
 inline void SkipSeparators(int& pos, std::string_view text) {
     if (pos < 1) pos = 1;
-    while (size_t(pos) <= text.size() && IsSeparator(text[size_t(pos) - 1])) ++pos;
+    while (size_t(pos) <= text.size() && IsSeparator(text[size_t(pos) - 1]))
+        ++pos;
 }
 
 // The scanners run once per token of the marker data, so they are inline.
@@ -26,7 +27,8 @@ inline std::string_view ScanWord(int& pos, std::string_view text) {
     const size_t start = size_t(pos) - 1;
     if (start >= text.size()) return {};
     size_t end = start;
-    while (end < text.size() && !IsSeparator(text[end])) ++end;
+    while (end < text.size() && !IsSeparator(text[end]))
+        ++end;
     pos = int(end) + 1;
     return text.substr(start, end - start);
 }

@@ -1,4 +1,5 @@
 #include "SyntheticDataFile.h"
+
 #include "common/TempDir.h"
 #include "data/DataFileReader.h"
 #include "data/DataStore.h"

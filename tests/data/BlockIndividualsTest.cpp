@@ -1,5 +1,6 @@
-#include "data/AlleleNames.h"
 #include "data/BlockIndividuals.h"
+
+#include "data/AlleleNames.h"
 #include "data/MarkerTesting.h"
 
 #include <gtest/gtest.h>

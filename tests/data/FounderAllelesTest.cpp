@@ -1,6 +1,7 @@
+#include "data/FounderAlleles.h"
+
 #include "common/TempDir.h"
 #include "data/DataFileTesting.h"
-#include "data/FounderAlleles.h"
 #include "data/MarkerTesting.h"
 
 #include <gtest/gtest.h>
@@ -55,12 +56,12 @@ protected:
 TEST_F(FounderAllelesTest, OriginsAreSearchedInFoundersThenHalfUnknownCrosses) {
     // Five founder alleles; per individual the bytes of homolog 0, then homolog 1.
     const std::vector<TIndivSpec> specs = {
-        {"F1", -2, -2, 0},         // 0: founder
-        {"C", 0, -1, ctCross},     // 1: parent 2 unknown, searched on homolog 1
-        {"D", -1, 0, ctCross},     // 2: parent 1 unknown, searched on homolog 0
-        {"S", 0, 0, ctSelfing},    // 3: in no list
-        {"F2", -2, -2, 0},         // 4: founder
-        {"E", 0, -1, ctCross},     // 5: parent 2 unknown
+        {"F1", -2, -2, 0},      // 0: founder
+        {"C", 0, -1, ctCross},  // 1: parent 2 unknown, searched on homolog 1
+        {"D", -1, 0, ctCross},  // 2: parent 1 unknown, searched on homolog 0
+        {"S", 0, 0, ctSelfing}, // 3: in no list
+        {"F2", -2, -2, 0},      // 4: founder
+        {"E", 0, -1, ctCross},  // 5: parent 2 unknown
     };
     // clang-format off
     const std::vector<uint8_t> bytes = {

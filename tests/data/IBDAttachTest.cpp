@@ -1,4 +1,5 @@
 #include "data/IBDAttach.h"
+
 #include "data/MarkerTesting.h"
 
 #include <gtest/gtest.h>
@@ -132,8 +133,7 @@ TEST_F(IBDAttachTest, Cases) {
 TEST_F(IBDAttachTest, EveryIndividualAndHomologIsInterpolatedOnItsOwn) {
     // Two individuals, two homologs, two founder alleles; a locus halfway.
     SetUpGroup(2, 2, 2, {0, 5, 10},
-               {{0, {240, 0, 0, 240, 120, 120, 60, 180}},
-                {10, {0, 240, 0, 240, 240, 0, 180, 60}}});
+               {{0, {240, 0, 0, 240, 120, 120, 60, 180}}, {10, {0, 240, 0, 240, 240, 0, 180, 60}}});
     AttachLociToIBDPositions(0);
     ASSERT_EQ(Positions(), (std::vector<float>{0, 5, 10}));
     EXPECT_EQ(LinkGrp[0]->IBDPos[1]->Prob,
@@ -146,9 +146,9 @@ TEST_F(IBDAttachTest, NothingToAttach) {
         std::vector<float> loci;
         std::vector<TPositionSpec> read;
     } cases[] = {
-        {2, {0, 1}, {}},           // a group without IBD positions keeps -1
-        {2, {}, {{0, {240, 0}}}},  // no loci
-        {0, {0, 1}, {{0, {}}}},    // no founder alleles
+        {2, {0, 1}, {}},          // a group without IBD positions keeps -1
+        {2, {}, {{0, {240, 0}}}}, // no loci
+        {0, {0, 1}, {{0, {}}}},   // no founder alleles
     };
     for (const Case& c : cases) {
         SetUpGroup(1, 1, c.alleles, c.loci, c.read);

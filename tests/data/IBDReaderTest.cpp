@@ -15,12 +15,12 @@ protected:
     std::string Read(const std::string& first, int ploidy = 2, int alleles = 2,
                      const std::string& firstLine = "IBDPOSITION 0") {
         const std::string values = " " + Values(ploidy * alleles);
-        return ReadDataText(Dir, "PLOIDY = " + std::to_string(ploidy) + "\nNALLELES = " +
-                                     std::to_string(alleles) +
+        return ReadDataText(Dir, "PLOIDY = " + std::to_string(ploidy) +
+                                     "\nNALLELES = " + std::to_string(alleles) +
                                      "\nPEDIGREE\nI1 - -\nI2 - -\nLINKAGEGROUP g\n"
                                      "IBDPOSITIONS 0 12.3456\n" +
-                                     firstLine + "\n" + first + "IBDPOSITION 12.3456\nI2" +
-                                     values + "\nI1" + values + "\n");
+                                     firstLine + "\n" + first + "IBDPOSITION 12.3456\nI2" + values +
+                                     "\nI1" + values + "\n");
     }
 
     // n values 1.
@@ -91,7 +91,8 @@ TEST_F(IBDReaderTest, BlockLines) {
 }
 
 TEST_F(IBDReaderTest, Messages) {
-    const std::string prefix = "Error reading IBD probabilities of position 0 in linkage group g:\n";
+    const std::string prefix =
+        "Error reading IBD probabilities of position 0 in linkage group g:\n";
     struct Case {
         std::string lines;
         std::string message;

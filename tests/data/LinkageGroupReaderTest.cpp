@@ -171,19 +171,22 @@ TEST_F(LinkageGroupReaderTest, Messages) {
         // The all-or-none rules over groups.
         {map + loci + "GROUP h\nGROUP i\n", 0,
          "MAPs and Loci should occur in all linkage groups or in none"},
-        {"GROUP h\n" + map + loci, 0, "MAPs and Loci should occur in all linkage groups or in none"},
+        {"GROUP h\n" + map + loci, 0,
+         "MAPs and Loci should occur in all linkage groups or in none"},
         {map + loci + "IBDPOSITIONS 0\nGROUP h\nIBDPOSITIONS 0\n", 2,
          "MAPs and Loci should occur in all linkage groups or in none"},
         // IBDPOSITIONS.
         {map + loci, 2, "IBDPOSITIONS statement missing in linkage group g but NALLELES>0"},
-        {"GROUP g\nGROUP h\n", 1, "IBDPOSITIONS statement missing in linkage group g but NALLELES>0"},
+        {"GROUP g\nGROUP h\n", 1,
+         "IBDPOSITIONS statement missing in linkage group g but NALLELES>0"},
         {"GROUP g\nIBDPOSITIONS\n", 0,
          "IBDPOSITIONS statement found in linkage group g but NALLELES=0"},
         {"GROUP g\nIBDPOSITIONS 0 x\n", 2, "Error in IBDPOSITIONS of linkage group g"},
         {"GROUP g\nIBDPOSITIONS 0 1e40\n", 2, "Error in IBDPOSITIONS of linkage group g"},
         {"GROUP g\nIBDPOSITIONS 0 10 10\n", 2,
          "IBDPOSITIONS of linkage group g not in ascending order"},
-        {"GROUP g\nIBDPOSITIONS 5 1\n", 2, "IBDPOSITIONS of linkage group g not in ascending order"},
+        {"GROUP g\nIBDPOSITIONS 5 1\n", 2,
+         "IBDPOSITIONS of linkage group g not in ascending order"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Read(c.text, c.alleles).Error, c.message) << c.text;
@@ -206,8 +209,8 @@ TEST_F(LinkageGroupReaderTest, FounderAlleles) {
         {"FOUNDERALLELES A B A B", {}, {}, ": more than 3 alleles found"},
     };
     for (const Case& c : cases) {
-        const TGroupsRead read =
-            Read("GROUP g\nMAP\nM1 0\nLOCUS M1\nALLELENAMES A B\n" + c.line + "\nIBDPOSITIONS 0\n", 3);
+        const TGroupsRead read = Read(
+            "GROUP g\nMAP\nM1 0\nLOCUS M1\nALLELENAMES A B\n" + c.line + "\nIBDPOSITIONS 0\n", 3);
         if (!c.message.empty()) {
             EXPECT_EQ(read.Error,
                       "Error reading FOUNDERALLELES in locus M1 in linkage group g" + c.message)
@@ -252,9 +255,8 @@ TEST_F(LinkageGroupReaderTest, FounderAllelesInAllLociOrInNone) {
 }
 
 TEST_F(LinkageGroupReaderTest, IBDPositions) {
-    const TGroupsRead read =
-        Read("GROUP g\nIBDPOSITIONS 0 2,5 10 ; comment\n\nGROUP h\nIBDPOSITIONS\nIBDPOSITION 0\n",
-             3);
+    const TGroupsRead read = Read(
+        "GROUP g\nIBDPOSITIONS 0 2,5 10 ; comment\n\nGROUP h\nIBDPOSITIONS\nIBDPOSITION 0\n", 3);
     ASSERT_EQ(read.Error, "");
     EXPECT_EQ(read.NextWord, "IBDPOSITION");
     ASSERT_EQ(LinkGrp[0]->nIBDPos(), 3);
@@ -307,8 +309,8 @@ TEST(LocusOrder, SortedLociByNameGroupAndPosition) {
         int group;
         std::string name;
         float position;
-    } specs[] = {{0, "b", 0},  {0, "a", 1},      {0, "a", 1},     {0, "ab", 2},
-                 {0, "a", 5},  {1, "a", 3},      {1, "\xE9", 4},  {1, "z", 5}};
+    } specs[] = {{0, "b", 0}, {0, "a", 1}, {0, "a", 1},    {0, "ab", 2},
+                 {0, "a", 5}, {1, "a", 3}, {1, "\xE9", 4}, {1, "z", 5}};
     AddLinkGrp("g0");
     AddLinkGrp("g1");
     for (const Spec& s : specs) {

@@ -1,5 +1,6 @@
-#include "data/DataStore.h"
 #include "data/TextHelpers.h"
+
+#include "data/DataStore.h"
 #include "platform/Exception.h"
 
 #include <algorithm>
@@ -13,11 +14,13 @@ TEST(TextHelpers, StrToFloatAnyTakesEitherSeparator) {
         bool ok;
         double value;
     } cases[] = {
-        {"2.5", true, 2.5}, {"2,5", true, 2.5}, {"-0,25", true, -0.25}, {"7", true, 7},
-        {"1,5e2", true, 150}, {"abc", false, 0}, {"", false, 0}, {"1,2,3", false, 0},
-        {"1.2,3", false, 0}, {"nan", false, 0}, {"inf", false, 0}, {"+0.5", true, 0.5},
-        {"5.", true, 5}, {".5", true, 0.5}, {"-", false, 0}, {"1,", true, 1}, {" 2.5", true, 2.5},
-        {"123456789012345.6", true, 123456789012345.6}, {"0.1", true, 0.1}, {"1-2", false, 0},
+        {"2.5", true, 2.5}, {"2,5", true, 2.5},   {"-0,25", true, -0.25},
+        {"7", true, 7},     {"1,5e2", true, 150}, {"abc", false, 0},
+        {"", false, 0},     {"1,2,3", false, 0},  {"1.2,3", false, 0},
+        {"nan", false, 0},  {"inf", false, 0},    {"+0.5", true, 0.5},
+        {"5.", true, 5},    {".5", true, 0.5},    {"-", false, 0},
+        {"1,", true, 1},    {" 2.5", true, 2.5},  {"123456789012345.6", true, 123456789012345.6},
+        {"0.1", true, 0.1}, {"1-2", false, 0},
     };
     for (const Case& c : cases) {
         double v = 0;

@@ -7,7 +7,6 @@
 #include "data/ReservedWords.h"
 #include "data/Tokenizer.h"
 #include "platform/Exception.h"
-#include "platform/Host.h"
 #include "platform/NumberText.h"
 #include "platform/Text.h"
 
@@ -60,11 +59,7 @@ void ReadAlleles(TDataFileRead& read, int g, int i) {
     if (!UpperEquals(f.LineStartWord(), "ALLELES") || f.NextWordView() != locus.Name)
         throw Exception("Looking for 'ALLELES " + locus.Name + "'\nbut found: '" + f.Line + "'");
     if (ColorCodeCount == 0) ColorCodeCount = 1;
-    THost* host = WindowHost();
-    if (host) {
-        host->SetProgressPosition(0);
-        host->SetProgressBarVisible(true);
-    }
+    ShowBlockProgress();
     read.BlockIndividuals.Begin();
     // ALLELES lines name only known alleles: the locus's names stay as they are.
     TAlleleNameIndex names;
@@ -76,11 +71,7 @@ void ReadAlleles(TDataFileRead& read, int g, int i) {
         if (k < 0) throw BlockError(locus, "individual name " + std::string(name) + " unknown");
         if (!read.BlockIndividuals.MarkSeen(k))
             throw BlockError(locus, "individual " + std::string(name) + " occurs more than once");
-        if (host) {
-            host->StepProgress();
-            host->ProcessMessages();
-            StopTest();
-        }
+        StepBlockProgress();
         ReadAllelesLine(f.Col, f.Line, g, i, k, &names);
     }
     f.Col = 1;

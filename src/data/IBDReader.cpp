@@ -7,7 +7,6 @@
 #include "data/TextHelpers.h"
 #include "data/Tokenizer.h"
 #include "platform/Exception.h"
-#include "platform/Host.h"
 #include "platform/NumberText.h"
 #include "platform/Text.h"
 
@@ -37,12 +36,8 @@ void ReadIBDPosition(TDataFileRead& read, int g, int p) {
     // A position that is no number fails with the conversion's own message.
     if (position.Position != float(StrToFloatAny(f.NextWordView())))
         throw BlockLineError(position, f.Line);
-    THost* host = WindowHost();
-    if (host) {
-        host->SetProgressPosition(0);
-        host->SetProgressBarVisible(true);
-        host->ProcessMessages();
-    }
+    ShowBlockProgress();
+    ReaderProcessMessages();
     read.BlockIndividuals.Begin();
     int count = 0;
     for (;;) {
@@ -54,11 +49,7 @@ void ReadIBDPosition(TDataFileRead& read, int g, int p) {
         if (!read.BlockIndividuals.MarkSeen(k))
             throw PositionError(position,
                                 "individual " + std::string(name) + " occurs more than once");
-        if (host) {
-            host->StepProgress();
-            host->ProcessMessages();
-            StopTest();
-        }
+        StepBlockProgress();
         ReadIBDProbLine(read, f.Col, f.Line, g, p, k);
         ++count;
     }

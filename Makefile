@@ -1,15 +1,18 @@
 # The two commands of the README:
 #   make run    installs what is missing, builds and starts Arbolux
 #   make test   installs what is missing, builds and runs the whole test suite
-# Further targets: build, test-sanitize (core tests under ASan/UBSan), bench, fuzz, clean.
+# Further targets: build, test-sanitize (core tests under ASan/UBSan), bench, fuzz,
+# screenshot (docs/main-window.png, rendered offscreen), clean.
+# make run ARGS="..." passes arguments to the program.
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
+ARGS       ?=
 
-.PHONY: setup configure build run test test-sanitize bench fuzz clean
+.PHONY: setup configure build run test test-sanitize bench fuzz screenshot clean
 
 setup:
 	@bash scripts/setup.sh
@@ -21,7 +24,7 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	@bash scripts/run.sh $(BUILD)
+	@bash scripts/run.sh $(BUILD) $(ARGS)
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -38,6 +41,10 @@ bench: build
 
 fuzz: setup
 	@bash scripts/fuzz.sh $(FUZZ_BUILD) $${FUZZ_SECONDS:-60}
+
+screenshot: build
+	@mkdir -p docs
+	@QT_QPA_PLATFORM=offscreen $(BUILD)/tests/app/arbolux_screenshot docs/main-window.png
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

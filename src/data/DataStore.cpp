@@ -162,6 +162,7 @@ void ClearStore() {
         host->HideListAndChart();
         host->ClearViewTabs();
     }
+    if (host) host->ClearPopulationTree();
     // The populations point into the data store, so they go first, in every run mode.
     if (ClearDataHooks.ClearPopulations) ClearDataHooks.ClearPopulations();
 

@@ -45,6 +45,9 @@ public:
     virtual void CloseLegendWindow() {}
     virtual void HideListAndChart() {}  ///< hides the individuals list and the chart area
     virtual void ClearViewTabs() {}
+    /// Empties the population tree widget; the populations themselves go with ClearData's
+    /// population step, which follows.
+    virtual void ClearPopulationTree() {}
     virtual void SetMainCaption(const std::string& caption) {}
 };
 

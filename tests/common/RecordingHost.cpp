@@ -61,6 +61,7 @@ void TRecordingHost::SetMainWindowEnabled(bool enabled) {
 void TRecordingHost::CloseLegendWindow() { Calls.push_back("CloseLegendWindow"); }
 void TRecordingHost::HideListAndChart() { Calls.push_back("HideListAndChart"); }
 void TRecordingHost::ClearViewTabs() { Calls.push_back("ClearViewTabs"); }
+void TRecordingHost::ClearPopulationTree() { Calls.push_back("ClearPopulationTree"); }
 void TRecordingHost::SetMainCaption(const std::string& caption) {
     Calls.push_back("Caption: " + caption);
 }

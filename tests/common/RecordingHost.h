@@ -34,6 +34,7 @@ public:
     void CloseLegendWindow() override;
     void HideListAndChart() override;
     void ClearViewTabs() override;
+    void ClearPopulationTree() override;
     void SetMainCaption(const std::string& caption) override;
 
     /// Number of recorded lines equal to `line`.

@@ -205,8 +205,8 @@ TEST_F(DataStoreTest, ClearDataWindowStepsOnlyInRunModeTwo) {
         TRecordingHost host;
         ClearData();
         EXPECT_EQ(host.Calls, (std::vector<std::string>{"CloseLegendWindow", "HideListAndChart",
-                                                         "ClearViewTabs", "Caption: Arbolux",
-                                                         "ClearViewTabs"}));
+                                                         "ClearViewTabs", "ClearPopulationTree",
+                                                         "Caption: Arbolux", "ClearViewTabs"}));
         RunMode = RunModeBatch;
         host.Calls.clear();
         ClearData();

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+class TMainForm;
+
+/// The commands of the File category. The project commands (open, save, import, close
+/// with its question) join them with the project files; until then the window can only be
+/// emptied and closed.
+class TFileCommands {
+public:
+    explicit TFileCommands(TMainForm& form);
+
+    /// Empties the data store and the window without asking: ClearData (tree, tabs, list
+    /// and chart hidden, caption "Arbolux"), then the list's items, the information memo
+    /// and the page (size 0). The Close project command runs this after its question.
+    void CloseProject();
+
+    /// Exit: closes the main window, which first asks whether to save an unsaved project.
+    void FileExitExecute();
+
+    /// Saves the open project for the closing question; true only when it was really
+    /// saved, false when the save was cancelled or failed. Raises what the save raises.
+    bool SaveProject();
+
+    /// Opens the project file named on the command line.
+    void OpenProjectFile(const std::string& path);
+
+    /// The project commands behind SaveProject and OpenProjectFile; without them nothing
+    /// can be saved (SaveProject is false) and no project is opened.
+    std::function<bool()> SaveProjectCommand;
+    std::function<void(const std::string&)> OpenProjectFileCommand;
+
+private:
+    TMainForm& Form;
+};

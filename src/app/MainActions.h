@@ -1,0 +1,84 @@
+#pragma once
+
+#include "app/Dialogs.h"
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+class QAction;
+class QWidget;
+
+/// The commands of the main window as actions, created in one place with their captions,
+/// shortcuts, categories (File, Chart, List, Pop, ViewTab, Tools, Help) and hints. Each
+/// action's objectName is its name and its "category" property its category. An action
+/// is enabled once a command is attached to it, and is refused and disabled while a data
+/// file is being read when its command would start another read or clear the data.
+class TMainActions {
+public:
+    /// Creates every action, owned by `owner` and added to it, so that their shortcuts
+    /// work whether or not a menu shows them. Slots run inside the exception guard, whose
+    /// messages go to `dialogs`.
+    TMainActions(QWidget* owner, TDialogs& dialogs);
+
+    QAction* FileOpen;
+    QAction* FileSave;
+    QAction* FileSaveAs;
+    QAction* FileImport;
+    QAction* FileClear;
+    QAction* FileExit;
+    QAction* FilePrint;
+    QAction* ChartCopy;
+    QAction* ChartSaveAs;
+    QAction* ListCopy;
+    QAction* ListSaveAs;
+    QAction* PopDelete;
+    QAction* PopInfo;
+    QAction* PopViewsSource;
+    QAction* PopAddViews;
+    QAction* PopCombinePops;
+    QAction* PopSortAlpha;
+    QAction* PopSortOrig;
+    QAction* PopExportAllData;
+    QAction* PopExportPopData;
+    QAction* ViewTabRename;
+    QAction* ViewTabDelete;
+    QAction* ViewTabCopyOptions;
+    QAction* ViewTabPasteOptions;
+    QAction* ToolsCreateView;
+    QAction* ToolsViewOptions;
+    QAction* ToolsSelectRelatives;
+    QAction* ToolsCreateSubpop;
+    QAction* ToolsShowLegend;
+    QAction* ToolsAddSFparents;
+    QAction* ToolsImputeSFparentAlleles;
+    QAction* HelpManual;
+    QAction* HelpAbout;
+
+    /// Every action, in table order.
+    std::vector<QAction*> All() const;
+
+    /// The action of that name, or null.
+    QAction* Find(std::string_view name) const;
+
+    /// Makes `command` the action's command and enables the action.
+    void Attach(QAction* action, std::function<void()> command);
+
+    /// True when a command is attached to the action.
+    bool Attached(const QAction* action) const;
+
+    /// Computes the enabled state of every action.
+    void UpdateActions();
+
+private:
+    struct TEntry {
+        QAction* Action;
+        bool StartsReadOrClear;
+        bool Attached = false;
+    };
+    TEntry* EntryOf(const QAction* action);
+    const TEntry* EntryOf(const QAction* action) const;
+
+    TDialogs& Dialogs;
+    std::vector<TEntry> Entries;
+};

@@ -1,0 +1,217 @@
+// The components, menus and tool bar of the main window.
+
+#include "app/ActionIcons.h"
+#include "app/MainForm.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTabBar>
+#include <QToolBar>
+#include <QTreeView>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+template <class Widget>
+Widget* Named(Widget* widget, const char* name) {
+    widget->setObjectName(name);
+    return widget;
+}
+
+// A caption strip over a part of the left panel; `buddy` takes the focus for its "&" key.
+QFrame* CaptionPanel(const char* name, const char* caption, QWidget* buddy) {
+    auto* panel = Named(new QFrame, name);
+    panel->setFixedHeight(20);
+    auto* label = new QLabel(caption, panel);
+    label->setBuddy(buddy);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(3, 0, 3, 0);
+    layout->addWidget(label);
+    return panel;
+}
+
+// Stacks the widgets without margins.
+QWidget* Column(std::initializer_list<QWidget*> widgets) {
+    auto* column = new QWidget;
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (QWidget* widget : widgets)
+        layout->addWidget(widget);
+    return column;
+}
+
+// The selection stays as visible as with the focus when the widget loses it.
+void KeepSelectionVisible(QWidget* widget) {
+    QPalette palette = widget->palette();
+    for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+void TMainForm::CreateComponents() {
+    PopTreeView = Named(new QTreeWidget, "PopTreeView");
+    PopTreeView->setHeaderHidden(true);
+    PopTreeView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    PopTreeView->setIndentation(19);
+    PopTreeView->setMinimumHeight(3);
+    KeepSelectionVisible(PopTreeView);
+    LeftTopPanel = CaptionPanel("LeftTopPanel", "(Sub)&Populations", PopTreeView);
+
+    InfoMemo = Named(new QPlainTextEdit, "InfoMemo");
+    InfoMemo->setReadOnly(true);
+    InfoMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    InfoMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    InfoMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    InfoMemo->setMinimumHeight(3);
+    LeftMidPanel = CaptionPanel("LeftMidPanel", "Information", InfoMemo);
+
+    // The tree keeps its height and the memo takes the rest; when the panel gets smaller
+    // the memo shrinks to its minimum first, then the tree.
+    Splitter1 = Named(new QSplitter(Qt::Vertical), "Splitter1");
+    Splitter1->setHandleWidth(3);
+    Splitter1->setChildrenCollapsible(false);
+    Splitter1->addWidget(Column({LeftTopPanel, PopTreeView}));
+    Splitter1->addWidget(Column({LeftMidPanel, InfoMemo}));
+    Splitter1->setStretchFactor(0, 0);
+    Splitter1->setStretchFactor(1, 1);
+    Splitter1->setSizes({20 + 208, 637});
+
+    LeftPanel = Named(new QFrame, "LeftPanel");
+    LeftPanel->setMinimumHeight(26);
+    auto* left = new QVBoxLayout(LeftPanel);
+    left->setContentsMargins(0, 0, 0, 0);
+    left->addWidget(Splitter1);
+
+    MainTabctrl = Named(new QTabBar, "MainTabctrl");
+    MainTabctrl->setExpanding(false);
+    MainTabctrl->setUsesScrollButtons(true);
+    MainTabctrl->setDrawBase(false);
+
+    MainListview = Named(new QTreeView, "MainListview");
+    MainListview->setRootIsDecorated(false);
+    MainListview->setUniformRowHeights(true);
+    MainListview->setItemsExpandable(false);
+    MainListview->setSelectionBehavior(QAbstractItemView::SelectRows);
+    MainListview->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MainListview->setAllColumnsShowFocus(true);
+    KeepSelectionVisible(MainListview);
+
+    PagePanel = Named(new QFrame, "PagePanel");
+    PagePanel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    PagePanel->setLineWidth(1);
+    PagePanel->setAutoFillBackground(true);
+    QPalette page = PagePanel->palette();
+    page.setColor(QPalette::Window, Qt::white);
+    PagePanel->setPalette(page);
+    ViewImage = Named(new QLabel(PagePanel), "ViewImage");
+
+    ViewScrollbox = Named(new QScrollArea, "ViewScrollbox");
+    QPalette silver = ViewScrollbox->palette();
+    silver.setColor(QPalette::Window, QColor(192, 192, 192));
+    ViewScrollbox->setPalette(silver);
+    ViewScrollbox->setBackgroundRole(QPalette::Window);
+    ViewScrollbox->setWidgetResizable(false);
+    ViewScrollbox->setWidget(PagePanel);
+
+    // The tab strip's page area holds the list or the chart, one at a time.
+    auto* pageArea = Named(new QFrame, "MainTabctrlPage");
+    pageArea->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    auto* pages = new QVBoxLayout(pageArea);
+    pages->setContentsMargins(2, 2, 2, 2);
+    pages->addWidget(MainListview);
+    pages->addWidget(ViewScrollbox);
+
+    MainPanel = Named(new QFrame, "MainPanel");
+    auto* main = new QVBoxLayout(MainPanel);
+    main->setContentsMargins(0, 2, 0, 0);
+    main->setSpacing(0);
+    main->addWidget(MainTabctrl);
+    main->addWidget(pageArea, 1);
+
+    Splitter2 = Named(new QSplitter(Qt::Horizontal), "Splitter2");
+    Splitter2->setHandleWidth(3);
+    Splitter2->setChildrenCollapsible(false);
+    Splitter2->addWidget(LeftPanel);
+    Splitter2->addWidget(MainPanel);
+    Splitter2->setStretchFactor(0, 0);
+    Splitter2->setStretchFactor(1, 1);
+    Splitter2->setSizes({185, 822 - 185});
+    setCentralWidget(Splitter2);
+}
+
+void TMainForm::CreateMenus() {
+    menuBar()->setObjectName("MainMenu1");
+    const TMainActions& a = Actions;
+
+    FileMenu = Named(menuBar()->addMenu("&File"), "FileMenu");
+    FileMenu->addActions({a.FileOpen, a.FileSave, a.FileSaveAs});
+    FileMenu->addSeparator();
+    FileMenu->addAction(a.FileImport);
+    FileMenu->addSeparator();
+    FileMenu->addActions({a.FileClear, a.FileExit});
+    MRUbreak = FileMenu->addSeparator();
+    MRUbreak->setObjectName("MRUbreak");
+    MRUbreak->setVisible(false); // shown with the first recent project
+
+    ExportMenu = Named(menuBar()->addMenu("&Export"), "ExportMenu");
+    ExportMenu->addActions({a.ChartCopy, a.ChartSaveAs});
+    ExportMenu->addSeparator();
+    ExportMenu->addActions({a.ListCopy, a.ListSaveAs});
+    ExportMenu->addSeparator();
+    ExportMenu->addActions({a.PopExportAllData, a.PopExportPopData});
+
+    ToolsMenu = Named(menuBar()->addMenu("&Tools"), "ToolsMenu");
+    ToolsMenu->addActions({a.ToolsCreateView, a.ToolsViewOptions});
+    ToolsMenu->addSeparator();
+    ToolsMenu->addActions({a.ToolsSelectRelatives, a.ToolsCreateSubpop});
+    ToolsMenu->addSeparator();
+    ToolsMenu->addAction(a.ToolsShowLegend);
+    ToolsMenu->addSeparator();
+    ToolsMenu->addActions({a.ToolsAddSFparents, a.ToolsImputeSFparentAlleles});
+
+    HelpMenu = Named(menuBar()->addMenu("&Help"), "HelpMenu");
+    HelpMenu->addActions({a.HelpManual, a.HelpAbout});
+
+    PopulationMenu = Named(new QMenu(this), "PopulationMenu");
+    PopulationMenu->addActions({a.PopDelete, a.PopInfo});
+    SortMenu = Named(PopulationMenu->addMenu("Sort subpopulations ..."), "SortMenu");
+    SortMenu->addActions({a.PopSortAlpha, a.PopSortOrig});
+    PopulationMenu->addActions(
+        {a.PopViewsSource, a.PopAddViews, a.PopExportPopData, a.PopCombinePops});
+
+    ViewTabMenu = Named(new QMenu(this), "ViewTabMenu");
+    ViewTabMenu->addActions(
+        {a.ViewTabRename, a.ViewTabDelete, a.ViewTabCopyOptions, a.ViewTabPasteOptions});
+}
+
+void TMainForm::CreateToolBar() {
+    const TMainActions& a = Actions;
+    ToolBar1 = Named(addToolBar("ToolBar1"), "ToolBar1");
+    ToolBar1->setMovable(false);
+    ToolBar1->setFloatable(false);
+    ToolBar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    SetActionIcons(Actions);
+    ToolBar1->addActions({a.FileOpen, a.FileSave, a.FileImport});
+    ToolBar1->addSeparator();
+    ToolBar1->addActions({a.ToolsCreateView, a.ToolsViewOptions});
+    ToolBar1->addSeparator();
+    ToolBar1->addActions({a.ToolsSelectRelatives, a.ToolsCreateSubpop});
+    ToolBar1->addSeparator();
+    ToolBar1->addAction(a.ToolsShowLegend);
+    ToolBar1->addSeparator();
+    ToolBar1->addWidget(new QLabel("Zoom(%) "));
+    ZoomCombx = Named(new QComboBox, "ZoomCombx");
+    ZoomCombx->setEditable(false);
+    ZoomCombx->setFixedWidth(58);
+    ToolBar1->addWidget(ZoomCombx);
+}

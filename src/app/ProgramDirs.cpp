@@ -1,0 +1,26 @@
+#include "app/ProgramDirs.h"
+
+#include "platform/Files.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+std::string GetEnvVar(const std::string& name) {
+    const char* value = std::getenv(name.c_str());
+    return value ? value : "";
+}
+
+std::string TemporaryDirectory() {
+    std::string dir = GetEnvVar("TMP");
+    if (dir.empty()) dir = GetEnvVar("TEMP");
+    if (dir.empty()) dir = "/tmp/";
+    return IncludeTrailingPathDelimiter(dir);
+}
+
+std::string ProgramDirectory(const std::string& argv0) {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    const std::string program = !ec && exe.is_absolute() ? exe.string() : ExpandFileName(argv0);
+    return ExtractFilePath(program);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/Dialogs.h"
+
+#include <QString>
+
+class QWidget;
+
+/// The dialogs on Qt: QMessageBox, QFileDialog and QDesktopServices. Boxes are centred on
+/// the parent (the main window, once it exists). Texts are single-byte program text shown
+/// as Latin-1; file names are the file system's bytes.
+class TQtDialogs : public TDialogs {
+public:
+    /// The title of every box.
+    static constexpr const char* Title = "Arbolux";
+
+    void SetParent(QWidget* parent) { Parent = parent; }
+
+    void ShowMessage(const std::string& text) override;
+    TAnswer Confirm(const std::string& text, TButtons buttons) override;
+    bool OpenFileName(const TFileDialogRequest& request, TFileDialogResult& result) override;
+    bool SaveFileName(const TFileDialogRequest& request, TFileDialogResult& result) override;
+    bool OpenExternal(const std::string& pathOrUrl) override;
+
+private:
+    bool RunFileDialog(bool save, const TFileDialogRequest& request, TFileDialogResult& result);
+
+    QWidget* Parent = nullptr;
+};
+
+/// The Qt name filters of a "description|pattern|..." filter text, joined by ";;": a
+/// description that names its patterns in parentheses stays as it is, otherwise the
+/// patterns are added in parentheses ("All files|*.*" gives "All files (*.*)"). Patterns
+/// separated by ";" become blank-separated. An empty text gives an empty result.
+QString QtNameFilters(const std::string& filter);

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/Host.h"
+
+#include <optional>
+
+#include <QElapsedTimer>
+#include <QFont>
+#include <QFontMetrics>
+
+class TDialogs;
+class TMainForm;
+class TOpenProgressForm;
+
+/// The window steps of the core on Qt: message boxes through the dialogs, the busy
+/// cursor, processing pending events (at most every ProcessInterval milliseconds), the
+/// list font's text width, the progress dialog, and the main window's part of ClearData.
+class TQtHost : public THost {
+public:
+    TQtHost(TMainForm& form, TOpenProgressForm& progress, TDialogs& dialogs);
+    ~TQtHost() override;
+
+    void ShowMessage(const std::string& text) override;
+    void BeginBusy() override;
+    void EndBusy() override;
+    void ProcessMessages() override;
+    int ListTextWidth(const std::string& text) override;
+
+    void SetProgressFile(const std::string& path) override;
+    void SetProgressSection(const std::string& caption) override;
+    void SetProgressItem(const std::string& caption) override;
+    void SetProgressRange(int max) override;
+    void SetProgressPosition(int position) override;
+    void SetProgressBarVisible(bool visible) override;
+    void StepProgress() override;
+    void ShowProgressDialog() override;
+    void HideProgressDialog() override;
+    bool StopRequested() override;
+    void ClearStopRequested() override;
+    void SetMainWindowEnabled(bool enabled) override;
+
+    void HideListAndChart() override;
+    void ClearViewTabs() override;
+    void ClearPopulationTree() override;
+    void SetMainCaption(const std::string& caption) override;
+
+    /// Pending events are processed when at least this many milliseconds have passed since
+    /// they were last processed; the first call always processes them.
+    int ProcessInterval = 30;
+
+private:
+    TMainForm& Form;
+    TOpenProgressForm& Progress;
+    TDialogs& Dialogs;
+    QElapsedTimer SinceProcessed;
+    int BusyDepth = 0;
+    // The list font's metrics, made again when the font changes.
+    QFont ListFont;
+    std::optional<QFontMetrics> ListMetrics;
+};

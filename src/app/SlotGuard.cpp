@@ -1,0 +1,21 @@
+#include "app/SlotGuard.h"
+
+#include <exception>
+
+bool RunGuarded(TDialogs& dialogs, const std::function<void()>& work) {
+    std::string message;
+    try {
+        work();
+        return true;
+    } catch (const std::exception& e) {
+        message = e.what();
+    } catch (...) {
+        // Not an exception object: shown as one with an empty message.
+    }
+    try {
+        dialogs.ShowMessage(message);
+    } catch (...) {
+        // Nothing more can be shown; the program goes on.
+    }
+    return false;
+}

@@ -1,0 +1,5 @@
+#include "app/UserSettings.h"
+
+std::array<std::string, 5> MRUList;
+bool AskAssociate = false;
+bool StartMaximized = false;

@@ -1,0 +1,56 @@
+#include "app/WinMain.h"
+
+#include "app/BatchRun.h"
+#include "app/CommandLine.h"
+#include "app/MainForm.h"
+#include "app/QtDialogs.h"
+#include "app/SlotGuard.h"
+#include "charts/Populations.h"
+#include "platform/Host.h"
+#include "platform/Text.h"
+#include "platform/TextMeasure.h"
+#include "platform/qt/QtTextMeasure.h"
+
+#include <memory>
+
+#include <QApplication>
+
+namespace {
+
+TStringList Arguments(int argc, char** argv) {
+    return TStringList(argv, argv + argc);
+}
+
+int RunWindow(int& argc, char** argv) {
+    RunMode = RunModeInteractive;
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Arbolux");
+    // QApplication has taken its own options (such as -platform) out of argv.
+    const TStringList args = Arguments(argc, argv);
+
+    TQtTextMeasure measure;
+    SetTextMeasure(&measure);
+    InstallPopulationHooks();
+
+    TQtDialogs dialogs;
+    std::unique_ptr<TMainForm> form;
+    if (!RunGuarded(dialogs, [&] { form = std::make_unique<TMainForm>(args, dialogs); })) return 1;
+    dialogs.SetParent(form.get());
+    form->show();
+    const int status = QApplication::exec();
+    form.reset();
+    SetTextMeasure(nullptr);
+    return status;
+}
+
+} // namespace
+
+int WinMain(int argc, char** argv) {
+    // Decided before any Qt application object exists: the batch run needs no display.
+    const std::string data = Trim(GetDataParam(Arguments(argc, argv)));
+    if (!data.empty()) {
+        RunMode = RunModeBatch;
+        return RunBatch(data);
+    }
+    return RunWindow(argc, argv);
+}

@@ -1,0 +1,7 @@
+// The arbolux program.
+
+#include "app/WinMain.h"
+
+int main(int argc, char** argv) {
+    return WinMain(argc, argv);
+}

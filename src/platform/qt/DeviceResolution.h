@@ -1,0 +1,9 @@
+#pragma once
+
+/// The primary screen's logical pixels per inch, rounded (96 on most desktops). Needs a
+/// QGuiApplication; 96 when there is no screen.
+int GetScreenPPI();
+
+/// The default printer's horizontal pixels per inch at its own resolution, or 0 when no
+/// printer is installed.
+int GetPrinterPPI();

@@ -1,0 +1,130 @@
+// The batch mode run as the real program: a child process without any display, with its
+// settings directories in a temporary directory.
+
+#include "common/TempDir.h"
+#include "platform/Files.h"
+#include "platform/StringList.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TBatchResult {
+    int ExitCode = -1;
+    std::string StdErr;
+};
+
+// Runs arbolux with the arguments in `workDir`, without DISPLAY and with HOME and the XDG
+// directories under `home`.
+TBatchResult RunArbolux(const std::string& workDir, const std::string& home,
+                        const QStringList& args) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(name);
+    env.insert("HOME", QString::fromStdString(home + "home"));
+    env.insert("XDG_CONFIG_HOME", QString::fromStdString(home + "config"));
+    env.insert("XDG_DATA_HOME", QString::fromStdString(home + "data"));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(QString::fromStdString(workDir));
+    process.start(ARBOLUX_EXE, args);
+    TBatchResult result;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+        ADD_FAILURE() << "arbolux did not end normally: " << process.errorString().toStdString();
+        return result;
+    }
+    result.ExitCode = process.exitCode();
+    result.StdErr = process.readAllStandardError().toStdString();
+    return result;
+}
+
+// The names of the files below `dir`, relative to it.
+std::vector<std::string> FilesBelow(const std::string& dir) {
+    std::vector<std::string> files;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::end(it);
+         it.increment(ec))
+        if (!it->is_directory()) files.push_back(fs::relative(it->path(), dir).string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+class BatchRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directories(Work.Path() + "sub");
+        for (const char* dir : {"home", "config", "data"})
+            fs::create_directories(Home.Path() + dir);
+    }
+
+    // After every run: the program wrote no settings, no association, nothing in HOME.
+    void TearDown() override { EXPECT_EQ(FilesBelow(Home.Path()), std::vector<std::string>{}); }
+
+    TBatchResult Run(const QStringList& args) { return RunArbolux(Work.Path(), Home.Path(), args); }
+
+    TTempDir Work;
+    TTempDir Home;
+};
+
+} // namespace
+
+TEST_F(BatchRunTest, SuccessfulRunWritesTheCountsBesideTheDataFile) {
+    Work.Write("sub/d.txt", "POPULATION = Trial\nPLOIDY = 4\nPEDIGREE\n"
+                            "Name Parent1 Parent2 Height Colour\n"
+                            "A - - 10 r\nB - - 12 g\nC A B 11 r\nD C *SELF 9 -\n");
+    TBatchResult run = Run({"/data=sub/d.txt"});
+    EXPECT_EQ(run.ExitCode, 0) << run.StdErr;
+    EXPECT_EQ(LoadStringListFromFile(Work.File("sub/d.txt.log")),
+              (TStringList{"Arbolux batch run", "Data file: " + Work.File("sub/d.txt"), "OK",
+                           "Individuals: 4", "Trait columns: 2", "Linkage groups: 0", "Loci: 0",
+                           "Founder alleles: 0", "Ploidy: 4", "Marker data from cache: no"}));
+    // Lines end in CR LF, as every text file the program writes.
+    EXPECT_NE(ReadFileBytes(Work.File("sub/d.txt.log")).find("OK\r\n"), std::string::npos);
+    EXPECT_EQ(FilesBelow(Work.Path()), (std::vector<std::string>{"sub/d.txt", "sub/d.txt.log"}))
+        << "no Arbolux.log and no other file";
+}
+
+TEST_F(BatchRunTest, FailedRunWritesTheReadersMessageToArboluxLogAndExitsNonZero) {
+    Work.Write("sub/alleles.txt", "NALLELES = 1\nA - -\n");
+    Work.Write("sub/empty.txt", "PEDIGREE\nName Parent1 Parent2\n");
+    struct Case {
+        const char* file;
+        std::string message;
+    } cases[] = {
+        {"sub/gone.txt", "File " + Work.File("sub/gone.txt") + " not found"},
+        {"sub/alleles.txt", "'PEDIGREE' not found"},
+        {"sub/empty.txt", "No individuals in pedigree"},
+    };
+    for (const Case& c : cases) {
+        DeleteFile(Work.File("sub/Arbolux.log"));
+        TBatchResult run = Run({"/DL=5", QString("/DATA=") + c.file});
+        EXPECT_EQ(run.ExitCode, 1) << c.file;
+        const std::string path = Work.File(c.file);
+        EXPECT_EQ(LoadStringListFromFile(Work.File("sub/Arbolux.log")),
+                  (TStringList{"Arbolux batch run", "Data file: " + path, "FAILED",
+                               "Error reading file " + path + ":", c.message}))
+            << c.file;
+        EXPECT_FALSE(FileExists(path + ".log")) << c.file;
+    }
+}
+
+TEST_F(BatchRunTest, LogThatCannotBeWrittenIsReportedOnStandardError) {
+    Work.Write("d.txt", "A - -\nB A *SELF\n");
+    fs::create_directory(Work.File("d.txt.log")); // a directory stands where the log goes
+    TBatchResult run = Run({"/DATA=d.txt"});
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_NE(run.StdErr.find("batch log cannot be written"), std::string::npos) << run.StdErr;
+    EXPECT_NE(run.StdErr.find(Work.File("d.txt.log")), std::string::npos) << run.StdErr;
+
+    // A failed run into a directory that does not exist cannot write Arbolux.log either.
+    run = Run({"/DATA=missing/d.txt"});
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_NE(run.StdErr.find(Work.File("missing/Arbolux.log")), std::string::npos) << run.StdErr;
+}

@@ -1,0 +1,41 @@
+#include "FakeDialogs.h"
+
+#include <gtest/gtest.h>
+
+void TFakeDialogs::ShowMessage(const std::string& text) {
+    Messages.push_back(text);
+}
+
+TAnswer TFakeDialogs::Confirm(const std::string& text, TButtons) {
+    Questions.push_back(text);
+    if (Answers.empty()) {
+        ADD_FAILURE() << "unexpected question: " << text;
+        return TAnswer::Cancel;
+    }
+    TAnswer answer = Answers.front();
+    Answers.pop_front();
+    return answer;
+}
+
+bool TFakeDialogs::NextFile(TFileDialogResult& result) {
+    if (FileNames.empty()) {
+        ADD_FAILURE() << "unexpected file dialog";
+        return false;
+    }
+    result.FileName = FileNames.front();
+    FileNames.pop_front();
+    return !result.FileName.empty();
+}
+
+bool TFakeDialogs::OpenFileName(const TFileDialogRequest&, TFileDialogResult& result) {
+    return NextFile(result);
+}
+
+bool TFakeDialogs::SaveFileName(const TFileDialogRequest&, TFileDialogResult& result) {
+    return NextFile(result);
+}
+
+bool TFakeDialogs::OpenExternal(const std::string& pathOrUrl) {
+    Opened.push_back(pathOrUrl);
+    return OpenExternalResult;
+}

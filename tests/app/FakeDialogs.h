@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/Dialogs.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+/// Dialogs for tests: records every box and answers confirmations and file dialogs from
+/// answers given in advance. A box that finds no answer waiting fails the test.
+class TFakeDialogs : public TDialogs {
+public:
+    void ShowMessage(const std::string& text) override;
+    TAnswer Confirm(const std::string& text, TButtons buttons) override;
+    bool OpenFileName(const TFileDialogRequest& request, TFileDialogResult& result) override;
+    bool SaveFileName(const TFileDialogRequest& request, TFileDialogResult& result) override;
+    bool OpenExternal(const std::string& pathOrUrl) override;
+
+    /// The answer of the next confirmation.
+    void SetNextAnswer(TAnswer answer) { Answers.push_back(answer); }
+    /// The file chosen in the next file dialog; an empty name cancels it.
+    void SetNextFileName(const std::string& name) { FileNames.push_back(name); }
+
+    std::vector<std::string> Messages;
+    std::vector<std::string> Questions;
+    std::vector<std::string> Opened;
+    bool OpenExternalResult = true;
+
+private:
+    bool NextFile(TFileDialogResult& result);
+
+    std::deque<TAnswer> Answers;
+    std::deque<std::string> FileNames;
+};

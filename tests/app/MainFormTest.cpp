@@ -1,0 +1,384 @@
+#include "MainWindowFixture.h"
+#include "app/FileCommands.h"
+#include "app/QtHost.h"
+#include "charts/ChartResolution.h"
+#include "common/PedigreeBuilder.h"
+#include "common/TempDir.h"
+#include "data/DataStore.h"
+#include "platform/Exception.h"
+#include "platform/Files.h"
+#include "platform/qt/DeviceResolution.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStringListModel>
+#include <QTabBar>
+#include <QToolBar>
+#include <QTreeView>
+#include <QTreeWidget>
+
+namespace {
+
+void LoadSmallPedigree() {
+    BuildPedigree({{"A", "-", "-"}, {"B", "-", "-"}, {"C", "A", "B"}});
+    ProjectName = "trial";
+}
+
+// The object names of a menu's or tool bar's actions, "-" for a separator.
+std::vector<std::string> ActionNames(const QWidget* widget) {
+    std::vector<std::string> names;
+    for (const QAction* action : widget->actions()) {
+        if (action->isSeparator() && action->objectName().isEmpty())
+            names.push_back("-");
+        else if (action->menu())
+            names.push_back("menu " + action->menu()->objectName().toStdString());
+        else if (action->objectName().isEmpty())
+            names.push_back("widget");
+        else
+            names.push_back(action->objectName().toStdString());
+    }
+    return names;
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, NewWindowShowsAnEmptyProject) {
+    LoadSmallPedigree();
+    ProjectSaved = false;
+    TMainForm& form = MakeForm();
+
+    EXPECT_EQ(form.windowTitle(), "Arbolux");
+    EXPECT_EQ(form.MainTabctrl->count(), 0);
+    EXPECT_TRUE(form.MainListview->isHidden());
+    EXPECT_TRUE(form.ViewScrollbox->isHidden());
+    EXPECT_EQ(form.PopTreeView->topLevelItemCount(), 0);
+    EXPECT_TRUE(form.InfoMemo->toPlainText().isEmpty());
+    EXPECT_EQ(form.PagePanel->size(), QSize(0, 0));
+    EXPECT_EQ(form.PageBitmap.width(), 0);
+    EXPECT_TRUE(ProjectSaved);
+    EXPECT_EQ(IndivCount(), 0) << "the data loaded before is freed";
+    EXPECT_EQ(ProjectName, "");
+    EXPECT_TRUE(Dialogs.Questions.empty()) << "nothing is asked";
+    EXPECT_EQ(WindowHost(), &form.CoreHost());
+    EXPECT_EQ(form.size(), QSize(822, 637));
+}
+
+TEST_F(MainWindowTest, NewWindowSetsTheResolutionAndTheDirectories) {
+    TMainForm& form = MakeForm();
+    EXPECT_EQ(ScreenPPI, GetScreenPPI());
+    const int printer = GetPrinterPPI();
+    EXPECT_EQ(DrawPPI, printer != 0 ? printer : ScreenPPI);
+    EXPECT_EQ(LineWidth, (DrawPPI + 63) / 127);
+    EXPECT_GT(LineWidth, 0);
+
+    EXPECT_TRUE(FileExists(ProgramDir + "app_tests")) << ProgramDir;
+    EXPECT_EQ(DataDir, ProgramDir);
+    // The test main points TMP at its own directory, without a trailing "/".
+    EXPECT_EQ(TempDir, TestRunRoot() + "/tmp/");
+    EXPECT_EQ(form.Arguments(), TStringList{"arbolux"});
+}
+
+TEST_F(MainWindowTest, ComponentsCarryTheirNames) {
+    TMainForm& form = MakeForm();
+    const std::pair<const char*, QObject*> components[] = {
+        {"ToolBar1", form.ToolBar1},           {"ZoomCombx", form.ZoomCombx},
+        {"LeftPanel", form.LeftPanel},         {"LeftTopPanel", form.LeftTopPanel},
+        {"PopTreeView", form.PopTreeView},     {"Splitter1", form.Splitter1},
+        {"LeftMidPanel", form.LeftMidPanel},   {"InfoMemo", form.InfoMemo},
+        {"Splitter2", form.Splitter2},         {"MainPanel", form.MainPanel},
+        {"MainTabctrl", form.MainTabctrl},     {"MainListview", form.MainListview},
+        {"ViewScrollbox", form.ViewScrollbox}, {"PagePanel", form.PagePanel},
+        {"ViewImage", form.ViewImage},         {"MainMenu1", form.menuBar()},
+        {"FileMenu", form.FileMenu},           {"PopulationMenu", form.PopulationMenu},
+        {"ViewTabMenu", form.ViewTabMenu},     {"MRUbreak", form.MRUbreak},
+    };
+    for (const auto& [name, object] : components) {
+        ASSERT_NE(object, nullptr) << name;
+        EXPECT_EQ(form.findChild<QObject*>(name), object) << name;
+    }
+    EXPECT_TRUE(form.PopTreeView->selectionMode() == QAbstractItemView::ExtendedSelection);
+    EXPECT_EQ(form.PopTreeView->indentation(), 19);
+    EXPECT_FALSE(form.ZoomCombx->isEditable());
+    // The captions' "&" keys focus the tree and the memo.
+    const QLabel* populations = form.LeftTopPanel->findChild<QLabel*>();
+    ASSERT_NE(populations, nullptr);
+    EXPECT_EQ(populations->text(), "(Sub)&Populations");
+    EXPECT_EQ(populations->buddy(), form.PopTreeView);
+    const QLabel* information = form.LeftMidPanel->findChild<QLabel*>();
+    ASSERT_NE(information, nullptr);
+    EXPECT_EQ(information->text(), "Information");
+    form.show();
+    EXPECT_EQ(form.LeftPanel->width(), 185);
+}
+
+TEST_F(MainWindowTest, MenusAndToolBarHoldTheirActionsInOrder) {
+    TMainForm& form = MakeForm();
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(ActionNames(form.menuBar()),
+              (Names{"menu FileMenu", "menu ExportMenu", "menu ToolsMenu", "menu HelpMenu"}));
+    EXPECT_EQ(ActionNames(form.FileMenu),
+              (Names{"FileOpen", "FileSave", "FileSaveAs", "-", "FileImport", "-", "FileClear",
+                     "FileExit", "MRUbreak"}));
+    EXPECT_EQ(ActionNames(form.ExportMenu),
+              (Names{"ChartCopy", "ChartSaveAs", "-", "ListCopy", "ListSaveAs", "-",
+                     "PopExportAllData", "PopExportPopData"}));
+    EXPECT_EQ(ActionNames(form.ToolsMenu),
+              (Names{"ToolsCreateView", "ToolsViewOptions", "-", "ToolsSelectRelatives",
+                     "ToolsCreateSubpop", "-", "ToolsShowLegend", "-", "ToolsAddSFparents",
+                     "ToolsImputeSFparentAlleles"}));
+    EXPECT_EQ(ActionNames(form.HelpMenu), (Names{"HelpManual", "HelpAbout"}));
+    EXPECT_EQ(ActionNames(form.PopulationMenu),
+              (Names{"PopDelete", "PopInfo", "menu SortMenu", "PopViewsSource", "PopAddViews",
+                     "PopExportPopData", "PopCombinePops"}));
+    EXPECT_EQ(form.SortMenu->title(), "Sort subpopulations ...");
+    EXPECT_EQ(ActionNames(form.SortMenu), (Names{"PopSortAlpha", "PopSortOrig"}));
+    EXPECT_EQ(ActionNames(form.ViewTabMenu), (Names{"ViewTabRename", "ViewTabDelete",
+                                                    "ViewTabCopyOptions", "ViewTabPasteOptions"}));
+    EXPECT_EQ(ActionNames(form.ToolBar1),
+              (Names{"FileOpen", "FileSave", "FileImport", "-", "ToolsCreateView",
+                     "ToolsViewOptions", "-", "ToolsSelectRelatives", "ToolsCreateSubpop", "-",
+                     "ToolsShowLegend", "-", "widget", "widget"}));
+    EXPECT_EQ(form.FileMenu->title(), "&File");
+    EXPECT_EQ(form.ExportMenu->title(), "&Export");
+    EXPECT_EQ(form.ToolsMenu->title(), "&Tools");
+    EXPECT_EQ(form.HelpMenu->title(), "&Help");
+}
+
+TEST_F(MainWindowTest, EveryActionHasItsCaptionShortcutCategoryAndHint) {
+    struct Expected {
+        const char *name, *caption, *shortcut, *category, *hint;
+    };
+    // clang-format off
+    const Expected table[] = {
+        {"FileOpen", "&Open project ...", "Ctrl+O", "File", "Open project ..."},
+        {"FileSave", "&Save project", "Ctrl+S", "File", "Save project"},
+        {"FileSaveAs", "Save project &as ...", "", "File", "Save project as ..."},
+        {"FileImport", "&Import datafile ...", "", "File", "Import datafile ..."},
+        {"FileClear", "Close project", "Ctrl+F4", "File", "Close project"},
+        {"FileExit", "E&xit", "Alt+F4", "File", ""},
+        {"FilePrint", "&Print...", "Ctrl+P", "File", ""},
+        {"ChartCopy", "&Copy chart", "", "Chart", "Copy chart"},
+        {"ChartSaveAs", "Chart Save as ...", "", "Chart", "Save Chart as *.emf file"},
+        {"ListCopy", "Copy list", "", "List", ""},
+        {"ListSaveAs", "Save list as ...", "", "List", ""},
+        {"PopDelete", "Delete", "", "Pop", ""},
+        {"PopInfo", "Info", "", "Pop", ""},
+        {"PopViewsSource", "Set as Views source", "", "Pop", ""},
+        {"PopAddViews", "Add Views from source", "", "Pop", ""},
+        {"PopCombinePops", "Combine subpops", "", "Pop", ""},
+        {"PopSortAlpha", "Alphabetically", "", "Pop", ""},
+        {"PopSortOrig", "Original order", "", "Pop", ""},
+        {"PopExportAllData", "Export full population data ...", "", "Pop", "Export sorted pedigree and marker data"},
+        {"PopExportPopData", "Export subpopulation data ...", "", "Pop", ""},
+        {"ViewTabRename", "Rename View ...", "", "ViewTab", ""},
+        {"ViewTabDelete", "Delete View", "", "ViewTab", ""},
+        {"ViewTabCopyOptions", "Copy View options", "", "ViewTab", ""},
+        {"ViewTabPasteOptions", "Paste View options", "", "ViewTab", ""},
+        {"ToolsCreateView", "Create &View", "", "Tools", "Create View"},
+        {"ToolsViewOptions", "View &Options", "", "Tools", "View Options"},
+        {"ToolsSelectRelatives", "Select &Relatives", "", "Tools", "Select Relatives"},
+        {"ToolsCreateSubpop", "Create &Subpop", "", "Tools", "Create Subpopulation"},
+        {"ToolsShowLegend", "Show &Legend", "", "Tools", "Show legend"},
+        {"ToolsAddSFparents", "&Add semifounder parents", "", "Tools", ""},
+        {"ToolsImputeSFparentAlleles", "&Impute missing founder alleles", "", "Tools", ""},
+        {"HelpManual", "&Manual", "F1", "Help", ""},
+        {"HelpAbout", "&About", "", "Help", ""},
+    };
+    // clang-format on
+    TMainForm& form = MakeForm();
+    ASSERT_EQ(form.Actions.All().size(), std::size(table));
+    for (const Expected& e : table) {
+        const QAction* action = form.Actions.Find(e.name);
+        ASSERT_NE(action, nullptr) << e.name;
+        EXPECT_EQ(form.findChild<QAction*>(e.name), action) << e.name;
+        EXPECT_EQ(action->text().toStdString(), e.caption) << e.name;
+        EXPECT_EQ(action->shortcut(), QKeySequence(e.shortcut)) << e.name;
+        EXPECT_EQ(action->property("category").toString().toStdString(), e.category) << e.name;
+        if (*e.hint) {
+            EXPECT_EQ(action->toolTip().toStdString(), e.hint) << e.name;
+        }
+        // Shortcuts work without a menu, as for Print, which stands in none.
+        EXPECT_TRUE(form.actions().contains(const_cast<QAction*>(action))) << e.name;
+    }
+}
+
+TEST_F(MainWindowTest, OnlyTheCommandsThatExistAreEnabled) {
+    TMainForm& form = MakeForm();
+    std::vector<std::string> enabled;
+    for (const QAction* action : form.Actions.All())
+        if (action->isEnabled()) enabled.push_back(action->objectName().toStdString());
+    EXPECT_EQ(enabled, (std::vector<std::string>{"FileExit", "HelpManual", "HelpAbout"}));
+}
+
+TEST_F(MainWindowTest, FirstShowingReadsTheDrawLimitAndOpensTheProjectArgument) {
+    TMainForm& form = MakeForm({"/DL=500", "/tmp/p.abx"});
+    std::vector<std::string> opened;
+    form.FileCommands->OpenProjectFileCommand = [&](const std::string& path) {
+        opened.push_back(path);
+    };
+    form.show();
+    form.hide();
+    form.show(); // only the first showing counts
+    EXPECT_EQ(DrawLimit, 500);
+    EXPECT_EQ(opened, std::vector<std::string>{"/tmp/p.abx"});
+
+    ASSERT_EQ(form.MRUItems.size(), 5u);
+    const QList<QAction*> file = form.FileMenu->actions();
+    const qsizetype first = file.indexOf(form.MRUbreak) + 1;
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(file.value(first + k), form.MRUItems[size_t(k)]);
+        EXPECT_EQ(form.MRUItems[size_t(k)]->text(), "&" + QString::number(k + 1));
+        EXPECT_FALSE(form.MRUItems[size_t(k)]->isVisible()) << "no recent project yet";
+    }
+    EXPECT_EQ(form.ScrollbarMargin, 2 * form.ViewScrollbox->frameWidth());
+    EXPECT_FALSE(form.ViewScrollbox->horizontalScrollBar()->hasTracking());
+    EXPECT_FALSE(form.ViewScrollbox->verticalScrollBar()->hasTracking());
+    DrawLimit = 1000;
+}
+
+TEST_F(MainWindowTest, ClosingAsksToSaveAnUnsavedProjectAndClosesOnlyWhenSaved) {
+    enum Save { NotAsked, Saved, NotSaved, Fails };
+    struct Case {
+        const char* name;
+        bool projectSaved;
+        TAnswer answer;
+        Save save;
+        bool closes;
+    } cases[] = {
+        {"saved project", true, TAnswer::Cancel, NotAsked, true},
+        {"Cancel", false, TAnswer::Cancel, NotAsked, false},
+        {"No", false, TAnswer::No, NotAsked, true},
+        {"Yes, saved", false, TAnswer::Yes, Saved, true},
+        {"Yes, Save As cancelled", false, TAnswer::Yes, NotSaved, false},
+        {"Yes, save fails", false, TAnswer::Yes, Fails, false},
+    };
+    for (const Case& c : cases) {
+        TMainForm& form = MakeForm();
+        int saves = 0;
+        form.FileCommands->SaveProjectCommand = [&] {
+            ++saves;
+            if (c.save == Fails) throw EFileError("Cannot write file /x/p.abx");
+            return c.save == Saved;
+        };
+        form.show();
+        LoadSmallPedigree();
+        ProjectSaved = c.projectSaved;
+        if (!c.projectSaved) Dialogs.SetNextAnswer(c.answer);
+        Dialogs.Questions.clear();
+        Dialogs.Messages.clear();
+
+        EXPECT_EQ(form.close(), c.closes) << c.name;
+        EXPECT_EQ(form.isVisible(), !c.closes) << c.name;
+        EXPECT_EQ(Dialogs.Questions, c.projectSaved ? std::vector<std::string>{}
+                                                    : std::vector<std::string>{"Save project ?"})
+            << c.name;
+        EXPECT_EQ(saves, c.save == NotAsked ? 0 : 1) << c.name;
+        // Closing frees the data set; a window that stays open keeps it.
+        EXPECT_EQ(IndivCount(), c.closes ? 0 : 3) << c.name;
+        EXPECT_EQ(Dialogs.Messages, c.save == Fails
+                                        ? std::vector<std::string>{"Cannot write file /x/p.abx"}
+                                        : std::vector<std::string>{})
+            << c.name;
+    }
+    ClearData();
+}
+
+TEST_F(MainWindowTest, ExitClosesTheWindow) {
+    TMainForm& form = MakeForm();
+    form.show();
+    form.Actions.FileExit->trigger();
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(MainWindowTest, NeitherExitNorClosingWhileADataFileIsRead) {
+    TMainForm& form = MakeForm();
+    form.show();
+    {
+        TDataStoreLock reading; // what ReadDataFile holds while it runs
+        form.UpdateActions();
+        EXPECT_FALSE(form.Actions.FileExit->isEnabled());
+        EXPECT_TRUE(form.Actions.HelpAbout->isEnabled());
+        form.Actions.FileExit->setEnabled(true); // as if the update had not come yet
+        form.Actions.FileExit->trigger();
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_FALSE(form.close());
+        EXPECT_TRUE(form.isVisible());
+    }
+    form.UpdateActions();
+    EXPECT_TRUE(form.Actions.FileExit->isEnabled());
+    EXPECT_TRUE(form.close());
+}
+
+TEST_F(MainWindowTest, ClearDataEmptiesTheWindow) {
+    TMainForm& form = MakeForm();
+    form.show();
+    form.MainTabctrl->addTab("&Individuals");
+    form.MainTabctrl->addTab("View1");
+    form.MainListview->show();
+    form.ViewScrollbox->show();
+    form.PopTreeView->addTopLevelItem(new QTreeWidgetItem(QStringList{"Base"}));
+    form.setWindowTitle("Arbolux - trial");
+    LoadSmallPedigree();
+    ProjectSaved = false;
+
+    ClearData();
+    EXPECT_EQ(form.MainTabctrl->count(), 0);
+    EXPECT_TRUE(form.MainListview->isHidden());
+    EXPECT_TRUE(form.ViewScrollbox->isHidden());
+    EXPECT_EQ(form.PopTreeView->topLevelItemCount(), 0);
+    EXPECT_EQ(form.windowTitle(), "Arbolux");
+    EXPECT_TRUE(ProjectSaved);
+    EXPECT_EQ(IndivCount(), 0);
+}
+
+TEST_F(MainWindowTest, CloseProjectEmptiesTheListTheMemoAndThePage) {
+    TMainForm& form = MakeForm();
+    form.InfoMemo->setPlainText("A\nFounder");
+    form.PagePanel->resize(300, 200);
+    auto* rows = new QStringListModel(QStringList{"A", "B", "C"}, &form);
+    form.MainListview->setModel(rows);
+    LoadSmallPedigree();
+    form.FileCommands->CloseProject();
+    EXPECT_TRUE(form.InfoMemo->toPlainText().isEmpty());
+    EXPECT_EQ(form.PagePanel->size(), QSize(0, 0));
+    EXPECT_EQ(IndivCount(), 0);
+    EXPECT_EQ(form.MainListview->model(), nullptr) << "the list shows no rows";
+}
+
+TEST_F(MainWindowTest, AnExceptionInACommandIsShownAndGoesNoFurther) {
+    TMainForm& form = MakeForm();
+    form.Actions.Attach(form.Actions.ChartCopy, [] { throw Exception("No chart to copy"); });
+    form.Actions.Attach(form.Actions.ListCopy, [] { throw 42; });
+    EXPECT_TRUE(form.Actions.ChartCopy->isEnabled());
+    form.Actions.ChartCopy->trigger();
+    form.Actions.ListCopy->trigger();
+    EXPECT_EQ(Dialogs.Messages, (std::vector<std::string>{"No chart to copy", ""}));
+}
+
+TEST_F(MainWindowTest, ShrinkingTheLeftPanelShrinksTheMemoToItsMinimumThenTheTree) {
+    TMainForm& form = MakeForm();
+    form.show();
+    QApplication::processEvents();
+    const int treeHeight = form.PopTreeView->height();
+    EXPECT_GT(form.InfoMemo->height(), 100);
+
+    form.resize(822, 400); // the memo gets smaller, the tree keeps its height
+    QApplication::processEvents();
+    EXPECT_EQ(form.PopTreeView->height(), treeHeight);
+    EXPECT_LT(form.InfoMemo->height(), 200);
+
+    form.resize(822, 150); // no room left for both: the memo keeps its minimum
+    QApplication::processEvents();
+    EXPECT_LT(form.PopTreeView->height(), treeHeight);
+    EXPECT_GE(form.InfoMemo->height(), form.InfoMemo->minimumHeight());
+    EXPECT_TRUE(form.InfoMemo->isVisible());
+}

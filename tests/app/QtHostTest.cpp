@@ -1,0 +1,86 @@
+#include "app/QtHost.h"
+
+#include "MainWindowFixture.h"
+#include "common/TempDir.h"
+#include "data/DataFileReader.h"
+#include "data/DataStore.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QTimer>
+#include <QTreeView>
+
+TEST_F(MainWindowTest, ListTextWidthMeasuresInTheListsFont) {
+    TMainForm& form = MakeForm();
+    TQtHost& host = form.CoreHost();
+    const std::string name = "Wide name 123";
+    EXPECT_EQ(host.ListTextWidth(name),
+              QFontMetrics(form.MainListview->font()).horizontalAdvance(QString("Wide name 123")));
+    EXPECT_EQ(host.ListTextWidth(""), 0);
+    const int before = host.ListTextWidth(name);
+    QFont larger = form.MainListview->font();
+    larger.setPixelSize(40);
+    form.MainListview->setFont(larger);
+    EXPECT_GT(host.ListTextWidth(name), before) << "a new font is measured anew";
+}
+
+TEST_F(MainWindowTest, PendingEventsAreProcessedAtMostOncePerInterval) {
+    TMainForm& form = MakeForm();
+    TQtHost& host = form.CoreHost();
+    int handled = 0;
+    auto post = [&] { QTimer::singleShot(0, &form, [&] { ++handled; }); };
+
+    host.ProcessInterval = 3600 * 1000;
+    post();
+    host.ProcessMessages(); // the first call always processes
+    EXPECT_EQ(handled, 1);
+    post();
+    host.ProcessMessages(); // within the interval: left for later
+    EXPECT_EQ(handled, 1);
+
+    host.ProcessInterval = 0;
+    host.ProcessMessages();
+    EXPECT_EQ(handled, 2);
+}
+
+TEST_F(MainWindowTest, BusyCursorNestsAndIsRestored) {
+    TMainForm& form = MakeForm();
+    TQtHost& host = form.CoreHost();
+    ASSERT_EQ(QApplication::overrideCursor(), nullptr);
+    host.BeginBusy();
+    host.BeginBusy();
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    host.EndBusy();
+    EXPECT_NE(QApplication::overrideCursor(), nullptr);
+    host.EndBusy();
+    host.EndBusy(); // one too many does no harm
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(MainWindowTest, MessagesOfTheCoreGoToTheDialogs) {
+    TMainForm& form = MakeForm();
+    form.CoreHost().ShowMessage("GS[1]->ICount==0 in CalcStrip");
+    EXPECT_EQ(Dialogs.Messages, std::vector<std::string>{"GS[1]->ICount==0 in CalcStrip"});
+}
+
+TEST_F(MainWindowTest, CommandsThatReadOrClearAreDisabledWhileAReadRuns) {
+    TMainForm& form = MakeForm();
+    form.show();
+    TTempDir dir;
+    const std::string path = dir.Write("d.txt", "A - -\nB A *SELF\n");
+    bool exitDuringRead = true;
+    bool aboutDuringRead = false;
+    // Handled at the read's first processing of events.
+    QTimer::singleShot(0, &form, [&] {
+        exitDuringRead = form.Actions.FileExit->isEnabled();
+        aboutDuringRead = form.Actions.HelpAbout->isEnabled();
+    });
+    EXPECT_TRUE(ReadDataFile(path));
+    EXPECT_FALSE(exitDuringRead);
+    EXPECT_TRUE(aboutDuringRead);
+    QApplication::processEvents();
+    EXPECT_TRUE(form.Actions.FileExit->isEnabled()) << "enabled again after the read";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    ClearData();
+}

@@ -4,7 +4,6 @@
 #include "data/DataFileRead.h"
 #include "data/DataStore.h"
 #include "data/ReadProgress.h"
-#include "data/ReservedWords.h"
 #include "data/Tokenizer.h"
 #include "platform/Exception.h"
 #include "platform/NumberText.h"
@@ -29,19 +28,29 @@ Exception BlockError(const TLocus& locus, const std::string& text) {
 }
 
 // The items from `col` to the end of the line or a ";" comment, at most `limit` of them,
-// as views into the line, with the 1-based positions where their tokens begin.
-void CollectItems(int col, std::string_view line, size_t limit,
-                  std::vector<std::string_view>& items, std::vector<int>& starts) {
-    items.clear();
-    starts.clear();
-    while (items.size() < limit) {
+// as views into the line, with the 1-based positions where their tokens begin; returns
+// their number.
+size_t CollectItems(int col, std::string_view line, size_t limit, std::string_view* items,
+                    int* starts) {
+    size_t count = 0;
+    while (count < limit) {
         SkipSeparators(col, line);
         const int start = col;
         const std::string_view item = ScanItem(col, line);
-        if (item.empty() || item[0] == ';') return;
-        items.push_back(item);
-        starts.push_back(start);
+        if (item.empty() || item[0] == ';') break;
+        items[count] = item;
+        starts[count++] = start;
     }
+    return count;
+}
+
+// A colour code: a single digit is its value, anything else goes through the conversion.
+bool TryColorCode(std::string_view text, int32_t& value) {
+    if (text.size() == 1 && text[0] >= '0' && text[0] <= '9') {
+        value = text[0] - '0';
+        return true;
+    }
+    return TryStrToInt(text, value);
 }
 
 // The colour code of the token at `start` with the item `item`: colour codes are read by
@@ -66,8 +75,8 @@ void ReadAlleles(TDataFileRead& read, int g, int i) {
     names.Build(locus.AlleleNames);
     for (;;) {
         const std::string_view name = f.NextLineItem();
-        if (name.empty() || IsReservedWord(name)) break;
-        const int k = read.BlockIndividuals.Find(name);
+        int k;
+        if (!read.BlockIndividuals.LineIndividual(name, k)) break;
         if (k < 0) throw BlockError(locus, "individual name " + std::string(name) + " unknown");
         if (!read.BlockIndividuals.MarkSeen(k))
             throw BlockError(locus, "individual " + std::string(name) + " occurs more than once");
@@ -80,11 +89,21 @@ void ReadAlleles(TDataFileRead& read, int g, int i) {
 void ReadAllelesLine(int col, std::string_view line, int g, int i, int k,
                      const TAlleleNameIndex* index) {
     TLocus& locus = *LinkGrp[size_t(g)]->Loci[size_t(i)];
-    // One pass over the line: the items, counted up to one more than the most allowed.
-    thread_local std::vector<std::string_view> items;
-    thread_local std::vector<int> starts;
-    CollectItems(col, line, 2 * size_t(Ploidy) + 1, items, starts);
-    const size_t count = items.size();
+    // One pass over the line: the items, counted up to one more than the most allowed;
+    // on the stack for the usual ploidies.
+    constexpr size_t StackItems = 17;
+    const size_t limit = 2 * size_t(Ploidy) + 1;
+    std::string_view stackItems[StackItems];
+    int stackStarts[StackItems];
+    std::vector<std::string_view> heapItems;
+    std::vector<int> heapStarts;
+    if (limit > StackItems) {
+        heapItems.resize(limit);
+        heapStarts.resize(limit);
+    }
+    std::string_view* items = limit > StackItems ? heapItems.data() : stackItems;
+    int* starts = limit > StackItems ? heapStarts.data() : stackStarts;
+    const size_t count = CollectItems(col, line, limit, items, starts);
     if (count != size_t(Ploidy) && count != 2 * size_t(Ploidy))
         throw Exception(LinePlace("Error reading ALLELES", locus, k) + "incorrect number of data");
     const size_t step = count / size_t(Ploidy); // 2 with colour codes
@@ -107,7 +126,7 @@ void ReadAllelesLine(int col, std::string_view line, int g, int i, int k,
         const size_t c = size_t(h) * step + 1;
         const std::string_view colorText = ColorWord(line, items[c], starts[c]);
         int32_t color;
-        if (!TryStrToInt(colorText, color) || color < 0 || color > MaxColorCode)
+        if (!TryColorCode(colorText, color) || color < 0 || color > MaxColorCode)
             throw Exception(LinePlace("Error reading allele observations", locus, k) + "'" +
                             std::string(colorText) + "' is not a valid color code");
         colors[h] = uint8_t(color);

@@ -1,6 +1,7 @@
 #include "data/BlockIndividuals.h"
 
 #include "data/DataStore.h"
+#include "data/ReservedWords.h"
 #include "platform/Text.h"
 
 void TBlockIndividuals::Begin() {
@@ -10,6 +11,9 @@ void TBlockIndividuals::Begin() {
         SeenBlock = 1;
         Successor.assign(count, -1);
         First = -1;
+        ReservedName.resize(count);
+        for (size_t k = 0; k < count; ++k)
+            ReservedName[k] = IsReservedWord(Indiv[k].Name);
     }
     Last = -1;
 }
@@ -23,6 +27,16 @@ int TBlockIndividuals::Find(std::string_view name) {
     (Last < 0 ? First : Successor[size_t(Last)]) = k;
     Last = k;
     return k;
+}
+
+bool TBlockIndividuals::LineIndividual(std::string_view name, int& index) {
+    if (name.empty()) return false;
+    // The name of a known individual is a reserved word only when that individual's is:
+    // the per-line test against the reserved words is needed for unknown names only.
+    const int k = Find(name);
+    if (k >= 0 ? ReservedName[size_t(k)] != 0 : IsReservedWord(name)) return false;
+    index = k;
+    return true;
 }
 
 bool TBlockIndividuals::MarkSeen(int index) {

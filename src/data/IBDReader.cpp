@@ -3,7 +3,6 @@
 #include "data/DataFileRead.h"
 #include "data/DataStore.h"
 #include "data/ReadProgress.h"
-#include "data/ReservedWords.h"
 #include "data/TextHelpers.h"
 #include "data/Tokenizer.h"
 #include "platform/Exception.h"
@@ -42,8 +41,8 @@ void ReadIBDPosition(TDataFileRead& read, int g, int p) {
     int count = 0;
     for (;;) {
         const std::string_view name = f.NextLineItem();
-        if (name.empty() || IsReservedWord(name)) break;
-        const int k = read.BlockIndividuals.Find(name);
+        int k;
+        if (!read.BlockIndividuals.LineIndividual(name, k)) break;
         if (k < 0)
             throw PositionError(position, "individual name " + std::string(name) + " unknown");
         if (!read.BlockIndividuals.MarkSeen(k))

@@ -108,4 +108,9 @@ TEST_F(AllelesReaderTest, Messages) {
     EXPECT_EQ(ReadDataText(Dir, "I1 - -\nGROUP g\nMAP\nL1 0\nL2 1\nLOCUS L1\nALLELENAMES A\n"
                                 "LOCUS L2\nALLELENAMES A\nALLELES L1\nI1 A A\n"),
               "Looking for 'ALLELES L2'\nbut found: ''");
+    // A quoted pedigree name may be a reserved word; in a block it still ends the block.
+    EXPECT_EQ(ReadDataText(Dir, "I1 - -\n\"Map\" - -\nGROUP g\nMAP\nL1 0\nL2 1\nLOCUS L1\n"
+                                "ALLELENAMES A\nLOCUS L2\nALLELENAMES A\nALLELES L1\nI1 A A\n"
+                                "Map A A\nALLELES L2\n"),
+              "Looking for 'ALLELES L2'\nbut found: 'Map A A'");
 }

@@ -24,6 +24,27 @@ TEST(BlockIndividuals, FindsEveryNameWhateverTheOrderOfTheBlocks) {
     ClearData();
 }
 
+TEST(BlockIndividuals, LinesEndAtReservedWords) {
+    // "Locus" can be an individual's name (quoted in the pedigree); it ends a block anyway.
+    SetUpPedigree({"A", "Locus"});
+    TBlockIndividuals block;
+    block.Begin();
+    struct Case {
+        std::string name;
+        bool line;
+        int index;
+    } cases[] = {{"A", true, 0},  {"Locus", false, 0}, {"B", true, -1}, {"ALLELES", false, 0},
+                 {"-", false, 0}, {"", false, 0},      {"A", true, 0}};
+    for (const Case& c : cases) {
+        int index = 99;
+        EXPECT_EQ(block.LineIndividual(c.name, index), c.line) << c.name;
+        if (c.line) {
+            EXPECT_EQ(index, c.index) << c.name;
+        }
+    }
+    ClearData();
+}
+
 TEST(BlockIndividuals, MarksAreCountedPerBlock) {
     SetUpPedigree({"A", "B"});
     TBlockIndividuals block;

@@ -23,23 +23,28 @@ std::string LinePlace(const char* what, const TLocus& locus, int indiv) {
            Indiv[size_t(indiv)].Name + " in " + LocusPlace(locus) + ":\n";
 }
 
+// An item of a line: offset and length of its text, 1-based position of its token.
+struct TItem {
+    size_t Offset, Length;
+    int Start;
+    std::string_view In(std::string_view line) const { return line.substr(Offset, Length); }
+};
+
 Exception BlockError(const TLocus& locus, const std::string& text) {
     return Exception("Error reading ALLELES of " + LocusPlace(locus) + ":\n" + text);
 }
 
-// The items from `col` to the end of the line or a ";" comment, at most `limit` of them,
-// as views into the line, with the 1-based positions where their tokens begin; returns
-// their number.
-size_t CollectItems(int col, std::string_view line, size_t limit, std::string_view* items,
-                    int* starts) {
+// The items from `col` to the end of the line or a ";" comment, at most `limit` of them:
+// where they begin in the line (0-based) and their lengths, with the 1-based positions
+// where their tokens begin; returns their number.
+size_t CollectItems(int col, std::string_view line, size_t limit, TItem* items) {
     size_t count = 0;
     while (count < limit) {
         SkipSeparators(col, line);
         const int start = col;
         const std::string_view item = ScanItem(col, line);
         if (item.empty() || item[0] == ';') break;
-        items[count] = item;
-        starts[count++] = start;
+        items[count++] = {size_t(item.data() - line.data()), item.size(), start};
     }
     return count;
 }
@@ -90,20 +95,13 @@ void ReadAllelesLine(int col, std::string_view line, int g, int i, int k,
                      const TAlleleNameIndex* index) {
     TLocus& locus = *LinkGrp[size_t(g)]->Loci[size_t(i)];
     // One pass over the line: the items, counted up to one more than the most allowed;
-    // on the stack for the usual ploidies.
+    // on the stack (left uninitialised) for the usual ploidies.
     constexpr size_t StackItems = 17;
     const size_t limit = 2 * size_t(Ploidy) + 1;
-    std::string_view stackItems[StackItems];
-    int stackStarts[StackItems];
-    std::vector<std::string_view> heapItems;
-    std::vector<int> heapStarts;
-    if (limit > StackItems) {
-        heapItems.resize(limit);
-        heapStarts.resize(limit);
-    }
-    std::string_view* items = limit > StackItems ? heapItems.data() : stackItems;
-    int* starts = limit > StackItems ? heapStarts.data() : stackStarts;
-    const size_t count = CollectItems(col, line, limit, items, starts);
+    TItem stackItems[StackItems];
+    std::vector<TItem> heapItems(limit > StackItems ? limit : 0);
+    TItem* items = limit > StackItems ? heapItems.data() : stackItems;
+    const size_t count = CollectItems(col, line, limit, items);
     if (count != size_t(Ploidy) && count != 2 * size_t(Ploidy))
         throw Exception(LinePlace("Error reading ALLELES", locus, k) + "incorrect number of data");
     const size_t step = count / size_t(Ploidy); // 2 with colour codes
@@ -112,7 +110,7 @@ void ReadAllelesLine(int col, std::string_view line, int g, int i, int k,
     uint8_t* colors = locus.ColorRow(k);
     std::string error;
     for (int h = 0; h < Ploidy; ++h) {
-        const std::string_view text = items[size_t(h) * step];
+        const std::string_view text = items[size_t(h) * step].In(line);
         // A name of the locus is its code (AlleleIndex finds it first, too); only other
         // texts need AlleleIndex's tests.
         int code = index ? index->Find(text) : FindAlleleName(text, names);
@@ -124,7 +122,7 @@ void ReadAllelesLine(int col, std::string_view line, int g, int i, int k,
         alleles[h] = uint8_t(code); // the special codes -1..-3 become 255..253
         if (step == 1) continue;
         const size_t c = size_t(h) * step + 1;
-        const std::string_view colorText = ColorWord(line, items[c], starts[c]);
+        const std::string_view colorText = ColorWord(line, items[c].In(line), items[c].Start);
         int32_t color;
         if (!TryColorCode(colorText, color) || color < 0 || color > MaxColorCode)
             throw Exception(LinePlace("Error reading allele observations", locus, k) + "'" +

@@ -123,10 +123,13 @@ void BM_ReadMarkerDataFile(benchmark::State& state) {
 
 } // namespace
 
+// The goal file (1000 individuals x 2000 loci) takes a few tenths of a second per read:
+// several reads, so that one disturbed read does not decide.
 BENCHMARK(BM_ReadMarkerDataFile)
     ->Args({1000, 2000})
-    ->Args({300, 500})
+    ->Iterations(8)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK(BM_ReadMarkerDataFile)->Args({300, 500})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

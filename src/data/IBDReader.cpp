@@ -86,8 +86,11 @@ void ReadIBDProbLine(TDataFileRead& read, int col, std::string_view line, int g,
         if (negative || !(sum > 0) || !std::isfinite(sum))
             throw PositionError(position,
                                 "invalid probabilities for individual " + Indiv[size_t(k)].Name);
-        for (int a = 0; a < NALLELES; ++a)
-            row[a] = uint8_t(int(values[size_t(a)] / double(sum) * IBDProbScale + 0.5));
+        // Most values are 0, whose byte is 0 without a division.
+        for (int a = 0; a < NALLELES; ++a) {
+            const double v = values[size_t(a)];
+            row[a] = v == 0 ? 0 : uint8_t(int(v / double(sum) * IBDProbScale + 0.5));
+        }
     }
     std::string_view extra;
     if (ScanListWord(pos, line, extra))

@@ -1,32 +1,13 @@
 // Reading pedigree-only data files of growing size in batch mode.
 
+#include "BenchFile.h"
 #include "SyntheticPedigree.h"
 #include "data/DataFileReader.h"
 #include "data/DataStore.h"
 
 #include <benchmark/benchmark.h>
-#include <filesystem>
-#include <fstream>
-#include <unistd.h>
 
 namespace {
-
-// A data file in a private temporary directory, removed at the end.
-class TBenchFile {
-public:
-    explicit TBenchFile(const std::string& text) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "arbolux-bench-XXXXXX").string();
-        Dir = mkdtemp(pattern.data()) ? pattern : std::string();
-        Path = Dir + "/pedigree.txt";
-        std::ofstream(Path, std::ios::binary) << text;
-    }
-    ~TBenchFile() {
-        std::error_code ec;
-        std::filesystem::remove_all(Dir, ec);
-    }
-    std::string Dir, Path;
-};
 
 void ReadPedigreeFile(benchmark::State& state, bool reversed) {
     TSyntheticPedigree description;

@@ -1,7 +1,133 @@
 #include "data/AllelesReader.h"
 
+#include "data/AlleleNames.h"
+#include "data/DataFileRead.h"
+#include "data/DataStore.h"
+#include "data/ReadProgress.h"
+#include "data/Tokenizer.h"
 #include "platform/Exception.h"
+#include "platform/NumberText.h"
+#include "platform/Text.h"
 
-void ReadAlleles(TDataFileRead&, int, int) {
-    throw Exception("ALLELES blocks cannot be read yet");
+namespace {
+
+constexpr int32_t MaxColorCode = 254;
+
+std::string LocusPlace(const TLocus& locus) {
+    return "locus " + locus.Name + " in linkage group " + LinkGrp[size_t(locus.GroupIndex)]->Name;
+}
+
+// The start of the messages about one individual's observation line.
+std::string LinePlace(const char* what, const TLocus& locus, int indiv) {
+    return std::string(what) + " of individual " + IntToStr(indiv) + ": " +
+           Indiv[size_t(indiv)].Name + " in " + LocusPlace(locus) + ":\n";
+}
+
+// An item of a line: offset and length of its text, 1-based position of its token.
+struct TItem {
+    size_t Offset, Length;
+    int Start;
+    std::string_view In(std::string_view line) const { return line.substr(Offset, Length); }
+};
+
+Exception BlockError(const TLocus& locus, const std::string& text) {
+    return Exception("Error reading ALLELES of " + LocusPlace(locus) + ":\n" + text);
+}
+
+// The items from `col` to the end of the line or a ";" comment, at most `limit` of them:
+// where they begin in the line (0-based) and their lengths, with the 1-based positions
+// where their tokens begin; returns their number.
+size_t CollectItems(int col, std::string_view line, size_t limit, TItem* items) {
+    size_t count = 0;
+    while (count < limit) {
+        SkipSeparators(col, line);
+        const int start = col;
+        const std::string_view item = ScanItem(col, line);
+        if (item.empty() || item[0] == ';') break;
+        items[count++] = {size_t(item.data() - line.data()), item.size(), start};
+    }
+    return count;
+}
+
+// A colour code: a single digit is its value, anything else goes through the conversion.
+bool TryColorCode(std::string_view text, int32_t& value) {
+    if (text.size() == 1 && text[0] >= '0' && text[0] <= '9') {
+        value = text[0] - '0';
+        return true;
+    }
+    return TryStrToInt(text, value);
+}
+
+// The colour code of the token at `start` with the item `item`: colour codes are read by
+// the word rule, so a quoted item stands for the word that begins with its quote.
+std::string_view ColorWord(std::string_view line, std::string_view item, int start) {
+    if (line[size_t(start) - 1] != '"') return item;
+    return ScanWord(start, line);
+}
+
+} // namespace
+
+void ReadAlleles(TDataFileRead& read, int g, int i) {
+    TInTextfile& f = *read.File;
+    const TLocus& locus = *LinkGrp[size_t(g)]->Loci[size_t(i)];
+    if (!UpperEquals(f.LineStartWord(), "ALLELES") || f.NextWordView() != locus.Name)
+        throw Exception("Looking for 'ALLELES " + locus.Name + "'\nbut found: '" + f.Line + "'");
+    if (ColorCodeCount == 0) ColorCodeCount = 1;
+    ShowBlockProgress();
+    read.BlockIndividuals.Begin();
+    // ALLELES lines name only known alleles: the locus's names stay as they are.
+    TAlleleNameIndex names;
+    names.Build(locus.AlleleNames);
+    for (;;) {
+        const std::string_view name = f.NextLineItem();
+        int k;
+        if (!read.BlockIndividuals.LineIndividual(name, k)) break;
+        if (k < 0) throw BlockError(locus, "individual name " + std::string(name) + " unknown");
+        if (!read.BlockIndividuals.MarkSeen(k))
+            throw BlockError(locus, "individual " + std::string(name) + " occurs more than once");
+        StepBlockProgress();
+        ReadAllelesLine(f.Col, f.Line, g, i, k, &names);
+    }
+    f.Col = 1;
+}
+
+void ReadAllelesLine(int col, std::string_view line, int g, int i, int k,
+                     const TAlleleNameIndex* index) {
+    TLocus& locus = *LinkGrp[size_t(g)]->Loci[size_t(i)];
+    // One pass over the line: the items, counted up to one more than the most allowed;
+    // on the stack (left uninitialised) for the usual ploidies.
+    constexpr size_t StackItems = 17;
+    const size_t limit = 2 * size_t(Ploidy) + 1;
+    TItem stackItems[StackItems];
+    std::vector<TItem> heapItems(limit > StackItems ? limit : 0);
+    TItem* items = limit > StackItems ? heapItems.data() : stackItems;
+    const size_t count = CollectItems(col, line, limit, items);
+    if (count != size_t(Ploidy) && count != 2 * size_t(Ploidy))
+        throw Exception(LinePlace("Error reading ALLELES", locus, k) + "incorrect number of data");
+    const size_t step = count / size_t(Ploidy); // 2 with colour codes
+    const std::vector<std::string>& names = locus.AlleleNames;
+    uint8_t* alleles = locus.AlleleRow(k);
+    uint8_t* colors = locus.ColorRow(k);
+    std::string error;
+    for (int h = 0; h < Ploidy; ++h) {
+        const std::string_view text = items[size_t(h) * step].In(line);
+        // A name of the locus is its code (AlleleIndex finds it first, too); only other
+        // texts need AlleleIndex's tests.
+        int code = index ? index->Find(text) : FindAlleleName(text, names);
+        if (code < 0) {
+            code = AlleleIndex(text, error, g, i, true, true);
+            if (!error.empty())
+                throw Exception(LinePlace("Error reading allele observations", locus, k) + error);
+        }
+        alleles[h] = uint8_t(code); // the special codes -1..-3 become 255..253
+        if (step == 1) continue;
+        const size_t c = size_t(h) * step + 1;
+        const std::string_view colorText = ColorWord(line, items[c].In(line), items[c].Start);
+        int32_t color;
+        if (!TryColorCode(colorText, color) || color < 0 || color > MaxColorCode)
+            throw Exception(LinePlace("Error reading allele observations", locus, k) + "'" +
+                            std::string(colorText) + "' is not a valid color code");
+        colors[h] = uint8_t(color);
+        if (color >= ColorCodeCount) ColorCodeCount = uint8_t(color + 1);
+    }
 }

@@ -6,21 +6,6 @@
 
 namespace {
 
-// Indices ordered largest value first by a selection sort that, among equal values,
-// brings the one standing latest forward.
-std::vector<int> LargestFirst(std::span<const int> values) {
-    const int count = int(values.size());
-    std::vector<int> p(values.size());
-    for (int k = 0; k < count; ++k) p[size_t(k)] = k;
-    for (int k = 0; k < count - 1; ++k) {
-        int best = count - 1;
-        for (int m = count - 2; m >= k; --m)
-            if (values[size_t(p[size_t(m)])] > values[size_t(p[size_t(best)])]) best = m;
-        std::swap(p[size_t(k)], p[size_t(best)]);
-    }
-    return p;
-}
-
 int64_t Sum(std::span<const int> values) {
     int64_t s = 0;
     for (int v : values) s += v;
@@ -31,18 +16,32 @@ int64_t Sum(std::span<const int> values) {
 
 void AdjustToTotal(std::span<int> values, int total) {
     if (values.empty()) return;
+    const int count = int(values.size());
     int64_t sum = Sum(values);
+    // Scratch space kept between calls: inserted IBD positions call this per homolog.
+    thread_local std::vector<int> p, candidates;
     while (sum != total) {
-        std::vector<int> p = LargestFirst(values);
-        const int m = values[size_t(p[0])];
         const bool raise = sum < total;
-        // Candidates: the leading entries within one of the largest value; when lowering,
-        // only those that still have something to give.
-        std::vector<int> candidates;
-        for (int k : p) {
-            int v = values[size_t(k)];
+        // The indices largest value first, by a selection sort that brings, among equal
+        // values, the one standing latest forward. Only its leading part is needed: the
+        // candidates are the entries within one of the largest value; when lowering, only
+        // those that still have something to give.
+        p.resize(values.size());
+        for (int k = 0; k < count; ++k)
+            p[size_t(k)] = k;
+        candidates.clear();
+        int m = 0;
+        for (int k = 0; k < count; ++k) {
+            if (k < count - 1) {
+                int best = count - 1;
+                for (int i = count - 2; i >= k; --i)
+                    if (values[size_t(p[size_t(i)])] > values[size_t(p[size_t(best)])]) best = i;
+                std::swap(p[size_t(k)], p[size_t(best)]);
+            }
+            const int v = values[size_t(p[size_t(k)])];
+            if (k == 0) m = v;
             if (v < m - 1) break;
-            if (raise || v > 0) candidates.push_back(k);
+            if (raise || v > 0) candidates.push_back(p[size_t(k)]);
         }
         if (candidates.empty()) break; // nothing left to take from
         const int64_t diff = raise ? total - sum : sum - total;
@@ -72,6 +71,11 @@ void ApportionTotal(std::span<const float> shares, std::span<int> result, int to
         return;
     }
     for (size_t k = 0; k < count; ++k) {
+        // A zero share is 0: IBD rows hold mostly zeros, which need no division.
+        if (shares[k] == 0) {
+            result[k] = 0;
+            continue;
+        }
         double part = double(shares[k]) / double(sum);
         int r = int(part * total + 0.5);
         if (r == 0 && part > 0.25 / total) r = 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/BlockIndividuals.h"
 #include "data/InTextfile.h"
 #include "platform/Files.h"
 
@@ -30,6 +31,8 @@ struct TDataFileRead {
     /// it is being written while the marker text is parsed.
     bool CacheValid = false;
     bool CacheWriting = false;
+    /// The individuals of the current ALLELES or IBDPOSITION block.
+    TBlockIndividuals BlockIndividuals;
     /// Candidates of the founder-allele origin search: founders, crosses with parent 2
     /// unknown, crosses with parent 1 unknown.
     std::vector<int32_t> OriginFounders;

@@ -3,8 +3,11 @@
 #include "data/AllelesReader.h"
 #include "data/DataFileRead.h"
 #include "data/DataStore.h"
+#include "data/FounderAlleles.h"
+#include "data/IBDAttach.h"
 #include "data/IBDReader.h"
 #include "data/LinkageGroupReader.h"
+#include "data/LocusOrder.h"
 #include "data/MarkerCache.h"
 #include "data/PedigreeReader.h"
 #include "data/ReadProgress.h"
@@ -92,9 +95,7 @@ std::string ReadHeaderKeys(TInTextfile& f) {
 
 // From column 1 of the current line, the next word across empty and comment lines.
 std::string NextKeyword(TInTextfile& f) {
-    f.Col = 1;
-    f.SkipBlanksAndComments();
-    return f.NextWord();
+    return std::string(f.LineStartWord());
 }
 
 void ReadAllelesSection(TDataFileRead& read) {
@@ -124,7 +125,7 @@ void ReadAllelesSection(TDataFileRead& read) {
 
 void ReadIBDSection(TDataFileRead& read) {
     THost* host = WindowHost();
-    read.IBDLineValues.assign(size_t(NALLELES), 0.0);
+    read.IBDLineValues.clear();
     for (auto& group : LinkGrp) {
         if (host) host->SetProgressSection(GroupCaption(*group));
         if (read.CacheValid) {
@@ -201,7 +202,11 @@ void ReadSections(TDataFileRead& read) {
 
     CheckMarkerSectionStart(keyword, f.Line);
     ReadMarkerData(read);
-    if (NALLELES > 0 && Ploidy % 2 == 0) FindFounderAlleleOrigins(read);
+    // The origins are searched with an even ploidy only; otherwise no founder allele has one.
+    if (NALLELES > 0 && Ploidy % 2 == 0)
+        FindFounderAlleleOrigins(read);
+    else
+        SetNoFounderAlleleOrigins();
     OrderFounderAlleles();
     BuildSortedLoci();
 }

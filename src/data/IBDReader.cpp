@@ -1,22 +1,99 @@
 #include "data/IBDReader.h"
 
+#include "data/DataFileRead.h"
+#include "data/DataStore.h"
+#include "data/ReadProgress.h"
+#include "data/TextHelpers.h"
+#include "data/Tokenizer.h"
 #include "platform/Exception.h"
+#include "platform/NumberText.h"
+#include "platform/Text.h"
+
+#include <cmath>
 
 namespace {
-[[noreturn]] void NotYet() {
-    throw Exception("IBD probabilities cannot be read yet");
+
+// "Error reading IBD probabilities of position <p> in linkage group <g>:" + line feed +
+// the text.
+Exception PositionError(const TIBDposition& position, const std::string& text) {
+    return Exception("Error reading IBD probabilities of position " +
+                     FloatToStrF(position.Position, ffGeneral, 4, 0) + " in linkage group " +
+                     LinkGrp[size_t(position.GroupIndex)]->Name + ":\n" + text);
 }
+
+Exception BlockLineError(const TIBDposition& position, const std::string& line) {
+    return Exception("Looking for 'IBDPOSITION " + FloatToStrF(position.Position, ffFixed, 8, 3) +
+                     "'\nbut found: '" + line + "'");
+}
+
 } // namespace
 
-void ReadIBDPosition(TDataFileRead&, int, int) {
-    NotYet();
+void ReadIBDPosition(TDataFileRead& read, int g, int p) {
+    TInTextfile& f = *read.File;
+    const TIBDposition& position = *LinkGrp[size_t(g)]->IBDPos[size_t(p)];
+    if (!UpperEquals(f.LineStartWord(), "IBDPOSITION")) throw BlockLineError(position, f.Line);
+    // A position that is no number fails with the conversion's own message.
+    if (position.Position != float(StrToFloatAny(f.NextWordView())))
+        throw BlockLineError(position, f.Line);
+    ShowBlockProgress();
+    ReaderProcessMessages();
+    read.BlockIndividuals.Begin();
+    int count = 0;
+    for (;;) {
+        const std::string_view name = f.NextLineItem();
+        int k;
+        if (!read.BlockIndividuals.LineIndividual(name, k)) break;
+        if (k < 0)
+            throw PositionError(position, "individual name " + std::string(name) + " unknown");
+        if (!read.BlockIndividuals.MarkSeen(k))
+            throw PositionError(position,
+                                "individual " + std::string(name) + " occurs more than once");
+        StepBlockProgress();
+        ReadIBDProbLine(read, f.Col, f.Line, g, p, k);
+        ++count;
+    }
+    if (count != IndivCount())
+        throw PositionError(position, IntToStr(count) + " individuals read but " +
+                                          IntToStr(IndivCount()) + " expected");
 }
-void AttachLociToIBDPositions(int) {
-    NotYet();
-}
-void FindFounderAlleleOrigins(TDataFileRead&) {
-    NotYet();
-}
-void OrderFounderAlleles() {
-    NotYet();
+
+void ReadIBDProbLine(TDataFileRead& read, int col, std::string_view line, int g, int p, int k) {
+    TIBDposition& position = *LinkGrp[size_t(g)]->IBDPos[size_t(p)];
+    // Grown value by value, so that its size follows the line, not the NALLELES claimed.
+    std::vector<double>& values = read.IBDLineValues;
+    uint8_t* row = position.ProbRow(k);
+    int pos = col;
+    for (int h = 0; h < Ploidy; ++h, row += NALLELES) {
+        // Values and their sum are 32-bit reals.
+        float sum = 0;
+        bool negative = false;
+        values.clear();
+        for (int a = 0; a < NALLELES; ++a) {
+            const std::string_view text = ScanWord(pos, line);
+            double value;
+            // Most values are a single digit (0 or 1): they need no conversion.
+            if (text.size() == 1 && text[0] >= '0' && text[0] <= '9')
+                value = text[0] - '0';
+            else if (!TryStrToFloatAny(text, value))
+                throw Exception("Found '" + std::string(text) +
+                                "' while reading allele probabilities");
+            const float v = float(value);
+            negative |= v < 0;
+            values.push_back(v);
+            sum += v;
+        }
+        // Without a positive, finite sum the homolog's values cannot be scaled.
+        if (negative || !(sum > 0) || !std::isfinite(sum))
+            throw PositionError(position,
+                                "invalid probabilities for individual " + Indiv[size_t(k)].Name);
+        // Most values are 0, whose byte is 0 without a division.
+        for (int a = 0; a < NALLELES; ++a) {
+            const double v = values[size_t(a)];
+            row[a] = v == 0 ? 0 : uint8_t(int(v / double(sum) * IBDProbScale + 0.5));
+        }
+    }
+    std::string_view extra;
+    if (ScanListWord(pos, line, extra))
+        throw Exception("Found '" + std::string(extra) +
+                        "' but expected end of line while reading allele probabilities");
 }

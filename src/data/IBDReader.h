@@ -1,21 +1,23 @@
 #pragma once
 
+#include <string_view>
+
 struct TDataFileRead;
 
-// The IBD probabilities and the founder-allele tables. Not yet available: each raises
-// "IBD probabilities cannot be read yet".
+// The IBDPOSITION blocks of a data file: per IBD position, for every individual the
+// probabilities that each homolog carries each founder allele, kept as bytes 0..240.
 
-/// Reads the IBDPOSITION block of IBD position `position` of group `group`, starting at
-/// its block line. Raises Exception on any error.
+/// Reads the IBDPOSITION block of IBD position `position` of group `group`, starting at its
+/// block line ("IBDPOSITION" and the position, which must equal the listed one as a 32-bit
+/// real). The block lists every individual of the pedigree exactly once; it ends at the end
+/// of the file or a line that begins with a reserved word. In run mode 2 it steps the
+/// progress bar and applies the stop test per line. Raises Exception on any error.
 void ReadIBDPosition(TDataFileRead& read, int group, int position);
 
-/// Gives every locus of the group the IBD position that stands for it, inserting
-/// positions where no read one is near enough.
-void AttachLociToIBDPositions(int group);
-
-/// Finds the founder individual and homolog of every founder allele (FounderAlleleIndiv,
-/// FounderAlleleHomolog). Raises Exception when the first group has no IBD position.
-void FindFounderAlleleOrigins(TDataFileRead& read);
-
-/// Creates FounderAlleleOrder, the display order of the founder alleles.
-void OrderFounderAlleles();
+/// Parses the Ploidy x NALLELES probabilities after the name on a probability line, from
+/// column `col` of `line` (all values of homolog 0, then of homolog 1, ...; "." or ","
+/// as decimal separator; an optional ";" comment after them), and stores them for
+/// individual `indiv`: each homolog's values scaled to their sum, as bytes rounded from
+/// value / sum x 240. A negative value, or a homolog whose values sum to 0, is refused.
+void ReadIBDProbLine(TDataFileRead& read, int col, std::string_view line, int group, int position,
+                     int indiv);

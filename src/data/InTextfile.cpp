@@ -5,8 +5,25 @@
 #include <cstring>
 
 namespace {
+
 constexpr size_t ChunkSize = 1 << 20;
+
+// The offset of the first NUL among the n bytes at p, or n. Eight bytes at a time: this
+// runs over every line of a data file.
+size_t NulOffset(const char* p, size_t n) {
+    constexpr uint64_t Ones = 0x0101010101010101ull, Highs = 0x8080808080808080ull;
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t v;
+        std::memcpy(&v, p + i, 8);
+        if ((v - Ones) & ~v & Highs) break; // a zero byte among these eight
+    }
+    for (; i < n; ++i)
+        if (p[i] == '\0') return i;
+    return n;
 }
+
+} // namespace
 
 TInTextfile::TInTextfile(const std::string& fileName, bool& failed)
     : FileName(fileName), Stream(fileName, std::ios::in | std::ios::binary) {
@@ -33,6 +50,14 @@ bool TInTextfile::Fill() {
 const std::string& TInTextfile::ReadLine() {
     PosBefore = Offset();
     Line.clear();
+    // A NUL ends the line's text; the rest up to the line feed is dropped.
+    bool ended = false;
+    auto take = [&](const char* begin, size_t n) {
+        if (ended) return;
+        const size_t text = NulOffset(begin, n);
+        Line.append(begin, text);
+        ended = text < n;
+    };
     for (;;) {
         if (BufferPos >= BufferLen && !Fill()) {
             AtEnd = true;
@@ -43,15 +68,13 @@ const std::string& TInTextfile::ReadLine() {
         const void* lf = std::memchr(begin, '\n', avail);
         if (lf) {
             size_t n = size_t(static_cast<const char*>(lf) - begin);
-            Line.append(begin, n);
+            take(begin, n);
             BufferPos += n + 1;
             break;
         }
-        Line.append(begin, avail);
+        take(begin, avail);
         BufferPos = BufferLen;
     }
-    size_t nul = Line.find('\0');
-    if (nul != std::string::npos) Line.resize(nul);
     Col = 1;
     ++LineNo;
     PosAfter = Offset();
@@ -72,6 +95,24 @@ void TInTextfile::SkipBlanksAndComments() {
         }
         ReadLine();
     }
+}
+
+std::string_view TInTextfile::LineStartWord() {
+    Col = 1;
+    SkipBlanksAndComments();
+    return NextWordView();
+}
+
+std::string_view TInTextfile::NextLineWord() {
+    ReadLine();
+    SkipBlanksAndComments();
+    return NextWordView();
+}
+
+std::string_view TInTextfile::NextLineItem() {
+    ReadLine();
+    SkipBlanksAndComments();
+    return NextItemView();
 }
 
 void TInTextfile::SkipPast(char c) {

@@ -34,6 +34,14 @@ public:
     /// token that does not begin with ";", or the file is exhausted and Col is one past
     /// the end of Line.
     void SkipBlanksAndComments();
+    /// Col := 1, then SkipBlanksAndComments and NextWordView: the first word of the current
+    /// line, or of the next line that holds a token (empty at the end of the file).
+    std::string_view LineStartWord();
+    /// ReadLine, then SkipBlanksAndComments and NextWordView, respectively NextItemView:
+    /// the first token from the next line on (empty at the end of the file).
+    std::string_view NextLineWord();
+    std::string_view NextLineItem();
+
     /// Moves Col one past the next occurrence of `c` at or after Col; two past the end of
     /// Line when there is none.
     void SkipPast(char c);

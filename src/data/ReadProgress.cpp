@@ -13,3 +13,18 @@ void StopTest() {
     if (host && (host->StopRequested() || ClearDataRequested()))
         throw Exception("Opening file aborted");
 }
+
+void ShowBlockProgress() {
+    if (THost* host = WindowHost()) {
+        host->SetProgressPosition(0);
+        host->SetProgressBarVisible(true);
+    }
+}
+
+void StepBlockProgress() {
+    if (THost* host = WindowHost()) {
+        host->StepProgress();
+        host->ProcessMessages();
+        StopTest();
+    }
+}

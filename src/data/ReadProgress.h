@@ -1,6 +1,6 @@
 #pragma once
 
-// The window steps that every part of a data-file read shares. Both do nothing unless the
+// The window steps that every part of a data-file read shares. They do nothing unless the
 // program runs interactively (WindowHost()), so the batch mode touches no window.
 
 /// Lets the window process pending events (the host decides how often it really does).
@@ -9,3 +9,10 @@ void ReaderProcessMessages();
 /// The stop test: raises Exception "Opening file aborted" when the progress dialog's Stop
 /// button has been pressed, or when ClearData was called during the read.
 void StopTest();
+
+/// The start of an ALLELES or IBDPOSITION block: the progress bar at 0 and shown.
+void ShowBlockProgress();
+
+/// After each line of such a block: one progress-bar step, pending events processed, and
+/// the stop test.
+void StepBlockProgress();

@@ -15,6 +15,8 @@ constexpr std::array<std::string_view, 17> Keywords = {
 } // namespace
 
 bool IsCrossTypeIndicator(std::string_view text) {
+    // Every indicator begins with "*": most texts are refused without a comparison.
+    if (text.empty() || text[0] != '*') return false;
     return std::any_of(std::begin(CrossTypeIndicators), std::end(CrossTypeIndicators),
                        [&](const std::string& indicator) { return UpperEquals(text, indicator); });
 }
@@ -26,7 +28,10 @@ bool IsUnknownSymbol(std::string_view text) {
 bool IsReservedWord(std::string_view text) {
     if (IsUnknownSymbol(text) || text == NullHomozSymbol || text == ConfirmedNullSymbol)
         return true;
+    // Names are tested against the keywords once per marker line: compare only those of
+    // the same length.
     return IsCrossTypeIndicator(text) ||
-           std::any_of(Keywords.begin(), Keywords.end(),
-                       [&](std::string_view keyword) { return UpperEquals(text, keyword); });
+           std::any_of(Keywords.begin(), Keywords.end(), [&](std::string_view keyword) {
+               return keyword.size() == text.size() && UpperEquals(text, keyword);
+           });
 }

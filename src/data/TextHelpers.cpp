@@ -24,17 +24,49 @@ bool SwapSeparator(std::string_view text, std::string& swapped) {
     }
     return false;
 }
+// The plain forms of data files, an optional sign and digits with at most one "." or ","
+// between them, 15 digits at most, read without the general conversion: the digits as an
+// integer and the power of ten are both exact, so their quotient is the correctly rounded
+// value that the general conversion gives too.
+bool TryPlainDecimal(std::string_view text, double& value) {
+    static constexpr double PowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    constexpr int MaxDigits = 15;
+    size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) i = 1;
+    uint64_t digits = 0;
+    int count = 0, decimals = -1; // -1: no separator yet
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            digits = digits * 10 + uint64_t(c - '0');
+            ++count;
+            if (decimals >= 0) ++decimals;
+        } else if ((c == '.' || c == ',') && decimals < 0 && count > 0) {
+            decimals = 0;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0 || count > MaxDigits || decimals == 0) return false;
+    double v = double(digits);
+    if (decimals > 0) v /= PowersOfTen[decimals];
+    value = negative ? -v : v;
+    return true;
+}
+
 } // namespace
 
 bool TryStrToFloatAny(std::string_view text, double& value) {
-    if (TryStrToFloat(text, value)) return true;
+    if (TryPlainDecimal(text, value) || TryStrToFloat(text, value)) return true;
     std::string swapped;
     return SwapSeparator(text, swapped) && TryStrToFloat(swapped, value);
 }
 
 double StrToFloatAny(std::string_view text) {
     double value;
-    if (TryStrToFloat(text, value)) return value;
+    if (TryPlainDecimal(text, value) || TryStrToFloat(text, value)) return value;
     std::string swapped;
     if (!SwapSeparator(text, swapped)) return StrToFloat(text); // raises the first error
     return StrToFloat(swapped);

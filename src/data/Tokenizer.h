@@ -11,16 +11,49 @@ inline bool IsSeparator(char c) { return static_cast<signed char>(c) <= 32; }
 
 // Positions are 1-based indices into the text.
 
+/// Moves `pos` over separators.
+inline void SkipSeparators(int& pos, std::string_view text) {
+    if (pos < 1) pos = 1;
+    while (size_t(pos) <= text.size() && IsSeparator(text[size_t(pos) - 1]))
+        ++pos;
+}
+
+// The scanners run once per token of the marker data, so they are inline.
+
 /// Skips separators from `pos`, then takes the word (a maximal run of non-separators);
 /// `pos` ends on the character after it. Empty when no word is left.
-std::string_view ScanWord(int& pos, std::string_view text);
+inline std::string_view ScanWord(int& pos, std::string_view text) {
+    SkipSeparators(pos, text);
+    const size_t start = size_t(pos) - 1;
+    if (start >= text.size()) return {};
+    size_t end = start;
+    while (end < text.size() && !IsSeparator(text[end]))
+        ++end;
+    pos = int(end) + 1;
+    return text.substr(start, end - start);
+}
 
 /// Skips separators, then takes an item: text between double quotes (to the end of the
 /// text when the closing quote is missing; `pos` then ends two past the end), or a word.
-std::string_view ScanItem(int& pos, std::string_view text);
+inline std::string_view ScanItem(int& pos, std::string_view text) {
+    SkipSeparators(pos, text);
+    const size_t start = size_t(pos) - 1;
+    if (start >= text.size() || text[start] != '"') return ScanWord(pos, text);
+    const size_t close = text.find('"', start + 1);
+    if (close == std::string_view::npos) {
+        pos = int(text.size()) + 2;
+        return text.substr(start + 1);
+    }
+    pos = int(close) + 2;
+    return text.substr(start + 1, close - start - 1);
+}
 
-/// Moves `pos` over separators.
-void SkipSeparators(int& pos, std::string_view text);
+/// The next entry of a list that runs to the end of the text or up to a ";" comment, by the
+/// item rule (ScanListItem) or the word rule (ScanListWord). False, with `pos` after the
+/// token that ended the list, when the list is exhausted: no token is left, the token is
+/// empty (an empty quoted item) or it begins with ";".
+bool ScanListItem(int& pos, std::string_view text, std::string_view& item);
+bool ScanListWord(int& pos, std::string_view text, std::string_view& word);
 
 /// The word rule on a text.
 void NextWord(int& pos, std::string& word, std::string_view text);

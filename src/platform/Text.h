@@ -12,6 +12,15 @@ std::string LowerCase(std::string_view text);
 /// True when the two texts are equal after ASCII upper-casing.
 bool SameText(std::string_view a, std::string_view b);
 
+/// True when the two texts hold the same bytes. Inline, without a library call: the marker
+/// readers compare short names once per token.
+inline bool SameBytes(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 /// True when `text` upper-cased equals `upper` exactly (no copy is made).
 bool UpperEquals(std::string_view text, std::string_view upper);
 

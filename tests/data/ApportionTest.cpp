@@ -1,10 +1,11 @@
 #include "data/Apportion.h"
 
-#include <gtest/gtest.h>
-
+#include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <numeric>
+#include <random>
 #include <vector>
 
 TEST(ApportionTotal, Examples) {
@@ -57,5 +58,25 @@ TEST(AdjustToTotal, Cases) {
         std::vector<int> v = c.values;
         AdjustToTotal(v, c.total);
         EXPECT_EQ(v, c.result);
+    }
+}
+
+TEST(ApportionTotal, RowsThatSumToTheTotalComeBackUnchanged) {
+    // Inserted IBD positions copy such rows instead of apportioning them; this is why.
+    std::mt19937 rng(5);
+    for (int trial = 0; trial < 20000; ++trial) {
+        const int n = 1 + int(rng() % 40);
+        std::vector<int> row(size_t(n), 0);
+        for (int left = 240; left > 0;) {
+            const int take = std::min(left, 1 + int(rng() % (trial % 3 ? 240 : 12)));
+            row[rng() % size_t(n)] += take;
+            left -= take;
+        }
+        std::vector<float> shares;
+        for (int b : row)
+            shares.push_back(float(double(b) / 240));
+        std::vector<int> result(row.size());
+        ApportionTotal(shares, result, 240);
+        ASSERT_EQ(result, row) << trial;
     }
 }

@@ -182,3 +182,84 @@ TEST_F(DataFileReaderHostTest, ClearDataDuringAReadAbortsIt) {
     ClearData();
     EXPECT_EQ(IndivCount(), 0);
 }
+
+namespace {
+
+// A pedigree of n individuals with one group g of two loci L1, L2 and, with `ibd`, two
+// founder alleles at one IBD position; every individual has a line in every block.
+std::string MarkerText(int n, bool ibd) {
+    std::string text = PedigreeText(n, ibd ? 2 : 0) + "LINKAGEGROUP g\nMAP\nL1 0\nL2 1\n";
+    for (const char* locus : {"L1", "L2"})
+        text += std::string("LOCUS ") + locus + "\nALLELENAMES A B\n";
+    if (ibd) text += "IBDPOSITIONS 0.5\n";
+    for (const char* locus : {"L1", "L2"}) {
+        text += std::string("ALLELES ") + locus + "\n";
+        for (int i = 0; i < n; ++i)
+            text += "I" + std::to_string(i) + " A B\n";
+    }
+    if (ibd) {
+        text += "IBDPOSITION 0.5\n";
+        for (int i = 0; i < n; ++i)
+            text += "I" + std::to_string(i) + " 1 0 0 1\n";
+    }
+    return text;
+}
+
+} // namespace
+
+TEST_F(DataFileReaderHostTest, MarkerDataShowTheirProgress) {
+    const std::string path = Dir.Write("data.txt", MarkerText(3, true));
+    TRecordingHost host;
+    ASSERT_TRUE(ReadDataFile(path)) << LastReadError();
+    // Per group, per locus and per IBD position the labels; per block the bar; per line a
+    // step with the stop test.
+    for (const char* line :
+         {"ReadLbl1: Linkage group g", "ReadLbl2: Locus L1", "ReadLbl2: Locus L2",
+          "ReadLbl2: IBD Position 0.500", "ProgressBarVisible: true"})
+        EXPECT_TRUE(host.Has(line)) << line;
+    EXPECT_EQ(host.Steps, 3 * 3);
+    EXPECT_EQ(host.Count("ProgressBarVisible: true"), 3);
+    const int locus = IndexOf(host, "ReadLbl2: Locus L2");
+    EXPECT_EQ(host.Calls[size_t(locus) + 1], "ProcessMessages");
+    EXPECT_EQ(host.Calls[size_t(locus) + 2], "ProgressPosition: 0");
+    EXPECT_EQ(host.Calls[size_t(locus) + 3], "ProgressBarVisible: true");
+    EXPECT_EQ(host.Calls[size_t(locus) + 4], "StepProgress");
+    EXPECT_EQ(host.Calls[size_t(locus) + 5], "ProcessMessages");
+    EXPECT_TRUE(host.Messages().empty());
+}
+
+TEST_F(DataFileReaderHostTest, StopDuringMarkerLinesEndsWithAnEmptyStore) {
+    struct Case {
+        bool ibd;
+        int stopAfter; // the step (one per marker line) during which Stop is pressed
+    } cases[] = {{false, 1}, {false, 45}, {true, 70}};
+    for (const Case& c : cases) {
+        const std::string path = Dir.Write("data.txt", MarkerText(30, c.ibd));
+        TRecordingHost host;
+        host.StopAfterSteps = c.stopAfter;
+        EXPECT_FALSE(ReadDataFile(path)) << c.stopAfter;
+        // The stop test follows the step at once.
+        EXPECT_EQ(host.Steps, c.stopAfter);
+        const std::string text = "Error reading file " + path + ":\nOpening file aborted";
+        EXPECT_EQ(host.Messages(), std::vector<std::string>{text});
+        EXPECT_EQ(LastReadError(), text);
+        EXPECT_EQ(IndivCount(), 0);
+        EXPECT_EQ(LinkGrpCount(), 0);
+        EXPECT_EQ(LocusCount, 0);
+        EXPECT_EQ(ColorCodeCount, 0);
+        EXPECT_TRUE(SortedLoci.empty());
+        EXPECT_FALSE(DataFileReadInProgress());
+    }
+}
+
+TEST_F(DataFileReaderHostTest, ClearDataDuringMarkerLinesAbortsTheRead) {
+    const std::string path = Dir.Write("data.txt", MarkerText(10, false));
+    TRecordingHost host;
+    host.OnProcessMessages = [&] {
+        if (host.Steps == 12) ClearData();
+    };
+    EXPECT_FALSE(ReadDataFile(path));
+    EXPECT_EQ(host.Steps, 12);
+    EXPECT_EQ(LastReadError(), "Error reading file " + path + ":\nOpening file aborted");
+    EXPECT_EQ(LinkGrpCount(), 0);
+}

@@ -93,8 +93,9 @@ TEST_F(DataFileReaderTest, HeaderKeyMessages) {
         {"NALLELES = 1\nA - -\n", "'PEDIGREE' not found"},
         {"NALLELES = 1\nPEDIGREE\nA - -\n", "'LINKAGEGROUP' not found but NALLELES>0"},
         {"NALLELES = 2\nPEDIGREE\nA - -\nMAP\n", "Error in Individual name in pedigree: MAP"},
-        {"NALLELES = 2\nPEDIGREE\nA - -\nGROUP g1\n", "Linkage groups cannot be read yet"},
-        {"A - -\nLINKAGEGROUP g1\n", "Linkage groups cannot be read yet"},
+        {"NALLELES = 2\nPEDIGREE\nA - -\nGROUP g1\n",
+         "IBDPOSITIONS statement missing in linkage group g1 but NALLELES>0"},
+        {"A - -\nLINKAGEGROUP g1\n", "Linkage groups read but no Loci or IBD positions found"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Read(c.content), c.message) << c.content;

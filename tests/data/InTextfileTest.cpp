@@ -26,12 +26,17 @@ TEST(InTextfile, TokensAcrossLinesEndsAndComments) {
         std::vector<std::string> tokens;
     } cases[] = {
         {"a b\nc\n", {"a", "b", "c"}},
-        {"a b\r\nc\r\n", {"a", "b", "c"}},             // files from Windows read the same
+        {"a b\r\nc\r\n", {"a", "b", "c"}},                // files from Windows read the same
         {"a\n\n  \t\n; comment\n   ;x y\nb", {"a", "b"}}, // last line without newline
         {"\"x y\" z ; c\n", {"x y", "z"}},
         {"", {}},
         {"\n\n", {}},
         {std::string("a\0b c\nd", 7), {"a", "d"}}, // a NUL ends the line's text
+        {std::string("abcdefgh ijklmnop\0q r\ns", 24), {"abcdefgh", "ijklmnop", "s"}},
+        {std::string("abcdefgh\0\0\nx\0", 13), {"abcdefgh", "x"}},
+        // A line longer than the read buffer, with a NUL after the buffer's end.
+        {std::string(1 << 20, 'a') + " b" + std::string(1, '\0') + "c\nd",
+         {std::string(1 << 20, 'a'), "b", "d"}},
     };
     TTempDir dir;
     int k = 0;

@@ -87,7 +87,7 @@ TEST_F(PedigreeReaderTest, Messages) {
         {"A - -\n\"\" A A\n", "Error in Individual name in pedigree: \"\" A A"},
         {"Name Parent1 Parent2\nA - -\n\"\n", "Error in Individual name in pedigree: \""},
         // Names such as Group begin the linkage groups.
-        {"A - -\nGroup g - -\n", "Linkage groups cannot be read yet"},
+        {"A - -\nGroup g - -\n", "Linkage groups read but no Loci or IBD positions found"},
         // The messages of the sort and of building reach the caller as they are.
         {"A - -\nB A\n", "Parent(s) missing for individual B"},
         {"A - -\nA - -\n", "Duplicate Indiv A"},

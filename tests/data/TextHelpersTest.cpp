@@ -1,7 +1,11 @@
-#include "data/DataStore.h"
 #include "data/TextHelpers.h"
+
+#include "data/DataStore.h"
 #include "platform/Exception.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 TEST(TextHelpers, StrToFloatAnyTakesEitherSeparator) {
@@ -10,9 +14,13 @@ TEST(TextHelpers, StrToFloatAnyTakesEitherSeparator) {
         bool ok;
         double value;
     } cases[] = {
-        {"2.5", true, 2.5}, {"2,5", true, 2.5}, {"-0,25", true, -0.25}, {"7", true, 7},
-        {"1,5e2", true, 150}, {"abc", false, 0}, {"", false, 0}, {"1,2,3", false, 0},
-        {"1.2,3", false, 0}, {"nan", false, 0}, {"inf", false, 0},
+        {"2.5", true, 2.5}, {"2,5", true, 2.5},   {"-0,25", true, -0.25},
+        {"7", true, 7},     {"1,5e2", true, 150}, {"abc", false, 0},
+        {"", false, 0},     {"1,2,3", false, 0},  {"1.2,3", false, 0},
+        {"nan", false, 0},  {"inf", false, 0},    {"+0.5", true, 0.5},
+        {"5.", true, 5},    {".5", true, 0.5},    {"-", false, 0},
+        {"1,", true, 1},    {" 2.5", true, 2.5},  {"123456789012345.6", true, 123456789012345.6},
+        {"0.1", true, 0.1}, {"1-2", false, 0},
     };
     for (const Case& c : cases) {
         double v = 0;
@@ -24,6 +32,21 @@ TEST(TextHelpers, StrToFloatAnyTakesEitherSeparator) {
             EXPECT_THROW(StrToFloatAny(c.text), EConvertError) << c.text;
         }
     }
+}
+
+TEST(TextHelpers, StrToFloatAnyIsCorrectlyRounded) {
+    // Short plain forms and long ones give the nearest double, bit for bit.
+    for (const char* text : {"0.1", "0,3", "2.675", "-0.7", "99999999999999.9", "0.000000000000001",
+                             "1.0000000000000001", "123456789.123456789"}) {
+        double v = 0;
+        ASSERT_TRUE(TryStrToFloatAny(text, v)) << text;
+        std::string dotted(text);
+        std::replace(dotted.begin(), dotted.end(), ',', '.');
+        EXPECT_EQ(v, std::strtod(dotted.c_str(), nullptr)) << text;
+    }
+    double negativeZero = 1;
+    ASSERT_TRUE(TryStrToFloatAny("-0", negativeZero));
+    EXPECT_TRUE(std::signbit(negativeZero));
 }
 
 TEST(TextHelpers, QuoteName) {

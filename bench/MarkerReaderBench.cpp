@@ -1,0 +1,135 @@
+// Reading whole data files with marker data and IBD probabilities in batch mode: the
+// throughput in bytes of data file per second, and the peak heap of a read against the
+// marker bytes that the data store keeps.
+
+#include "BenchFile.h"
+#include "SyntheticDataFile.h"
+#include "data/DataFileReader.h"
+#include "data/DataStore.h"
+
+#include <atomic>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <malloc.h>
+#include <new>
+#include <sys/resource.h>
+
+// A counting allocator: the heap bytes in use and their peak since the last reset.
+namespace {
+std::atomic<int64_t> HeapInUse{0};
+std::atomic<int64_t> HeapPeak{0};
+
+void* CountedAlloc(size_t size) {
+    void* p = std::malloc(size ? size : 1);
+    if (!p) throw std::bad_alloc();
+    const int64_t now = HeapInUse += int64_t(malloc_usable_size(p));
+    int64_t peak = HeapPeak.load(std::memory_order_relaxed);
+    while (now > peak && !HeapPeak.compare_exchange_weak(peak, now)) {
+    }
+    return p;
+}
+
+void CountedFree(void* p) {
+    if (!p) return;
+    HeapInUse -= int64_t(malloc_usable_size(p));
+    std::free(p);
+}
+} // namespace
+
+void* operator new(size_t size) {
+    return CountedAlloc(size);
+}
+void* operator new[](size_t size) {
+    return CountedAlloc(size);
+}
+void operator delete(void* p) noexcept {
+    CountedFree(p);
+}
+void operator delete[](void* p) noexcept {
+    CountedFree(p);
+}
+void operator delete(void* p, size_t) noexcept {
+    CountedFree(p);
+}
+void operator delete[](void* p, size_t) noexcept {
+    CountedFree(p);
+}
+
+namespace {
+
+constexpr double MB = 1024.0 * 1024.0;
+
+// The bytes of allele codes, colour codes and IBD probabilities in the store.
+double MarkerBytes() {
+    double bytes = 0;
+    for (const auto& group : LinkGrp) {
+        for (const auto& locus : group->Loci)
+            bytes += double(locus->Alleles.size() + locus->ColorCodes.size());
+        for (const auto& position : group->IBDPos)
+            bytes += double(position->Prob.size());
+    }
+    return bytes;
+}
+
+// The file of the goal: individuals x loci (10 groups) with colour codes, 20 IBD positions
+// per group with NALLELES 20 (8 founders and 4 crosses with an unknown parent, diploid).
+TSyntheticDataFile GoalFile(int individuals, int lociPerGroup) {
+    TSyntheticDataFile d;
+    d.Pedigree.Individuals = individuals;
+    d.Pedigree.Founders = 8;
+    d.Pedigree.UnknownParents = 4;
+    d.LinkageGroups = 10;
+    d.LociPerGroup = lociPerGroup;
+    d.IBDPositionsPerGroup = 20;
+    d.MaxAlleleNames = 8;
+    return d;
+}
+
+void ReadMarkerFile(benchmark::State& state, const TSyntheticDataFile& d) {
+    TBenchFile file([&](std::ostream& out) { WriteSyntheticDataFile(d, out); });
+    ClearData();
+    double peak = 0, markers = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ClearData();
+        const int64_t base = HeapInUse.load();
+        HeapPeak = base;
+        state.ResumeTiming();
+        if (!ReadDataFile(file.Path)) {
+            state.SkipWithError(LastReadError().c_str());
+            break;
+        }
+        state.PauseTiming();
+        peak = std::max(peak, double(HeapPeak.load() - base));
+        markers = MarkerBytes();
+        state.ResumeTiming();
+    }
+    ClearData();
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.SetBytesProcessed(int64_t(state.iterations() * file.Bytes()));
+    state.counters["file_MB"] = file.Bytes() / MB;
+    state.counters["marker_MB"] = markers / MB;
+    state.counters["peak_heap_MB"] = peak / MB;
+    // The goal: a peak within 1.25 x the marker bytes plus 64 MB (the limit as a counter).
+    state.counters["limit_MB"] = (1.25 * markers + 64 * MB) / MB;
+    state.counters["maxrss_MB"] = double(usage.ru_maxrss) / 1024.0;
+    state.counters["NALLELES"] = SyntheticFounderAlleleCount(d);
+}
+
+void BM_ReadMarkerDataFile(benchmark::State& state) {
+    ReadMarkerFile(state, GoalFile(int(state.range(0)), int(state.range(1)) / 10));
+}
+
+} // namespace
+
+// The goal file (1000 individuals x 2000 loci) takes a few tenths of a second per read:
+// several reads, so that one disturbed read does not decide.
+BENCHMARK(BM_ReadMarkerDataFile)
+    ->Args({1000, 2000})
+    ->Iterations(8)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_ReadMarkerDataFile)->Args({300, 500})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+BENCHMARK_MAIN();

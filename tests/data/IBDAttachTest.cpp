@@ -1,0 +1,159 @@
+#include "data/IBDAttach.h"
+
+#include "data/MarkerTesting.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TPositionSpec {
+    float Position;
+    std::vector<uint8_t> Bytes; // all individuals, homologs and founder alleles
+};
+
+// A group g of the given loci and IBD positions, with `individuals` founders.
+void SetUpGroup(int individuals, int ploidy, int alleles, const std::vector<float>& loci,
+                const std::vector<TPositionSpec>& positions) {
+    std::vector<std::string> names;
+    for (int i = 0; i < individuals; ++i)
+        names.push_back("I" + std::to_string(i));
+    SetUpPedigree(names, ploidy, alleles);
+    TLinkGrp& group = *LinkGrp[size_t(AddLinkGrp("g"))];
+    for (float position : loci)
+        group.Loci.push_back(std::make_unique<TLocus>(group.nLoci(), 0, "L", position));
+    LocusCount = group.nLoci();
+    for (const TPositionSpec& spec : positions) {
+        group.IBDPos.push_back(std::make_unique<TIBDposition>(0, spec.Position));
+        group.IBDPos.back()->Prob = spec.Bytes;
+    }
+}
+
+std::vector<float> Positions() {
+    std::vector<float> result;
+    for (const auto& p : LinkGrp[0]->IBDPos)
+        result.push_back(p->Position);
+    return result;
+}
+
+std::vector<int> Indices() {
+    std::vector<int> result;
+    for (const auto& locus : LinkGrp[0]->Loci)
+        result.push_back(locus->IBDIndex);
+    return result;
+}
+
+class IBDAttachTest : public ::testing::Test {
+protected:
+    void TearDown() override { ClearData(); }
+};
+
+} // namespace
+
+TEST_F(IBDAttachTest, Cases) {
+    struct Case {
+        const char* what;
+        int alleles;
+        std::vector<float> loci;
+        std::vector<TPositionSpec> read;
+        std::vector<float> positions;
+        std::vector<int> indices;
+        std::vector<std::vector<uint8_t>> bytes; // of every position after attaching
+    } cases[] = {
+        {"interpolated a quarter of the way",
+         2,
+         {0, 5, 20},
+         {{0, {240, 0}}, {20, {0, 240}}},
+         {0, 5, 20},
+         {0, 1, 2},
+         {{240, 0}, {180, 60}, {0, 240}}},
+        {"copies at both ends",
+         2,
+         {0, 10},
+         {{5, {200, 40}}},
+         {0, 5, 10},
+         {0, 2},
+         {{200, 40}, {200, 40}, {200, 40}}},
+        {"several loci before the first and after the last position",
+         2,
+         {1, 2, 5, 7, 9},
+         {{4, {10, 230}}, {5, {20, 220}}},
+         {1, 4, 5, 9},
+         {0, 0, 2, 3, 3},
+         {{10, 230}, {10, 230}, {20, 220}, {20, 220}}},
+        {"within the tolerance the nearer position, the lower one at a tie",
+         2,
+         {0.25f, 0.5f, 0.75f, 100},
+         {{0, {240, 0}}, {1, {0, 240}}, {100, {120, 120}}},
+         {0, 1, 100},
+         {0, 0, 1, 2},
+         {{240, 0}, {0, 240}, {120, 120}}},
+        {"the tolerance is 1 % of the extent, exclusive",
+         2,
+         {0.99f, 1, 99.5f},
+         {{0, {240, 0}}, {100, {0, 240}}},
+         {0, 1, 100},
+         {0, 1, 2},
+         {{240, 0}, {238, 2}, {0, 240}}},
+        {"the interpolated bytes are apportioned to exactly 240",
+         3,
+         {0, 3, 10},
+         {{0, {80, 80, 80}}, {10, {82, 82, 76}}},
+         {0, 3, 10},
+         {0, 1, 2},
+         {{80, 80, 80}, {81, 80, 79}, {82, 82, 76}}},
+        {"loci at the same position share one inserted position",
+         2,
+         {0, 4, 4, 8},
+         {{0, {240, 0}}, {8, {0, 240}}},
+         {0, 4, 8},
+         {0, 1, 1, 2},
+         {{240, 0}, {120, 120}, {0, 240}}},
+        {"one locus at one position: the tolerance becomes 1",
+         1,
+         {3},
+         {{3.5f, {240}}},
+         {3, 3.5f},
+         {0},
+         {{240}, {240}}},
+    };
+    for (const Case& c : cases) {
+        SetUpGroup(1, 1, c.alleles, c.loci, c.read);
+        AttachLociToIBDPositions(0);
+        EXPECT_EQ(Positions(), c.positions) << c.what;
+        EXPECT_EQ(Indices(), c.indices) << c.what;
+        std::vector<std::vector<uint8_t>> bytes;
+        for (const auto& p : LinkGrp[0]->IBDPos) {
+            bytes.push_back(p->Prob);
+            EXPECT_EQ(p->GroupIndex, 0);
+        }
+        EXPECT_EQ(bytes, c.bytes) << c.what;
+    }
+}
+
+TEST_F(IBDAttachTest, EveryIndividualAndHomologIsInterpolatedOnItsOwn) {
+    // Two individuals, two homologs, two founder alleles; a locus halfway.
+    SetUpGroup(2, 2, 2, {0, 5, 10},
+               {{0, {240, 0, 0, 240, 120, 120, 60, 180}}, {10, {0, 240, 0, 240, 240, 0, 180, 60}}});
+    AttachLociToIBDPositions(0);
+    ASSERT_EQ(Positions(), (std::vector<float>{0, 5, 10}));
+    EXPECT_EQ(LinkGrp[0]->IBDPos[1]->Prob,
+              (std::vector<uint8_t>{120, 120, 0, 240, 180, 60, 120, 120}));
+}
+
+TEST_F(IBDAttachTest, NothingToAttach) {
+    struct Case {
+        int alleles;
+        std::vector<float> loci;
+        std::vector<TPositionSpec> read;
+    } cases[] = {
+        {2, {0, 1}, {}},          // a group without IBD positions keeps -1
+        {2, {}, {{0, {240, 0}}}}, // no loci
+        {0, {0, 1}, {{0, {}}}},   // no founder alleles
+    };
+    for (const Case& c : cases) {
+        SetUpGroup(1, 1, c.alleles, c.loci, c.read);
+        AttachLociToIBDPositions(0);
+        EXPECT_EQ(Indices(), std::vector<int>(c.loci.size(), -1));
+        EXPECT_EQ(LinkGrp[0]->nIBDPos(), int(c.read.size()));
+    }
+}

@@ -1,7 +1,7 @@
 #pragma once
 
-/// Asks the window system: the primary screen's logical pixels per inch, rounded (96 on most desktops). Needs a
-/// QGuiApplication; 96 when there is no screen.
+/// Asks the window system: the primary screen's logical pixels per inch, rounded (96 on most
+/// desktops). Needs a QGuiApplication; 96 when there is no screen.
 int QueryScreenPPI();
 
 /// The default printer's horizontal pixels per inch at its own resolution, or 0 when no

@@ -88,9 +88,9 @@ int main(int argc, char** argv) {
             TStringList list;
             const auto chart = view.DrawChartFramed(list);
             SaveEmfToFile(argv[2], *chart, DrawPPI);
-            SaveImageAsBmp(RenderMetafile(*chart, QSize(chart->Width, chart->Height),
-                                          view.Options.PageCol),
-                           argv[3]);
+            SaveImageAsBmp(
+                RenderMetafile(*chart, QSize(chart->Width, chart->Height), view.Options.PageCol),
+                argv[3]);
             std::cout << argv[2] << ", " << argv[3] << ": " << chart->Width << " x "
                       << chart->Height << " pixels, " << list.size() << " individuals\n";
         }

@@ -5,6 +5,7 @@
 // with 20 founder alleles.
 
 #include "BenchFile.h"
+#include "QtBenchmarkMain.h"
 #include "SyntheticDataFile.h"
 #include "charts/ChartResolution.h"
 #include "charts/PopTree.h"
@@ -14,13 +15,11 @@
 #include "data/DataFileReader.h"
 #include "data/DataStore.h"
 #include "platform/qt/MetafilePlayer.h"
-#include "platform/qt/QtTextMeasure.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <stdexcept>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -67,6 +66,22 @@ TView& LoadChart(TChartKind kind) {
     return view;
 }
 
+/// The chart of LoadChart drawn once, with its zoom at 100 percent.
+struct TDrawnChart {
+    TView& View;
+    std::shared_ptr<TMetafile> Chart;
+};
+TDrawnChart DrawAt100Percent(TChartKind kind) {
+    TView& view = LoadChart(kind);
+    view.Recalculate();
+    TStringList list;
+    auto chart = view.DrawChart(false, list);
+    view.ChartMetafile = chart;
+    view.Zoom = 100;
+    view.CalcZoom();
+    return {view, chart};
+}
+
 /// The whole drawing of a new chart: layout, geometry, images and chart.
 void BM_DrawChart(benchmark::State& state) {
     TView& view = LoadChart(TChartKind(state.range(0)));
@@ -88,10 +103,8 @@ BENCHMARK(BM_DrawChart)->Arg(MarkerChart)->Arg(IBDChart)->Unit(benchmark::kMilli
 
 /// A chart drawn again from the cached images, as after a tab change.
 void BM_RedrawFromCachedImages(benchmark::State& state) {
-    TView& view = LoadChart(TChartKind(state.range(0)));
-    view.Recalculate();
+    TView& view = DrawAt100Percent(TChartKind(state.range(0))).View;
     TStringList list;
-    view.DrawChart(false, list);
     for (auto _ : state)
         benchmark::DoNotOptimize(view.DrawChart(false, list));
     ClearData();
@@ -103,12 +116,7 @@ BENCHMARK(BM_RedrawFromCachedImages)
 
 /// The chart replayed at 100 percent zoom onto the page image of the screen.
 void BM_ReplayAt100Percent(benchmark::State& state) {
-    TView& view = LoadChart(TChartKind(state.range(0)));
-    view.Recalculate();
-    TStringList list;
-    const auto chart = view.DrawChart(false, list);
-    view.Zoom = 100;
-    view.CalcZoom();
+    const auto [view, chart] = DrawAt100Percent(TChartKind(state.range(0)));
     QImage page(view.BitmapWidth, view.BitmapHeight, QImage::Format_RGB32);
     for (auto _ : state) {
         page.fill(Qt::white);
@@ -124,12 +132,7 @@ BENCHMARK(BM_ReplayAt100Percent)->Arg(MarkerChart)->Arg(IBDChart)->Unit(benchmar
 /// What a screen of 1920 x 1080 pixels shows of the chart at 100 percent zoom, in the middle
 /// of the chart: the chart replayed at its page size, clipped to the screen.
 void BM_ReplayScreenAt100Percent(benchmark::State& state) {
-    TView& view = LoadChart(TChartKind(state.range(0)));
-    view.Recalculate();
-    TStringList list;
-    const auto chart = view.DrawChart(false, list);
-    view.Zoom = 100;
-    view.CalcZoom();
+    const auto [view, chart] = DrawAt100Percent(TChartKind(state.range(0)));
     QImage screen(1920, 1080, QImage::Format_RGB32);
     const QPointF middle((screen.width() - view.BitmapWidth) / 2.0,
                          (screen.height() - view.BitmapHeight) / 2.0);
@@ -149,13 +152,5 @@ BENCHMARK(BM_ReplayScreenAt100Percent)
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);
-    TQtTextMeasure measure;
-    SetTextMeasure(&measure);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    SetTextMeasure(nullptr);
-    return 0;
+    return RunQtBenchmarks(argc, argv);
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 
 namespace {
 
@@ -29,6 +30,21 @@ TColor Gradient(const TViewOptions& o, long double numerator, long double denomi
     return InterpolateColor(o.LoCol, o.HiCol, t);
 }
 
+/// The colour of individual g on the gradient between the smallest and the largest value
+/// of an integer or real column, with differences in 64 bits or extended precision.
+template <class T>
+TColor RangeColor(const TViewOptions& o, const std::vector<std::vector<T>>& tables,
+                  const TIndivDatum& datum, int g, T missing) {
+    T v, lo, hi;
+    if (!TableValue(tables, datum.TableIndex, g, v)) return o.IBackCol;
+    if (v == missing) return o.MVCol;
+    if (!TableValue(tables, datum.TableIndex, datum.MinIndiv, lo) ||
+        !TableValue(tables, datum.TableIndex, datum.MaxIndiv, hi))
+        return o.IBackCol;
+    using Wide = std::conditional_t<std::is_integral_v<T>, int64_t, long double>;
+    return Gradient(o, Wide(v) - Wide(lo), Wide(hi) - Wide(lo));
+}
+
 } // namespace
 
 TColor BoxFillColor(const TViewOptions& o, int g) {
@@ -36,25 +52,10 @@ TColor BoxFillColor(const TViewOptions& o, int g) {
     const TIndivDatum& datum = IndivDatum[size_t(o.ColorTrait)];
     const int table = datum.TableIndex;
     switch (datum.Type) {
-    case ttInteger: {
-        int32_t v, lo, hi;
-        if (!TableValue(IntTraits, table, g, v)) return o.IBackCol;
-        if (v == MissingInt) return o.MVCol;
-        if (!TableValue(IntTraits, table, datum.MinIndiv, lo) ||
-            !TableValue(IntTraits, table, datum.MaxIndiv, hi))
-            return o.IBackCol;
-        // 64 bits: the range of two 32-bit values may exceed 32 bits.
-        return Gradient(o, int64_t(v) - lo, int64_t(hi) - lo);
-    }
-    case ttReal: {
-        double v, lo, hi;
-        if (!TableValue(RealTraits, table, g, v)) return o.IBackCol;
-        if (v == MissingReal) return o.MVCol;
-        if (!TableValue(RealTraits, table, datum.MinIndiv, lo) ||
-            !TableValue(RealTraits, table, datum.MaxIndiv, hi))
-            return o.IBackCol;
-        return Gradient(o, static_cast<long double>(v) - lo, static_cast<long double>(hi) - lo);
-    }
+    case ttInteger:
+        return RangeColor(o, IntTraits, datum, g, MissingInt);
+    case ttReal:
+        return RangeColor(o, RealTraits, datum, g, MissingReal);
     case ttLetter: {
         char v;
         if (!TableValue(LetterTraits, table, g, v)) return o.IBackCol;

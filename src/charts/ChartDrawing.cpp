@@ -63,7 +63,9 @@ void TView::DrawParentLines(TCanvas& canvas, const TCrossing& crossing, TPoint t
         if (parent < 0 || size_t(parent) >= VPIStrip.size()) continue;
         const int ps = VPIStrip[size_t(parent)], pp = VPIPos[size_t(parent)];
         if (ps < 0 || ps >= GCount() || pp < 0 || pp >= GS[size_t(ps)].ICount()) continue;
-        canvas.Pen.Color = single ? Options.ParSelfedCol : k == 0 ? Options.Par1Col : Options.Par2Col;
+        canvas.Pen.Color = single   ? Options.ParSelfedCol
+                           : k == 0 ? Options.Par1Col
+                                    : Options.Par2Col;
         const TPoint q = BoxBottom(ps, pp);
         if (ps == g - 1) {
             canvas.MoveTo(to.x, to.y);
@@ -91,7 +93,8 @@ void TView::DrawStripImages(TCanvas& canvas, int g, bool framed, TStringList& li
     // The first position of each crossing in the strip's own crossing strip, where the
     // geometry puts every family's symbol.
     std::unordered_map<const TCrossing*, int> symbolOf;
-    if (Options.ShowCrossings && g >= 1 && size_t(g) < CrossStrips.size() && CrossStrips[size_t(g)]) {
+    if (Options.ShowCrossings && g >= 1 && size_t(g) < CrossStrips.size() &&
+        CrossStrips[size_t(g)]) {
         const TCrossStrip& cross = *CrossStrips[size_t(g)];
         for (int k = 0; k < cross.CCount(); ++k)
             symbolOf.try_emplace(cross.Crossings[size_t(k)], k);
@@ -179,9 +182,9 @@ void TView::DrawSelFrame(int vpi, TCanvas& canvas) const {
     if (r == TRect{}) return; // CalcIRect has shown the fault
     const bool selected = size_t(vpi) < ViewPop->Sel.size() && ViewPop->Sel[size_t(vpi)];
     const bool current = vpi == ViewPop->CurrentVPI;
-    TColor color = selected && current ? clFuchsia
-                   : selected          ? clBlue
-                   : current           ? clRed
+    TColor color = selected && current   ? clFuchsia
+                   : selected            ? clBlue
+                   : current             ? clRed
                    : Options.IFixedColor ? PlainFrameColor()
                                          : TableColor(FrameColors, vpi, PlainFrameColor());
     canvas.Pen = {color, 2 * LineWidth};

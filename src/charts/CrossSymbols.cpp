@@ -54,17 +54,17 @@ std::shared_ptr<TMetafile> TView::MakeSelfSymbol(int size) const {
 }
 
 std::shared_ptr<TMetafile> TView::MakeMutantSymbol(int size) const {
-    return NewSymbol(size, Options.CrossCol, Options.PageCol, [size](TCanvas& canvas, int, int h,
-                                                                      int) {
-        const long double s = size, root3 = std::sqrt(3.0L);
-        const int a = TruncToInt(s * 0.25L * (1 / root3 + 1));
-        const int b = TruncToInt(s * 0.25L * (3 - root3));
-        // A zig-zag from the bottom-left to the top-right corner, and the arrow head there.
-        canvas.Polyline({{h, size - h}, {a, b}, {size - a, size - b}, {size - h, h}});
-        canvas.Polyline({{TruncToInt(s - s * 0.125L * root3), TruncToInt(s * 0.125L)},
-                         {size - h, h},
-                         {size - h, TruncToInt(s * 0.25L)}});
-    });
+    return NewSymbol(
+        size, Options.CrossCol, Options.PageCol, [size](TCanvas& canvas, int, int h, int) {
+            const long double s = size, root3 = std::sqrt(3.0L);
+            const int a = TruncToInt(s * 0.25L * (1 / root3 + 1));
+            const int b = TruncToInt(s * 0.25L * (3 - root3));
+            // A zig-zag from the bottom-left to the top-right corner, and the arrow head there.
+            canvas.Polyline({{h, size - h}, {a, b}, {size - a, size - b}, {size - h, h}});
+            canvas.Polyline({{TruncToInt(s - s * 0.125L * root3), TruncToInt(s * 0.125L)},
+                             {size - h, h},
+                             {size - h, TruncToInt(s * 0.25L)}});
+        });
 }
 
 std::shared_ptr<TMetafile> TView::MakeTextSymbol(int size, int type) const {

@@ -34,8 +34,8 @@ void TView::PrepareIBDRows() {
     }
     auto row = [&](float position) {
         if (first == last) return DataHeight / 2;
-        const long double f = (static_cast<long double>(position) - first) /
-                              (static_cast<long double>(last) - first);
+        const long double f =
+            (static_cast<long double>(position) - first) / (static_cast<long double>(last) - first);
         return TruncToInt(f * DataHeight + 0.5L);
     };
     for (const auto& locus : group->Loci)
@@ -56,8 +56,7 @@ void TView::FreeIBDRows() {
 void TView::ComputeBands(const TLinkGrp& group, int g, int h) {
     const size_t alleles = BandShares.size();
     for (size_t p = 0; p < IBDBands.size(); ++p) {
-        const std::span<const uint8_t> bytes =
-            ProbBytesAt(*group.IBDPos[p], g, h, int(alleles));
+        const std::span<const uint8_t> bytes = ProbBytesAt(*group.IBDPos[p], g, h, int(alleles));
         for (size_t a = 0; a < alleles; ++a)
             BandShares[a] = a < bytes.size() ? float(bytes[a]) / float(IBDProbScale) : 0.0f;
         // All zero where the position has no probabilities or the bar has no inner pixel.
@@ -113,8 +112,8 @@ void TView::DrawIBDBars(TCanvas& canvas, int g, TColor fill) {
         const bool right = Ploidy == 2 && h == 1;
         for (size_t i = 0; i < MarkerY.size(); ++i) {
             const int y = ClampToInt(int64_t(top) + MarkerY[i]);
-            const bool full = Options.IBDmrkSel.empty() ||
-                              (i < Options.IBDmrkSel.size() && Options.IBDmrkSel[i]);
+            const bool full =
+                Options.IBDmrkSel.empty() || (i < Options.IBDmrkSel.size() && Options.IBDmrkSel[i]);
             if (right) {
                 canvas.MoveTo(full ? x : x + width, y);
                 canvas.LineTo(x + width + tick, y);

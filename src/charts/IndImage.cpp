@@ -7,7 +7,7 @@
 
 const TLinkGrp* TView::ShownGroup() const {
     return Options.LG >= 0 && Options.LG < LinkGrpCount() ? LinkGrp[size_t(Options.LG)].get()
-                                                           : nullptr;
+                                                          : nullptr;
 }
 
 TColor TView::PlainFrameColor() const {

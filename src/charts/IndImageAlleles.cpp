@@ -60,10 +60,9 @@ void TView::DrawIBDAlleles(TCanvas& canvas, int g) const {
             const int64_t b = bytes[size_t(best)];
             // Thresholds in 1/10000, bytes in 1/240.
             canvas.Font.Color = FounderAlleleColor(Options, best);
-            canvas.Font.Style = b * 10000 >= int64_t(Options.ProbBig) * IBDProbScale ? fsBold
-                                : b * 10000 < int64_t(Options.ProbSmall) * IBDProbScale
-                                    ? fsItalic
-                                    : 0;
+            canvas.Font.Style = b * 10000 >= int64_t(Options.ProbBig) * IBDProbScale    ? fsBold
+                                : b * 10000 < int64_t(Options.ProbSmall) * IBDProbScale ? fsItalic
+                                                                                        : 0;
             DrawAlleleText(canvas, h, y, FounderAlleleText(locus, best));
         }
         ++row;

@@ -43,6 +43,7 @@ const std::string& FounderAlleleText(const TLocus& locus, int a) {
     if (a < 0 || size_t(a) >= locus.FounderAlleles.size()) return UnknownSymbol();
     const int code = locus.FounderAlleles[size_t(a)];
     if (code == -3) return ConfirmedNullSymbol;
-    if (code >= 0 && size_t(code) < locus.AlleleNames.size()) return locus.AlleleNames[size_t(code)];
+    if (code >= 0 && size_t(code) < locus.AlleleNames.size())
+        return locus.AlleleNames[size_t(code)];
     return UnknownSymbol();
 }

@@ -1,5 +1,4 @@
-#include "ChartFixture.h"
-#include "DrawnRecords.h"
+#include "ImageFixture.h"
 #include "charts/BoxColors.h"
 #include "common/RecordingHost.h"
 
@@ -8,10 +7,10 @@
 
 namespace {
 
-class ChartDrawingTest : public TChartFixture {
+class ChartDrawingTest : public TImageFixture {
 protected:
     void SetUp() override {
-        TChartFixture::SetUp();
+        TImageFixture::SetUp();
         SetChartResolution(96, 300);
     }
 
@@ -66,14 +65,13 @@ TEST_F(ChartDrawingTest, LineColoursOfCrossesAndSelfings) {
     const auto chart = view.DrawChart(false, list);
     EXPECT_EQ(chart->Width, view.ChartWidth);
     EXPECT_EQ(chart->Height, view.ChartHeight);
-    EXPECT_EQ(LineTexts(*chart),
-              (std::vector<std::string>{
-                  Line(SymbolTop(view, 1), Bottom(view, "A"), o.Par1Col),
-                  Line(SymbolTop(view, 1), Bottom(view, "B"), o.Par2Col),
-                  Line(Top(view, "C"), SymbolBottom(view, 1), o.CrossCol),
-                  Line(SymbolTop(view, 2), Bottom(view, "C"), o.ParSelfedCol),
-                  Line(Top(view, "D"), SymbolBottom(view, 2), o.CrossCol),
-              }));
+    EXPECT_EQ(LineTexts(*chart), (std::vector<std::string>{
+                                     Line(SymbolTop(view, 1), Bottom(view, "A"), o.Par1Col),
+                                     Line(SymbolTop(view, 1), Bottom(view, "B"), o.Par2Col),
+                                     Line(Top(view, "C"), SymbolBottom(view, 1), o.CrossCol),
+                                     Line(SymbolTop(view, 2), Bottom(view, "C"), o.ParSelfedCol),
+                                     Line(Top(view, "D"), SymbolBottom(view, 2), o.CrossCol),
+                                 }));
     // Drawn in order: the strip-1 symbol, then C; the strip-2 symbol, then D.
     const auto draws = Drawn<TDrawRecord>(*chart);
     ASSERT_EQ(draws.size(), 6u);
@@ -134,8 +132,9 @@ TEST_F(ChartDrawingTest, ParentTwoStripsUpGetsAnArc) {
     EXPECT_TRUE((arcs[0].Record.Start == q && arcs[0].Record.End == s) ||
                 (arcs[0].Record.Start == s && arcs[0].Record.End == q));
     const auto lines = LineTexts(*chart);
-    EXPECT_NE(std::find(lines.begin(), lines.end(), Line(s, Bottom(view, "C"), view.Options.Par1Col)),
-              lines.end());
+    EXPECT_NE(
+        std::find(lines.begin(), lines.end(), Line(s, Bottom(view, "C"), view.Options.Par1Col)),
+        lines.end());
 }
 
 // One line per drawn individual: name, left, top, right and bottom of its image, which is
@@ -152,8 +151,8 @@ TEST_F(ChartDrawingTest, ListOfDrawnIndividuals) {
             for (int32_t v : strip.VPIs) {
                 const TRect r = view.CalcIRect(v);
                 expect.push_back(NameOf(view, v) + "\t" + std::to_string(r.Left) + "\t" +
-                                 std::to_string(r.Top) + "\t" + std::to_string(r.Right + 2) +
-                                 "\t" + std::to_string(r.Bottom + 2));
+                                 std::to_string(r.Top) + "\t" + std::to_string(r.Right + 2) + "\t" +
+                                 std::to_string(r.Bottom + 2));
             }
         EXPECT_EQ(list, expect);
         ClearData();
@@ -176,7 +175,8 @@ TEST_F(ChartDrawingTest, CachedImagesAreDrawnByReference) {
     const auto again = view.DrawChart(false, list);
     std::vector<std::shared_ptr<const TMetafile>> placed;
     for (const auto& d : Drawn<TDrawRecord>(*again))
-        if (d.Record.Dest.Width() == view.IndWidth + LineWidth + 1) placed.push_back(d.Record.Metafile);
+        if (d.Record.Dest.Width() == view.IndWidth + LineWidth + 1)
+            placed.push_back(d.Record.Metafile);
     EXPECT_EQ(placed, std::vector<std::shared_ptr<const TMetafile>>(cached.begin(), cached.end()));
 
     const auto framed = view.DrawChartFramed(list);
@@ -211,16 +211,8 @@ TEST_F(ChartDrawingTest, SelectionFrameColours) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TViewPop& base = BuildBase({{"A", "-", "-"}, {"B", "-", "-"}});
-        AddIntTrait("T", {0, 10});
-        TView& view = NewView(base);
-        TViewOptions& o = view.Options;
-        o.IBackCol = Back;
-        o.HiCol = Trait;
-        o.ColorTrait = 0;
-        o.IFixedColor = c.fixed;
-        o.IndFrames = c.frames;
-        view.Recalculate();
+        TView& view = TwoBoxes(Back, Trait, c.fixed, c.frames);
+        TViewPop& base = *view.ViewPop;
         TStringList list;
         view.DrawChart(false, list);
         const int b = V(base, "B");

@@ -83,9 +83,8 @@ TEST_F(DemoChartTest, EveryContentModeDrawsEveryMember) {
                 ++images;
                 const std::string name = NameOf(view, strip.VPIs[i]);
                 ExpectWithin(image, name);
-                const size_t rows = c.contents == icIBDprob
-                                        ? Drawn<TPolylineRecord>(image).size()
-                                        : Texts(image).size() - 1;
+                const size_t rows = c.contents == icIBDprob ? Drawn<TPolylineRecord>(image).size()
+                                                            : Texts(image).size() - 1;
                 EXPECT_EQ(rows, c.rowsPerImage) << name;
             }
         EXPECT_EQ(images, size_t(Base->VPICount()));

@@ -47,6 +47,23 @@ protected:
             position.SetProb(G(name), h, int(a), bytes[a]);
     }
 
+    /// A view of the founders A and B with the integer trait T (0 and 10): coloured by it
+    /// (unless `fixed`), B's box takes HiCol `high`; fixed boxes take `back`. Laid out.
+    static TView& TwoBoxes(TColor back, TColor high, bool fixed, bool frames) {
+        TViewPop& base = BuildBase({{"A", "-", "-"}, {"B", "-", "-"}});
+        AddIntTrait("T", {0, 10});
+        TView& view = NewView(base);
+        TViewOptions& o = view.Options;
+        o.IBackCol = back;
+        o.LoCol = 0x111111;
+        o.HiCol = high;
+        o.ColorTrait = 0;
+        o.IFixedColor = fixed;
+        o.IndFrames = frames;
+        view.Recalculate();
+        return view;
+    }
+
     /// The image of the named member of the view's population.
     static std::shared_ptr<TMetafile> ImageOf(TView& view, const std::string& name,
                                               bool framed = false) {

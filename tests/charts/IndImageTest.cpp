@@ -39,47 +39,137 @@ TEST_F(IndImageTest, FillColourRules) {
         std::vector<TColor> traitColors;
         std::vector<std::pair<int, TColor>> expect; // individual, fill
     } cases[] = {
-        {"fixed colour", [] { AddIntTrait("T", {1, 2}); }, 2, 0, true, {}, {{0, Back}, {1, Back}}},
-        {"no colour trait", [] { AddIntTrait("T", {1, 2}); }, 2, -1, false, {}, {{1, Back}}},
-        {"colour trait outside the traits", [] { AddIntTrait("T", {1, 2}); }, 2, 3, false, {},
+        {"fixed colour",
+         [] {
+             AddIntTrait("T", {1, 2});
+         },
+         2,
+         0,
+         true,
+         {},
+         {{0, Back}, {1, Back}}},
+        {"no colour trait",
+         [] {
+             AddIntTrait("T", {1, 2});
+         },
+         2,
+         -1,
+         false,
+         {},
+         {{1, Back}}},
+        {"colour trait outside the traits",
+         [] {
+             AddIntTrait("T", {1, 2});
+         },
+         2,
+         3,
+         false,
+         {},
          {{1, Back}}},
         {"integers on the gradient",
-         [] { AddIntTrait("T", {10, 20, 15, MissingInt}); },
-         4, 0, false, {},
+         [] {
+             AddIntTrait("T", {10, 20, 15, MissingInt});
+         },
+         4,
+         0,
+         false,
+         {},
          {{0, Lo}, {1, Hi}, {2, 0x7F7F7F}, {3, MV}}},
-        {"equal integers", [] { AddIntTrait("T", {7, 7, MissingInt}); }, 3, 0, false, {},
+        {"equal integers",
+         [] {
+             AddIntTrait("T", {7, 7, MissingInt});
+         },
+         3,
+         0,
+         false,
+         {},
          {{0, Back}, {1, Back}, {2, MV}}},
         // The range is more than 32 bits: 2147483646 / 4294967293 is a half as a float.
         {"integer gradient ends 2^32 apart",
-         [] { AddIntTrait("T", {-2147483646, INT_MAX, 0}); },
-         3, 0, false, {},
+         [] {
+             AddIntTrait("T", {-2147483646, INT_MAX, 0});
+         },
+         3,
+         0,
+         false,
+         {},
          {{0, Lo}, {1, Hi}, {2, 0x7F7F7F}}},
-        {"reals on the gradient", [] { AddRealTrait("T", {1.5, 3.5, 2.0, MissingReal}, 1); }, 4,
-         0, false, {},
+        {"reals on the gradient",
+         [] {
+             AddRealTrait("T", {1.5, 3.5, 2.0, MissingReal}, 1);
+         },
+         4,
+         0,
+         false,
+         {},
          {{0, Lo}, {1, Hi}, {2, 0x3F3F3F}, {3, MV}}},
-        {"equal reals", [] { AddRealTrait("T", {2.5, 2.5}, 1); }, 2, 0, false, {}, {{0, Back}}},
-        {"letters by category", [] { AddLetterTrait("T", {'B', 'A', 'C', MissingLetter}); }, 4,
-         0, false, categories,
+        {"equal reals",
+         [] {
+             AddRealTrait("T", {2.5, 2.5}, 1);
+         },
+         2,
+         0,
+         false,
+         {},
+         {{0, Back}}},
+        {"letters by category",
+         [] {
+             AddLetterTrait("T", {'B', 'A', 'C', MissingLetter});
+         },
+         4,
+         0,
+         false,
+         categories,
          {{0, 0x00BB00}, {1, 0x0000AA}, {2, 0xCC0000}, {3, MV}}},
-        {"a letter beyond the category colours", [&] { AddLetterTrait("T", {'B', 'A', 'C'}); },
-         3, 0, false, {0x0000AA, 0x00BB00},
+        {"a letter beyond the category colours",
+         [&] {
+             AddLetterTrait("T", {'B', 'A', 'C'});
+         },
+         3,
+         0,
+         false,
+         {0x0000AA, 0x00BB00},
          {{0, 0x00BB00}, {2, Back}}},
-        {"35 letters take their category colours", [&] { AddLetterTrait("T", letters(35)); }, 35,
-         0, false, many,
+        {"35 letters take their category colours",
+         [&] { AddLetterTrait("T", letters(35)); },
+         35,
+         0,
+         false,
+         many,
          {{0, 1}, {7, 8}, {34, 35}}},
         // 7 / 35 of the way: trunc(0.2 x 255) = 51.
-        {"36 letters on the gradient by letter code", [&] { AddLetterTrait("T", letters(36)); },
-         36, 0, false, many,
+        {"36 letters on the gradient by letter code",
+         [&] { AddLetterTrait("T", letters(36)); },
+         36,
+         0,
+         false,
+         many,
          {{0, Lo}, {7, 0x333333}, {35, Hi}}},
-        {"labels by category", [] { AddLabelTrait("T", {"red", "blue", "white", ""}); }, 4, 0,
-         false, categories,
+        {"labels by category",
+         [] {
+             AddLabelTrait("T", {"red", "blue", "white", ""});
+         },
+         4,
+         0,
+         false,
+         categories,
          {{0, 0x00BB00}, {1, 0x0000AA}, {2, 0xCC0000}, {3, MV}}},
-        {"a label beyond the category colours", [] { AddLabelTrait("T", {"red", "blue"}); }, 2,
-         0, false, {0x0000AA},
+        {"a label beyond the category colours",
+         [] {
+             AddLabelTrait("T", {"red", "blue"});
+         },
+         2,
+         0,
+         false,
+         {0x0000AA},
          {{0, Back}, {1, 0x0000AA}}},
         // Category 0 is LoCol exactly, the last 35 / 36 of the way (trunc(247.9)), never HiCol.
-        {"36 labels on the gradient by category", [&] { AddLabelTrait("T", labels36); }, 36, 0,
-         false, many,
+        {"36 labels on the gradient by category",
+         [&] { AddLabelTrait("T", labels36); },
+         36,
+         0,
+         false,
+         many,
          {{0, Lo}, {35, 0xF7F7F7}}},
     };
     for (const Case& c : cases) {
@@ -151,23 +241,17 @@ TEST_F(IndImageTest, FramedAgainstUnframedBoxes) {
         {"framed, grey frames", true, true, true, {IndFrameColor, 3}, {}},
         {"screen, grey frames", false, true, true, {Back, 1}, {}},
         {"framed, no frames", true, false, true, {Back, 3}, {}},
-        {"screen, by trait, grey frames", false, true, false, {Trait, 1},
+        {"screen, by trait, grey frames",
+         false,
+         true,
+         false,
+         {Trait, 1},
          {IndFrameColor, IndFrameColor}},
         {"framed, by trait, no frames", true, false, false, {Trait, 3}, {Back, Trait}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TViewPop& base = BuildBase({{"A", "-", "-"}, {"B", "-", "-"}});
-        AddIntTrait("T", {0, 10});
-        TView& view = NewView(base);
-        TViewOptions& o = view.Options;
-        o.IBackCol = Back;
-        o.LoCol = 0x111111;
-        o.HiCol = Trait;
-        o.ColorTrait = 0;
-        o.IFixedColor = c.fixed;
-        o.IndFrames = c.indFrames;
-        view.Recalculate();
+        TView& view = TwoBoxes(Back, Trait, c.fixed, c.indFrames);
         LineWidth = 3;
         // An unwritten entry of FrameColors holds the plain frame colour.
         const auto image = ImageOf(view, "B", c.framed);
@@ -284,10 +368,8 @@ TEST_F(IndImageTest, IBDAlleleStyles) {
         int allele;
         int style;
     } cases[] = {
-        {{0, 216, 24, 0}, "q", 1, fsBold},
-        {{0, 215, 25, 0}, "q", 1, 0},
-        {{119, 0, 0, 0}, "p", 0, fsItalic},
-        {{120, 0, 0, 0}, "p", 0, 0},
+        {{0, 216, 24, 0}, "q", 1, fsBold},   {{0, 215, 25, 0}, "q", 1, 0},
+        {{119, 0, 0, 0}, "p", 0, fsItalic},  {{120, 0, 0, 0}, "p", 0, 0},
         {{0, 0, 120, 120}, "-", 2, 0},    // the first of the largest
         {{0, 0, 0, 0}, "p", 0, fsItalic}, // nothing known: allele 0
         {{0, 0, 0, 240}, "null", 3, fsBold},
@@ -338,7 +420,10 @@ TEST_F(IndImageTest, IBDAllelesWithoutData) {
         // The probabilities are known, only the allele names are not.
         {"no founder alleles", 2, {{0, {"p", "q"}, 0}}, {}, {"-", "-"}, false},
         {"no founder allele count", 0, {{0, {"p", "q"}, 0}}, {}, {"-", "-"}},
-        {"a locus left out", 2, {{0, {"p"}, -1, {0, 0}}, {5, {"p", "q"}, 0, {1, 0}}}, {0, 1},
+        {"a locus left out",
+         2,
+         {{0, {"p"}, -1, {0, 0}}, {5, {"p", "q"}, 0, {1, 0}}},
+         {0, 1},
          {"q", "q"}},
     };
     for (const Case& c : cases) {

@@ -7,8 +7,7 @@ TQtTextMeasure::TFontMetrics& TQtTextMeasure::MetricsOf(const TFont& font) {
     auto found = Metrics.find(key);
     if (found != Metrics.end()) return found->second;
     if (Metrics.size() >= 64) Metrics.clear(); // bounds the cache
-    return Metrics.emplace(std::move(key), TFontMetrics(QFontMetrics(ToQFont(font))))
-        .first->second;
+    return Metrics.emplace(std::move(key), TFontMetrics(QFontMetrics(ToQFont(font)))).first->second;
 }
 
 TSize TQtTextMeasure::TextExtent(const TFont& font, std::string_view text) {
@@ -19,9 +18,8 @@ TSize TQtTextMeasure::TextExtent(const TFont& font, std::string_view text) {
     auto found = metrics.Widths.find(key);
     if (found == metrics.Widths.end()) {
         if (metrics.Widths.size() >= 4096) metrics.Widths.clear(); // bounds the cache
-        found = metrics.Widths
-                    .emplace(key, metrics.Metrics.horizontalAdvance(Latin1Text(text)))
-                    .first;
+        found =
+            metrics.Widths.emplace(key, metrics.Metrics.horizontalAdvance(Latin1Text(text))).first;
     }
     return {found->second, height};
 }

@@ -1,4 +1,5 @@
 #include "charts/BoxColors.h"
+#include "charts/ChartArithmetic.h"
 #include "charts/ChartResolution.h"
 #include "charts/View.h"
 #include "charts/ViewPop.h"
@@ -19,7 +20,8 @@ void TView::PrepareFrameColors() {
 }
 
 std::shared_ptr<TMetafile> TView::CreateIndImage(int vpi, bool framed) {
-    auto image = std::make_shared<TMetafile>(IndWidth + LineWidth + 1, IndHeight + LineWidth + 1);
+    auto image = std::make_shared<TMetafile>(ClampToInt(int64_t(IndWidth) + LineWidth + 1),
+                                             ClampToInt(int64_t(IndHeight) + LineWidth + 1));
     if (vpi < 0 || vpi >= ViewPop->VPICount()) return image;
     const int g = ViewPop->VPInd[size_t(vpi)];
     TCanvas canvas(*image);
@@ -35,7 +37,7 @@ std::shared_ptr<TMetafile> TView::CreateIndImage(int vpi, bool framed) {
     }
     canvas.Pen = framed ? TPen{frame, LineWidth} : TPen{fill, 1};
     canvas.Brush = {bsSolid, fill};
-    canvas.Rectangle(0, 0, IndWidth + 1, IndHeight + 1);
+    canvas.Rectangle(0, 0, ClampToInt(int64_t(IndWidth) + 1), ClampToInt(int64_t(IndHeight) + 1));
     canvas.Pen.Width = LineWidth;
 
     // The name, black or white by the fill's luminance.
@@ -45,7 +47,7 @@ std::shared_ptr<TMetafile> TView::CreateIndImage(int vpi, bool framed) {
     const TSize extent = canvas.TextExtent(name);
     const int y = Options.IndFrames ? extent.cy / 4 : 0;
     if (Options.NameCentered)
-        canvas.TextOut((IndWidth - extent.cx) / 2, y, name);
+        canvas.TextOut(ClampToInt((int64_t(IndWidth) - extent.cx) / 2), y, name);
     else
         canvas.TextOut(0, y, " " + name);
 

@@ -2,14 +2,13 @@
 // zoom: chart pixels at the drawing resolution, shown at the screen's 96 pixels per inch.
 
 #include "ChartLikeMetafile.h"
+#include "QtBenchmarkMain.h"
 #include "platform/qt/MetafileImage.h"
 #include "platform/qt/MetafilePlayer.h"
-#include "platform/qt/QtTextMeasure.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -47,12 +46,5 @@ BENCHMARK(BM_RenderPage)->Arg(600)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
-    TQtTextMeasure measure;
-    SetTextMeasure(&measure);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    SetTextMeasure(nullptr);
-    return 0;
+    return RunQtBenchmarks(argc, argv);
 }

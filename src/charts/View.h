@@ -15,6 +15,7 @@
 
 class TCanvas;
 class TCrossing;
+class TLinkGrp;
 class TViewPop;
 
 /// Number of cached crossing symbols: one per crossing type 0 to 4 and one for any other.
@@ -127,6 +128,65 @@ public:
     /// rectangle outside the strips.
     TRect CalcIRect(int g, int i) const;
 
+    // Individual images (IndImage.cpp, IndImageAlleles.cpp, IBDBars.cpp).
+
+    /// A new image of member `vpi`, IndWidth + LineWidth + 1 by IndHeight + LineWidth + 1
+    /// pixels: the box in its fixed or trait colour, the name, and the marker alleles, the
+    /// most probable founder alleles or the IBD bars that IndivContents asks for. `framed`
+    /// draws the box's frame in LineWidth (copy and save); otherwise the box has no visible
+    /// frame, as DrawSelFrame frames the screen boxes. With the boxes coloured by trait the
+    /// frame colour is stored in FrameColors. Missing data draw the unknown symbol, or the
+    /// bar's outline without bands; nothing is read out of range.
+    std::shared_ptr<TMetafile> CreateIndImage(int vpi, bool framed);
+    /// Drops the cached image of every individual of every strip.
+    void ClearIndImages();
+
+    // Crossing symbols and chart drawing (CrossSymbols.cpp, ChartDrawing.cpp,
+    // Connectors.cpp, DrawLimitNotice.cpp).
+
+    /// A new chart of ChartWidth x ChartHeight: per generation strip the crossing symbols
+    /// with their lines to the parents, then the individual images (made where the strip's
+    /// cache has none, framed as `framed` says) with their lines up to the parental
+    /// crossing. `list` is emptied and gets one line per drawn individual: name, left, top,
+    /// right and bottom of its image in chart pixels, tab-separated. A population above
+    /// DrawLimit gets the draw-limit notice only. An individual whose parental crossing has
+    /// no symbol shows "Parental Cross not found" and gets no line up.
+    std::shared_ptr<TMetafile> DrawChart(bool framed, TStringList& list);
+    /// The chart for copy and save: DrawChart with framed images, which are made afresh and
+    /// dropped again, so that the screen's cached images and these never mix.
+    std::shared_ptr<TMetafile> DrawChartFramed(TStringList& list);
+    /// Draws the frame of member `vpi` on `canvas` in chart pixels, twice LineWidth wide:
+    /// fuchsia when it is selected and current, blue when selected, red when current,
+    /// otherwise its plain frame colour (grey with IndFrames, else the box's fill colour).
+    void DrawSelFrame(int vpi, TCanvas& canvas) const;
+
+    /// The cached symbol of the crossing's type (an X, a circle with an X, "DH", a zig-zag
+    /// arrow, "VP", and "?" for any other type), made on first use at CrossSize.
+    std::shared_ptr<TMetafile> GetCrossSymbol(const TCrossing& crossing);
+    /// New symbols of `size` x `size` pixels in CrossCol on PageCol, with a pen of size / 10
+    /// (at least 1): an X, a filled circle with the X, a zig-zag arrow from the bottom-left to
+    /// the top-right corner, and the text of the crossing type (bold "Arial" as large as fits,
+    /// down to 1 pixel).
+    std::shared_ptr<TMetafile> MakeCrossSymbol(int size) const;
+    std::shared_ptr<TMetafile> MakeSelfSymbol(int size) const;
+    std::shared_ptr<TMetafile> MakeMutantSymbol(int size) const;
+    std::shared_ptr<TMetafile> MakeTextSymbol(int size, int type) const;
+    /// Drops the six cached symbols.
+    void ClearCrossSymbols();
+
+    /// Searches the crossing strips from `from` down to 1 for `crossing`: true with the
+    /// strip and the first position there, else false with both -1.
+    bool FindParentalCross(const TCrossing* crossing, int& strip, int& index, int from) const;
+    /// A line from `p1` in an earlier strip to `p2` in a later one: straight when it runs
+    /// within 30 degrees of the strip direction or is very long, otherwise a 60-degree arc,
+    /// refitted to touch the chart edge (`bounds`) where it would bulge over it. Whatever
+    /// arc cannot be computed in finite numbers is drawn straight.
+    void DrawConnector(TCanvas& canvas, TPoint p1, TPoint p2, const TRect& bounds) const;
+
+    /// The notice page of a population above DrawLimit, ChartWidth x ChartHeight: three
+    /// lines of "Arial" 9 on white.
+    std::shared_ptr<TMetafile> MakeDrawLimitNotice() const;
+
     // Zoom and hit test (Zoom.cpp, HitTest.cpp).
 
     /// ZoomFactor from Zoom, the screen's current resolution and DrawPPI, and the size of
@@ -181,7 +241,7 @@ public:
     /// per IBD position); they exist only while a chart with IBD bars is drawn.
     std::vector<int32_t> MarkerY;
     std::vector<int32_t> IBDPosY;
-    std::vector<std::vector<int16_t>> IBDBands;
+    std::vector<std::vector<int32_t>> IBDBands;
     /// Side of a crossing symbol.
     int CrossSize = 0;
     /// Frame colour of each member when the boxes are coloured by trait; empty otherwise.
@@ -222,6 +282,56 @@ private:
     /// Makes the crossing strips: per strip g >= 1, the parental crossing of each run of
     /// sibs, once per run in strip order, when one of its parents is a member.
     void BuildCrossStrips();
+
+    // Images.
+
+    /// The group that the IBD modes show, or null when LG is not a valid group.
+    const TLinkGrp* ShownGroup() const;
+    /// The frame colour of a box without a trait colour: grey with IndFrames, else IBackCol.
+    TColor PlainFrameColor() const;
+    /// Gives FrameColors one entry per member; new entries take PlainFrameColor.
+    void PrepareFrameColors();
+    /// The marker rows of MarkSel, and the most probable founder allele of every shown
+    /// locus of the group, for individual g.
+    void DrawMarkerRows(TCanvas& canvas, int g) const;
+    void DrawIBDAlleles(TCanvas& canvas, int g) const;
+    /// An allele text in the column of homolog h at row top y: right-aligned in the first
+    /// column of a diploid, so that the two alleles stand close to the middle.
+    void DrawAlleleText(TCanvas& canvas, int h, int64_t y, const std::string& text) const;
+    /// One IBD bar per homolog of individual g, with its marker ticks and outline in the
+    /// contrast colour of the fill.
+    void DrawIBDBars(TCanvas& canvas, int g, TColor fill);
+    /// MarkerY, IBDPosY and IBDBands for the shown group (emptied without one); IBDRowsFit
+    /// tells whether they have the group's sizes.
+    void PrepareIBDRows();
+    void FreeIBDRows();
+    bool IBDRowsFit(const TLinkGrp& group) const;
+    /// IBDBands for homolog h of individual g: every position's probabilities apportioned to
+    /// HomologWidth - 1 pixels and made cumulative (all 0 where a position has none).
+    void ComputeBands(const TLinkGrp& group, int g, int h);
+    /// Scratch space of ComputeBands, reused for every bar.
+    std::vector<float> BandShares;
+    std::vector<int> BandPixels;
+
+    // Chart drawing.
+
+    /// The chart point at a coordinate along the strips and one across them.
+    TPoint ChartPoint(int64_t along, int64_t across) const;
+    /// Middle of the edge of box i of strip g facing the earlier strips, and facing the
+    /// later ones; the same for symbol i of crossing strip g.
+    TPoint BoxTop(int g, int i) const;
+    TPoint BoxBottom(int g, int i) const;
+    TPoint SymbolTop(int g, int i) const;
+    TPoint SymbolBottom(int g, int i) const;
+    /// The symbols of crossing strip g with their lines to the member parents.
+    void DrawCrossStrip(TCanvas& canvas, int g, const TRect& bounds);
+    /// The images of strip g with their lines up to the parental crossing (or the parents).
+    void DrawStripImages(TCanvas& canvas, int g, bool framed, TStringList& list,
+                         const TRect& bounds);
+    /// Lines from `to` in strip g to the member parents of the crossing, in the parent
+    /// colours (one line in ParSelfedCol when both parents are one individual).
+    void DrawParentLines(TCanvas& canvas, const TCrossing& crossing, TPoint to, int g,
+                         const TRect& bounds) const;
 };
 
 /// Data sets of at most this many individuals get their founder groups compacted.

@@ -228,3 +228,41 @@ TEST(MetafilePlayer, PlaysOntoAPainterAtAScale) {
     }
     EXPECT_EQ(Covered(image).Box, QRect(5, 5, 30, 30));
 }
+
+// Nested metafiles outside the visible part of the device are skipped; those that reach
+// into it, over the device's edge or the painter's clip, are drawn.
+TEST(MetafilePlayer, NestedMetafilesReachingIntoTheVisiblePartAreDrawn) {
+    auto square = std::make_shared<TMetafile>(20, 20);
+    {
+        TCanvas c(*square);
+        c.Brush.Color = clRed;
+        c.FillRect({0, 0, 20, 20});
+    }
+    TMetafile page(100, 100);
+    {
+        TCanvas c(page);
+        c.Draw(-10, -10, square); // over the top-left corner
+        c.Draw(90, 40, square);   // over the right edge
+        c.Draw(200, 200, square); // far outside
+        c.Draw(40, 40, square);   // inside the clip below
+    }
+    QImage image(100, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        PlayMetafile(painter, page, 1.0);
+    }
+    EXPECT_EQ(CountOf(image, QRect(0, 0, 10, 10), Rgb(clRed)), 100);
+    EXPECT_EQ(CountOf(image, QRect(90, 40, 10, 20), Rgb(clRed)), 200);
+    EXPECT_EQ(CountOf(image, QRect(40, 40, 20, 20), Rgb(clRed)), 400);
+
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setClipRect(QRect(50, 50, 50, 50));
+        PlayMetafile(painter, page, 1.0);
+    }
+    // The clipped quarters of the squares at (40, 40) and (90, 40).
+    EXPECT_EQ(Covered(image).Box, QRect(50, 50, 50, 10));
+    EXPECT_EQ(Covered(image).Count, 200);
+}

@@ -53,7 +53,9 @@ double EllipseAngle(const QRectF& box, TPoint p) {
 
 class TQtPlayer {
 public:
-    explicit TQtPlayer(QPainter& painter) : P(painter) {}
+    /// A player on `painter`; `visible` is the part of the device that can be drawn on, in
+    /// device pixels.
+    TQtPlayer(QPainter& painter, const QRectF& visible) : P(painter), Visible(visible) {}
 
     /// Plays the records through `transform`, starting from the default pen, brush and
     /// font, and leaves the caller's drawing state as it was.
@@ -149,7 +151,14 @@ public:
         if (Depth + 1 >= MaxMetafileNesting) return;
         QTransform local(double(r.Dest.Width()) / nested->Width, 0, 0,
                          double(r.Dest.Height()) / nested->Height, r.Dest.Left, r.Dest.Top);
-        Play(*nested, local * Transform, Depth + 1);
+        // A chart places thousands of images; those wholly outside the visible part of the
+        // device are skipped (with a margin for pens and texts reaching over their edges).
+        const QTransform toDevice = local * Transform;
+        if (!toDevice.mapRect(QRectF(0, 0, nested->Width, nested->Height))
+                 .adjusted(-NestedMargin, -NestedMargin, NestedMargin, NestedMargin)
+                 .intersects(Visible))
+            return;
+        Play(*nested, toDevice, Depth + 1);
     }
 
 private:
@@ -176,6 +185,8 @@ private:
     };
 
     static constexpr TBrush NoBrush{bsClear, 0};
+    /// Device pixels by which a nested metafile's drawing may reach beyond its box.
+    static constexpr double NestedMargin = 16;
 
     void UseTransform(const QTransform& transform) {
         Transform = transform;
@@ -217,6 +228,7 @@ private:
     }
 
     QPainter& P;
+    QRectF Visible;
     std::map<std::tuple<std::string, int, int>, TFontCache> Fonts;
     TState State;
     QTransform Transform;
@@ -237,7 +249,11 @@ void PlayMetafile(QPainter& painter, const TMetafile& metafile, const QRectF& ta
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     QTransform local(target.width() / metafile.Width, 0, 0, target.height() / metafile.Height,
                      target.left(), target.top());
-    TQtPlayer player(painter);
+    // The part of the device that can be drawn on: the device, within the clip if any.
+    QRectF visible(0, 0, painter.device()->width(), painter.device()->height());
+    if (painter.hasClipping())
+        visible &= painter.worldTransform().mapRect(painter.clipBoundingRect());
+    TQtPlayer player(painter, visible);
     player.Play(metafile, local * painter.worldTransform(), 0);
     painter.restore();
 }

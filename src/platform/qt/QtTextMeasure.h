@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 
 #include <QFontMetrics>
 
@@ -16,8 +17,14 @@ public:
     TSize TextExtent(const TFont& font, std::string_view text) override;
 
 private:
-    const QFontMetrics& MetricsOf(const TFont& font);
+    struct TFontMetrics {
+        explicit TFontMetrics(const QFontMetrics& metrics) : Metrics(metrics) {}
+        QFontMetrics Metrics;
+        /// Widths measured so far: a chart measures the same allele names thousands of times.
+        std::unordered_map<std::string, int> Widths;
+    };
+    TFontMetrics& MetricsOf(const TFont& font);
 
     // Metrics by face, height and style; a chart uses a handful of fonts.
-    std::map<std::tuple<std::string, int, int>, QFontMetrics> Metrics;
+    std::map<std::tuple<std::string, int, int>, TFontMetrics> Metrics;
 };

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/TextMeasure.h"
+#include "platform/qt/QtTextMeasure.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+
+#include <QGuiApplication>
+
+/// The main of a benchmark that draws or measures with Qt: a QGuiApplication (on the
+/// offscreen platform unless QT_QPA_PLATFORM names another) and the Qt text measurer
+/// installed while the benchmarks run.
+inline int RunQtBenchmarks(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication app(argc, argv);
+    TQtTextMeasure measure;
+    SetTextMeasure(&measure);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    SetTextMeasure(nullptr);
+    return 0;
+}

@@ -7,6 +7,7 @@
 #include "platform/NumberText.h"
 
 #include <array>
+#include <charconv>
 #include <ostream>
 #include <vector>
 
@@ -21,6 +22,13 @@ const std::string& Unknown() {
 
 std::string MapPositionText(float position) {
     return FloatToStrF(position, ffFixed, 8, 2);
+}
+
+// The shortest fixed-point text that reads back as exactly this 32-bit position.
+std::string ExactPositionText(float position) {
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text, position, std::chars_format::fixed);
+    return result.ec == std::errc() ? std::string(text, result.ptr) : MapPositionText(position);
 }
 
 // The IBD positions of a group as written, with 2 decimals. Where that would make two
@@ -40,7 +48,7 @@ std::vector<std::string> IBDPositionTexts(const TLinkGrp& group) {
     }
     if (!ascending)
         for (size_t p = 0; p < texts.size(); ++p)
-            texts[p] = FloatToStrF(group.IBDPos[p]->Position, ffGeneral, 9, 0);
+            texts[p] = ExactPositionText(group.IBDPos[p]->Position);
     return texts;
 }
 

@@ -2,7 +2,6 @@
 
 #include "data/DataStore.h"
 
-#include <algorithm>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -14,6 +13,23 @@ bool SameFile(const std::string& a, const std::string& b) {
     if (a == b) return true;
     std::error_code ec;
     return fs::equivalent(a, b, ec) && !ec;
+}
+
+// True when every one of the n bytes fits. The bytes are tested in blocks of a fixed
+// length, which the compiler turns into vector code: a cache holds many megabytes.
+template <typename Fits>
+bool AllBytesFit(const uint8_t* bytes, size_t n, Fits fits) {
+    constexpr size_t Block = 64;
+    size_t k = 0;
+    for (; k + Block <= n; k += Block) {
+        unsigned misfits = 0;
+        for (size_t j = 0; j < Block; ++j)
+            misfits |= unsigned(!fits(bytes[k + j]));
+        if (misfits) return false;
+    }
+    for (; k < n; ++k)
+        if (!fits(bytes[k])) return false;
+    return true;
 }
 
 bool FileSizeIs(const std::string& path, uint64_t size) {
@@ -107,20 +123,19 @@ bool TMarkerCache::ReadLocus(TLocus& locus) {
     File->ReadBytes(locus.Alleles.data(), locus.Alleles.size());
     File->ReadBytes(locus.ColorCodes.data(), locus.ColorCodes.size());
     if (!File->Good()) return false;
-    const size_t names = size_t(locus.nAlleleNames());
-    const bool allelesFit = std::all_of(locus.Alleles.begin(), locus.Alleles.end(), [&](uint8_t a) {
-        return a < names || a >= ConfirmedNullAllele;
-    });
-    const uint8_t colors = StoredColorCodeCount;
-    const bool colorsFit = std::all_of(locus.ColorCodes.begin(), locus.ColorCodes.end(),
-                                       [&](uint8_t c) { return c < colors; });
-    return allelesFit && colorsFit;
+    // Codes beyond the allele names, and colour codes the header does not count, would
+    // index past the tables that the charts look them up in.
+    const unsigned names = unsigned(locus.nAlleleNames()), colors = StoredColorCodeCount;
+    return AllBytesFit(locus.Alleles.data(), locus.Alleles.size(),
+                       [names](uint8_t a) { return (a < names) | (a >= ConfirmedNullAllele); }) &&
+           AllBytesFit(locus.ColorCodes.data(), locus.ColorCodes.size(),
+                       [colors](uint8_t c) { return c < colors; });
 }
 
 bool TMarkerCache::ReadIBDPosition(TIBDposition& position) {
     if (!Reading()) return false;
     File->ReadBytes(position.Prob.data(), position.Prob.size());
-    return File->Good() && std::all_of(position.Prob.begin(), position.Prob.end(),
+    return File->Good() && AllBytesFit(position.Prob.data(), position.Prob.size(),
                                        [](uint8_t p) { return p <= IBDProbScale; });
 }
 

@@ -10,8 +10,8 @@
 #include "platform/Files.h"
 
 #include <atomic>
-#include <chrono>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdlib>
 #include <malloc.h>
 #include <new>

@@ -30,14 +30,13 @@ void ReadLittleEndian(std::fstream& stream, T* values, size_t n) {
     std::array<unsigned char, ChunkValues * sizeof(T)> bytes;
     while (n > 0 && stream) {
         const size_t count = n < ChunkValues ? n : ChunkValues;
-        if (!stream.read(reinterpret_cast<char*>(bytes.data()),
-                         std::streamsize(count * sizeof(T))))
+        if (!stream.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(count * sizeof(T))))
             return;
         for (size_t k = 0; k < count; ++k) {
             std::make_unsigned_t<T> v = 0;
             for (size_t b = 0; b < sizeof(T); ++b)
-                v = std::make_unsigned_t<T>(v | (std::make_unsigned_t<T>(bytes[k * sizeof(T) + b])
-                                                 << (8 * b)));
+                v = std::make_unsigned_t<T>(
+                    v | (std::make_unsigned_t<T>(bytes[k * sizeof(T) + b]) << (8 * b)));
             values[k] = static_cast<T>(v);
         }
         values += count;

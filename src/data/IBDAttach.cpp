@@ -50,8 +50,9 @@ uint64_t NonzeroBytes(uint64_t w) {
 // True when the rows e and d are equal and sum to 240. Rows of at least eight bytes are
 // read as words.
 bool SameFullRow(const uint8_t* e, const uint8_t* d, const TRowWords& row) {
-    if (row.Words == 0) return std::memcmp(e, d, row.Length) == 0 &&
-                               std::accumulate(e, e + row.Length, 0) == IBDProbScale;
+    if (row.Words == 0)
+        return std::memcmp(e, d, row.Length) == 0 &&
+               std::accumulate(e, e + row.Length, 0) == IBDProbScale;
     bool equal = true;
     int sum = 0;
     for (size_t k = 0; k < row.Words; ++k) {

@@ -1,8 +1,9 @@
+#include "data/DataFileWriter.h"
+
 #include "common/FailingStream.h"
 #include "common/FileSizeLimit.h"
 #include "common/TempDir.h"
 #include "data/DataFileReader.h"
-#include "data/DataFileWriter.h"
 #include "data/DataStore.h"
 #include "data/StoreSnapshot.h"
 #include "platform/StringList.h"

@@ -1,9 +1,10 @@
+#include "data/MarkerCache.h"
+
 #include "common/FileSizeLimit.h"
 #include "common/RecordingHost.h"
 #include "common/TempDir.h"
 #include "data/DataFileReader.h"
 #include "data/DataStore.h"
-#include "data/MarkerCache.h"
 #include "data/StoreSnapshot.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
@@ -179,7 +180,9 @@ TEST_F(MarkerCacheTest, InvalidCachesAreRebuiltFromTheText) {
          }},
         {"another version", [](auto&, auto& cache) { Patch(cache, 0, "\x10\x27"); }},
         {"cut short",
-         [](auto&, auto& cache) { WriteBytes(cache, SmallCache.substr(0, SmallCache.size() - 1)); }},
+         [](auto&, auto& cache) {
+             WriteBytes(cache, SmallCache.substr(0, SmallCache.size() - 1));
+         }},
         {"one byte too many", [](auto&, auto& cache) { WriteBytes(cache, SmallCache + "x"); }},
         {"header only", [](auto&, auto& cache) { WriteBytes(cache, SmallCache.substr(0, 16)); }},
         {"allele code beyond the allele names",

@@ -8,8 +8,7 @@ namespace {
 
 int64_t Sum(std::span<const int> values) {
     int64_t s = 0;
-    for (int v : values)
-        s += v;
+    for (int v : values) s += v;
     return s;
 }
 
@@ -65,12 +64,10 @@ void AdjustToTotal(std::span<int> values, int total) {
 void ApportionTotal(std::span<const float> shares, std::span<int> result, int total) {
     const size_t count = shares.size() < result.size() ? shares.size() : result.size();
     float sum = 0;
-    for (size_t k = 0; k < count; ++k)
-        sum += shares[k];
+    for (size_t k = 0; k < count; ++k) sum += shares[k];
     if (count == 0) return;
     if (!(sum > 0) || !std::isfinite(sum) || total < 1) {
-        for (size_t k = 0; k < count; ++k)
-            result[k] = 0;
+        for (size_t k = 0; k < count; ++k) result[k] = 0;
         return;
     }
     for (size_t k = 0; k < count; ++k)

@@ -26,13 +26,11 @@ size_t MarkerArraySize(int64_t a, int64_t b, int64_t c) {
 }
 
 TLocus::TLocus(int32_t indexInGroup, int32_t groupIndex, std::string name, float position)
-    : Alleles(MarkerArraySize(IndivCount(), Ploidy), UnknownAllele), ColorCodes(Alleles.size(), 0),
-      IndexInGroup(indexInGroup), GroupIndex(groupIndex), Name(std::move(name)), Position(position),
-      RowLength(Ploidy) {}
+    : Alleles(MarkerArraySize(IndivCount(), Ploidy), UnknownAllele),
+      ColorCodes(Alleles.size(), 0), IndexInGroup(indexInGroup), GroupIndex(groupIndex),
+      Name(std::move(name)), Position(position), RowLength(Ploidy) {}
 
-size_t TLocus::Offset(int i, int h) const {
-    return size_t(i) * size_t(RowLength) + size_t(h);
-}
+size_t TLocus::Offset(int i, int h) const { return size_t(i) * size_t(RowLength) + size_t(h); }
 
 TIBDposition::TIBDposition(int32_t groupIndex, float position)
     : Prob(MarkerArraySize(IndivCount(), Ploidy, NALLELES), 0), GroupIndex(groupIndex),

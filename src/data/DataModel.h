@@ -97,9 +97,8 @@ public:
 class TIndivDatum {
 public:
     int CategoryCount() const {
-        return Type == ttLetter  ? int(LetterCategories.size())
-               : Type == ttLabel ? int(Categories.size())
-                                 : 0;
+        return Type == ttLetter ? int(LetterCategories.size())
+                                : Type == ttLabel ? int(Categories.size()) : 0;
     }
 
     std::string Name;

@@ -2,7 +2,6 @@
 
 #include "data/DataFileReader.h"
 #include "data/DataStore.h"
-#include "data/MarkerCache.h"
 #include "platform/Exception.h"
 #include "platform/Files.h"
 #include "platform/NumberText.h"

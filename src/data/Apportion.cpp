@@ -70,16 +70,7 @@ void ApportionTotal(std::span<const float> shares, std::span<int> result, int to
         for (size_t k = 0; k < count; ++k) result[k] = 0;
         return;
     }
-    for (size_t k = 0; k < count; ++k) {
-        // A zero share is 0: IBD rows hold mostly zeros, which need no division.
-        if (shares[k] == 0) {
-            result[k] = 0;
-            continue;
-        }
-        double part = double(shares[k]) / double(sum);
-        int r = int(part * total + 0.5);
-        if (r == 0 && part > 0.25 / total) r = 1;
-        result[k] = r;
-    }
+    for (size_t k = 0; k < count; ++k)
+        result[k] = ApportionedPart(shares[k], sum, total);
     AdjustToTotal(result.first(count), total);
 }

@@ -2,6 +2,7 @@
 
 #include "data/BlockIndividuals.h"
 #include "data/InTextfile.h"
+#include "data/MarkerCache.h"
 #include "platform/Files.h"
 
 #include <cstdint>
@@ -27,10 +28,11 @@ struct TDataFileRead {
     /// has been read: they decide the all-or-none rules of the later ones.
     bool IsFirstGroup = true;
     bool IsFirstLocus = true;
-    /// The marker cache: its content is valid and is read instead of the marker text, or
-    /// it is being written while the marker text is parsed.
-    bool CacheValid = false;
-    bool CacheWriting = false;
+    /// The marker cache beside the data file: read instead of the marker text when it is
+    /// valid, else written while the marker text is parsed.
+    TMarkerCache Cache;
+    /// True once every marker byte has been taken from the valid cache.
+    bool MarkersFromCache = false;
     /// The individuals of the current ALLELES or IBDPOSITION block.
     TBlockIndividuals BlockIndividuals;
     /// Candidates of the founder-allele origin search: founders, crosses with parent 2

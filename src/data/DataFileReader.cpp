@@ -8,7 +8,6 @@
 #include "data/IBDReader.h"
 #include "data/LinkageGroupReader.h"
 #include "data/LocusOrder.h"
-#include "data/MarkerCache.h"
 #include "data/PedigreeReader.h"
 #include "data/ReadProgress.h"
 #include "platform/Exception.h"
@@ -16,9 +15,12 @@
 #include "platform/NumberText.h"
 #include "platform/Text.h"
 
+#include <algorithm>
+
 namespace {
 
 std::string LastError;
+bool UsedMarkerCache = false;
 
 std::string ReadErrorText(const std::string& path, const std::string& message) {
     return "Error reading file " + path + ":\n" + message;
@@ -98,18 +100,45 @@ std::string NextKeyword(TInTextfile& f) {
     return std::string(f.LineStartWord());
 }
 
-void ReadAllelesSection(TDataFileRead& read) {
+// The allele and IBD probability bytes of every locus and read IBD position from the
+// valid cache, with ColorCodeCount; false when the cache does not fit the data set after all.
+bool ReadMarkersFromCache(TDataFileRead& read) {
     THost* host = WindowHost();
-    if (read.CacheValid) {
+    if (LocusCount > 0) {
         if (host) host->SetProgressItem("");
         for (auto& group : LinkGrp) {
             if (host) host->SetProgressSection(GroupCaption(*group));
             ReaderProcessMessages();
             for (auto& locus : group->Loci)
-                ReadLocusFromCache(read, *locus);
+                if (!read.Cache.ReadLocus(*locus)) return false;
         }
-        return;
     }
+    if (NALLELES > 0) {
+        for (auto& group : LinkGrp) {
+            if (host) host->SetProgressSection(GroupCaption(*group));
+            ReaderProcessMessages();
+            for (auto& position : group->IBDPos)
+                if (!read.Cache.ReadIBDPosition(*position)) return false;
+        }
+    }
+    ColorCodeCount = read.Cache.ColorCodeCount();
+    return true;
+}
+
+// The marker bytes as the loci and IBD positions were created.
+void ResetMarkerBytes() {
+    for (auto& group : LinkGrp) {
+        for (auto& locus : group->Loci) {
+            std::fill(locus->Alleles.begin(), locus->Alleles.end(), UnknownAllele);
+            std::fill(locus->ColorCodes.begin(), locus->ColorCodes.end(), 0);
+        }
+        for (auto& position : group->IBDPos)
+            std::fill(position->Prob.begin(), position->Prob.end(), 0);
+    }
+}
+
+void ReadAllelesText(TDataFileRead& read) {
+    THost* host = WindowHost();
     for (auto& group : LinkGrp) {
         if (host) host->SetProgressSection(GroupCaption(*group));
         for (auto& locus : group->Loci) {
@@ -118,22 +147,16 @@ void ReadAllelesSection(TDataFileRead& read) {
                 host->ProcessMessages();
             }
             ReadAlleles(read, group->Index, locus->IndexInGroup);
-            if (read.CacheWriting) AppendLocusToCache(read, *locus);
+            read.Cache.WriteLocus(*locus);
         }
     }
 }
 
-void ReadIBDSection(TDataFileRead& read) {
+void ReadIBDText(TDataFileRead& read) {
     THost* host = WindowHost();
     read.IBDLineValues.clear();
     for (auto& group : LinkGrp) {
         if (host) host->SetProgressSection(GroupCaption(*group));
-        if (read.CacheValid) {
-            ReaderProcessMessages();
-            for (auto& position : group->IBDPos)
-                ReadIBDPositionFromCache(read, *position);
-            continue;
-        }
         for (int p = 0; p < group->nIBDPos(); ++p) {
             if (host) {
                 host->SetProgressItem(
@@ -142,20 +165,32 @@ void ReadIBDSection(TDataFileRead& read) {
                 host->ProcessMessages();
             }
             ReadIBDPosition(read, group->Index, p);
-            if (read.CacheWriting) AppendIBDPositionToCache(read, *group->IBDPos[size_t(p)]);
+            read.Cache.WriteIBDPosition(*group->IBDPos[size_t(p)]);
         }
     }
-    if (LocusCount > 0)
-        for (int g = 0; g < LinkGrpCount(); ++g)
-            AttachLociToIBDPositions(g);
 }
 
-// The marker data after the linkage groups, from the cache when it is valid.
+// The marker data after the linkage groups: from the cache when it is valid, else parsed
+// from the text while a new cache is written.
 void ReadMarkerData(TDataFileRead& read) {
-    OpenMarkerCache(read);
-    if (LocusCount > 0) ReadAllelesSection(read);
-    if (NALLELES > 0) ReadIBDSection(read);
-    if (read.CacheWriting && LocusCount > 0) StoreColorCodeCountInCache(read);
+    read.Cache.Open(read.Path, read.DataFileTime);
+    if (read.Cache.Reading()) {
+        read.MarkersFromCache = ReadMarkersFromCache(read);
+        if (!read.MarkersFromCache) {
+            // The text has not been touched yet: parse it after all, into fresh bytes.
+            ResetMarkerBytes();
+            read.Cache.Rebuild();
+        }
+    }
+    if (!read.MarkersFromCache) {
+        if (LocusCount > 0) ReadAllelesText(read);
+        if (NALLELES > 0) ReadIBDText(read);
+        if (LocusCount > 0) read.Cache.StoreColorCodeCount(ColorCodeCount);
+    }
+    // Inserted IBD positions are derived again after every read; the cache never holds them.
+    if (LocusCount > 0 && NALLELES > 0)
+        for (int g = 0; g < LinkGrpCount(); ++g)
+            AttachLociToIBDPositions(g);
 }
 
 // Everything from the file test to the sorted locus list; raises on any error.
@@ -222,7 +257,12 @@ void FinishRead(TDataFileRead& read, bool succeeded) {
     read.File.reset();
     read.IBDLineValues = {};
     const bool stopped = host && host->StopRequested();
-    CloseMarkerCache(read, read.CacheWriting && (!succeeded || stopped));
+    // A cache being written stays only after a whole read, so no partial cache remains.
+    if (succeeded && !stopped)
+        read.Cache.Finish();
+    else
+        read.Cache.Abandon();
+    UsedMarkerCache = read.MarkersFromCache;
     ReaderProcessMessages();
 }
 
@@ -282,6 +322,10 @@ bool ReadDataFile(const std::string& path) {
 
 const std::string& LastReadError() {
     return LastError;
+}
+
+bool LastReadUsedMarkerCache() {
+    return UsedMarkerCache;
 }
 
 bool DataFileReadInProgress() {

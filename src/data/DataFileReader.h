@@ -22,6 +22,10 @@ bool ReadDataFile(const std::string& path);
 /// succeeded.
 const std::string& LastReadError();
 
+/// True when the last ReadDataFile took every marker byte from the valid marker cache
+/// beside the data file instead of parsing the marker text.
+bool LastReadUsedMarkerCache();
+
 /// True while ReadDataFile runs; the application disables the commands that would start
 /// another read or clear the data.
 bool DataFileReadInProgress();

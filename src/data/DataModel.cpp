@@ -36,6 +36,10 @@ TIBDposition::TIBDposition(int32_t groupIndex, float position)
     : Prob(MarkerArraySize(IndivCount(), Ploidy, NALLELES), 0), GroupIndex(groupIndex),
       Position(position), PloidyAtCreation(Ploidy), AllelesAtCreation(NALLELES) {}
 
+TIBDposition::TIBDposition(int32_t groupIndex, float position, const TIBDposition& source)
+    : Prob(source.Prob), GroupIndex(groupIndex), Position(position),
+      PloidyAtCreation(source.PloidyAtCreation), AllelesAtCreation(source.AllelesAtCreation) {}
+
 size_t TIBDposition::Offset(int i, int h, int a) const {
     return (size_t(i) * size_t(PloidyAtCreation) + size_t(h)) * size_t(AllelesAtCreation) +
            size_t(a);

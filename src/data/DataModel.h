@@ -161,6 +161,8 @@ public:
 class TIBDposition {
 public:
     TIBDposition(int32_t groupIndex, float position);
+    /// A position at `position` that starts with a copy of the bytes of `source`.
+    TIBDposition(int32_t groupIndex, float position, const TIBDposition& source);
 
     size_t Offset(int i, int h, int a) const;
     uint8_t GetProb(int i, int h, int a) const { return Prob[Offset(i, h, a)]; }

@@ -4,6 +4,9 @@
 #include "data/DataStore.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
 #include <numeric>
 #include <vector>
 
@@ -11,21 +14,99 @@ namespace {
 
 using TPositionPtr = std::unique_ptr<TIBDposition>;
 
+// Eight bytes from p, the first in the lowest bits.
+uint64_t LoadWord(const uint8_t* p) {
+    uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
+    return w;
+}
+
+// Rows of IBD bytes as words of eight bytes: Words whole words, then the last Rest bytes
+// in the low bits of one more word (loaded together with the bytes before them).
+struct TRowWords {
+    explicit TRowWords(size_t n) : Words(n / 8), Rest(n % 8), Length(n) {}
+    uint64_t Word(const uint8_t* row, size_t k) const { return LoadWord(row + 8 * k); }
+    uint64_t RestWord(const uint8_t* row) const {
+        return Rest == 0 ? 0 : LoadWord(row + Length - 8) >> (8 * (8 - Rest));
+    }
+    size_t Words, Rest, Length;
+};
+
+constexpr uint64_t LowBytes = 0x00FF00FF00FF00FFull, Low7 = 0x7F7F7F7F7F7F7F7Full,
+                   HighBits = 0x8080808080808080ull;
+
+// The sum of the eight bytes of a word.
+int WordByteSum(uint64_t w) {
+    w = (w & LowBytes) + ((w >> 8) & LowBytes); // four 16-bit sums
+    return int((w * 0x0001000100010001ull) >> 48);
+}
+
+// The high bit of every byte of w that is not 0.
+uint64_t NonzeroBytes(uint64_t w) {
+    return (((w & Low7) + Low7) | w) & HighBits;
+}
+
+// True when the rows e and d are equal and sum to 240. Rows of at least eight bytes are
+// read as words.
+bool SameFullRow(const uint8_t* e, const uint8_t* d, const TRowWords& row) {
+    if (row.Words == 0)
+        return std::memcmp(e, d, row.Length) == 0 &&
+               std::accumulate(e, e + row.Length, 0) == IBDProbScale;
+    bool equal = true;
+    int sum = 0;
+    for (size_t k = 0; k < row.Words; ++k) {
+        const uint64_t w = row.Word(e, k);
+        equal &= w == row.Word(d, k);
+        sum += WordByteSum(w);
+    }
+    const uint64_t rest = row.RestWord(e);
+    return equal && rest == row.RestWord(d) && sum + WordByteSum(rest) == IBDProbScale;
+}
+
+// Appends to `held` the byte indices of a word, ascending, at which w is not 0.
+size_t AddHeld(uint64_t w, size_t first, size_t* held) {
+    size_t count = 0;
+    for (uint64_t nonzero = NonzeroBytes(w); nonzero; nonzero &= nonzero - 1)
+        held[count++] = first + size_t(std::countr_zero(nonzero)) / 8;
+    return count;
+}
+
+// The indices, ascending, at which row e or row d holds a byte other than 0; returns their
+// number. Rows hold only a few of them.
+size_t HeldIndices(const uint8_t* e, const uint8_t* d, const TRowWords& row,
+                   std::vector<size_t>& held) {
+    size_t count = 0;
+    if (row.Words == 0) {
+        for (size_t a = 0; a < row.Length; ++a) {
+            held[count] = a;
+            count += (e[a] | d[a]) != 0;
+        }
+        return count;
+    }
+    for (size_t k = 0; k < row.Words; ++k)
+        count += AddHeld(row.Word(e, k) | row.Word(d, k), 8 * k, held.data() + count);
+    return count + AddHeld(row.RestWord(e) | row.RestWord(d), 8 * row.Words, held.data() + count);
+}
+
 TPositionPtr CopyAt(const TIBDposition& source, float position) {
-    auto copy = std::make_unique<TIBDposition>(source.GroupIndex, position);
-    copy->Prob = source.Prob;
-    return copy;
+    return std::make_unique<TIBDposition>(source.GroupIndex, position, source);
 }
 
 // A new position at `position` between `lower` and `upper`: per individual and homolog the
-// bytes interpolated linearly, apportioned to exactly 240.
+// bytes interpolated linearly, apportioned to exactly 240 (ApportionTotal).
 TPositionPtr Interpolate(const TIBDposition& lower, const TIBDposition& upper, float position) {
-    auto result = std::make_unique<TIBDposition>(lower.GroupIndex, position);
+    // Rows that come out as the lower position's are left as copied.
+    auto result = std::make_unique<TIBDposition>(lower.GroupIndex, position, lower);
     const double t =
         (double(position) - lower.Position) / (double(upper.Position) - lower.Position);
     const size_t n = size_t(NALLELES);
     std::vector<float> shares(n);
-    std::vector<int> bytes(n);
+    std::vector<int> bytes(n), whole(n);
+    // The founder alleles held at either position; the others have share 0 and byte 0,
+    // as copied from the lower position. Rows hold only a few of them.
+    std::vector<size_t> held(n);
+    const TRowWords words(n);
     for (size_t row = 0; row < result->Prob.size(); row += n) {
         const uint8_t* e = lower.Prob.data() + row;
         const uint8_t* d = upper.Prob.data() + row;
@@ -33,15 +114,40 @@ TPositionPtr Interpolate(const TIBDposition& lower, const TIBDposition& upper, f
         // Equal rows that sum to 240 come out unchanged: each share is a byte / 240, which
         // rounds back to the byte, and the total needs no correction. Most rows of
         // neighbouring positions are equal, so this spares most of the apportioning.
-        if (std::equal(e, e + n, d) && std::accumulate(e, e + n, 0) == IBDProbScale) {
-            std::copy(e, e + n, out);
+        if (SameFullRow(e, d, words)) continue;
+        const size_t count = HeldIndices(e, d, words, held);
+        // ApportionTotal on the held founder alleles alone: zero shares add nothing to the
+        // sum (taken in the same order) and give 0.
+        float sum = 0;
+        for (size_t k = 0; k < count; ++k) {
+            const size_t a = held[k];
+            shares[a] = float((e[a] + (double(d[a]) - e[a]) * t) / IBDProbScale);
+            sum += shares[a];
+        }
+        if (!(sum > 0) || !std::isfinite(sum)) {
+            // All 0, as ApportionTotal gives.
+            for (size_t k = 0; k < count; ++k)
+                out[held[k]] = 0;
             continue;
         }
-        for (size_t a = 0; a < n; ++a)
-            shares[a] = float((e[a] + (double(d[a]) - e[a]) * t) / IBDProbScale);
-        ApportionTotal(shares, bytes, IBDProbScale);
-        for (size_t a = 0; a < n; ++a)
-            out[a] = uint8_t(bytes[a]);
+        int total = 0;
+        for (size_t k = 0; k < count; ++k) {
+            const size_t a = held[k];
+            bytes[a] = ApportionedPart(shares[a], sum, IBDProbScale);
+            total += bytes[a];
+        }
+        if (total != IBDProbScale) {
+            // The correction looks at the whole row.
+            std::fill(whole.begin(), whole.end(), 0);
+            for (size_t k = 0; k < count; ++k)
+                whole[held[k]] = bytes[held[k]];
+            AdjustToTotal(whole, IBDProbScale);
+            for (size_t a = 0; a < n; ++a)
+                out[a] = uint8_t(whole[a]);
+            continue;
+        }
+        for (size_t k = 0; k < count; ++k)
+            out[held[k]] = uint8_t(bytes[held[k]]);
     }
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/Exception.h"
+#include "platform/LineSink.h"
 
 #include <fstream>
 #include <istream>
@@ -38,10 +39,10 @@ TStringList LoadStringListFromFile(const std::string& path) {
 }
 
 bool SaveStringList(std::ostream& out, const TStringList& lines) {
+    TLineSink sink(out);
     for (const std::string& line : lines) {
-        out.write(line.data(), std::streamsize(line.size()));
-        out.write("\r\n", 2);
-        if (!out) return false;
+        sink.Line(line);
+        if (!sink.Good()) return false;
     }
     out.flush();
     return bool(out);

@@ -6,6 +6,7 @@
 #include "platform/StringList.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -89,6 +90,20 @@ TEST_F(BatchRunTest, SuccessfulRunWritesTheCountsBesideTheDataFile) {
     EXPECT_NE(ReadFileBytes(Work.File("sub/d.txt.log")).find("OK\r\n"), std::string::npos);
     EXPECT_EQ(FilesBelow(Work.Path()), (std::vector<std::string>{"sub/d.txt", "sub/d.txt.log"}))
         << "no Arbolux.log and no other file";
+}
+
+TEST_F(BatchRunTest, ALaterRunTakesTheMarkerDataFromTheCache) {
+    const std::string data =
+        Work.Write("m.txt", "A - -\nB A *SELF\nLINKAGEGROUP g\nMAP\nL1 0\n"
+                            "LOCUS L1\nALLELENAMES x y\nALLELES L1\nB x 2 y 0\n");
+    auto lastLine = [&] { return LoadStringListFromFile(Work.File("m.txt.log")).back(); };
+    ASSERT_EQ(Run({"/data=m.txt"}).ExitCode, 0);
+    EXPECT_EQ(lastLine(), "Marker data from cache: no");
+    TFileTime cacheTime;
+    ASSERT_TRUE(FileAge(Work.File("m.abd"), cacheTime));
+    ASSERT_TRUE(SetFileAge(data, cacheTime - std::chrono::hours(1)));
+    ASSERT_EQ(Run({"/data=m.txt"}).ExitCode, 0);
+    EXPECT_EQ(lastLine(), "Marker data from cache: yes");
 }
 
 TEST_F(BatchRunTest, FailedRunWritesTheReadersMessageToArboluxLogAndExitsNonZero) {

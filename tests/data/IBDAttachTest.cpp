@@ -1,8 +1,10 @@
 #include "data/IBDAttach.h"
 
+#include "data/Apportion.h"
 #include "data/MarkerTesting.h"
 
 #include <gtest/gtest.h>
+#include <random>
 
 namespace {
 
@@ -138,6 +140,57 @@ TEST_F(IBDAttachTest, EveryIndividualAndHomologIsInterpolatedOnItsOwn) {
     ASSERT_EQ(Positions(), (std::vector<float>{0, 5, 10}));
     EXPECT_EQ(LinkGrp[0]->IBDPos[1]->Prob,
               (std::vector<uint8_t>{120, 120, 0, 240, 180, 60, 120, 120}));
+}
+
+TEST_F(IBDAttachTest, InsertedRowsAreTheApportionedInterpolationOfTheirNeighbours) {
+    // Rows of every kind at every row width: equal rows (summing to 240 or not), rows that
+    // differ in a few founder alleles, dense rows, all-zero rows; a locus 30 % of the way.
+    for (const int alleles : {1, 3, 7, 8, 9, 16, 20, 33}) {
+        SCOPED_TRACE(alleles);
+        const size_t n = size_t(alleles), rows = 40 * 2;
+        std::mt19937 random{unsigned(alleles)};
+        auto next = [&](unsigned below) { return uint8_t(random() % below); };
+        std::vector<uint8_t> lower(rows * n), upper(rows * n);
+        for (size_t r = 0; r < rows; ++r) {
+            uint8_t* e = lower.data() + r * n;
+            uint8_t* d = upper.data() + r * n;
+            if (r % 5 == 0) { // one founder allele each, the same one now and then
+                e[next(unsigned(n))] = 240;
+                d[0] = 240;
+            } else if (r % 5 == 1) { // a few founder alleles
+                e[next(unsigned(n))] += 200;
+                e[next(unsigned(n))] += 40;
+                d[next(unsigned(n))] = 239;
+            } else if (r % 5 == 2) { // equal rows that do not sum to 240
+                for (size_t a = 0; a < n; ++a)
+                    e[a] = d[a] = next(9);
+            } else if (r % 5 == 3) { // dense rows
+                for (size_t a = 0; a < n; ++a) {
+                    e[a] = next(30);
+                    d[a] = next(30);
+                }
+            } // else all zero
+        }
+        SetUpGroup(40, 2, alleles, {0, 3, 10}, {{0, lower}, {10, upper}});
+        AttachLociToIBDPositions(0);
+        ASSERT_EQ(Positions(), (std::vector<float>{0, 3, 10}));
+
+        // Per row: the interpolated shares, apportioned to 240.
+        const double t = 0.3;
+        std::vector<uint8_t> expected;
+        std::vector<float> shares(n);
+        std::vector<int> bytes(n);
+        for (size_t r = 0; r < rows; ++r) {
+            for (size_t a = 0; a < n; ++a) {
+                const int e = lower[r * n + a], d = upper[r * n + a];
+                shares[a] = float((e + (double(d) - e) * t) / IBDProbScale);
+            }
+            ApportionTotal(shares, bytes, IBDProbScale);
+            for (int b : bytes)
+                expected.push_back(uint8_t(b));
+        }
+        EXPECT_EQ(LinkGrp[0]->IBDPos[1]->Prob, expected);
+    }
 }
 
 TEST_F(IBDAttachTest, NothingToAttach) {

@@ -66,7 +66,8 @@ std::string NonEmptyWord(TInTextfile& f, const char* message) {
 }
 
 // Reads the header keys; returns the first word that is none, upper-cased.
-std::string ReadHeaderKeys(TInTextfile& f) {
+std::string ReadHeaderKeys(TDataFileRead& read) {
+    TInTextfile& f = *read.File;
     for (;;) {
         f.SkipBlanksAndComments();
         const std::string key = UpperCase(f.NextWordView());
@@ -91,6 +92,13 @@ std::string ReadHeaderKeys(TInTextfile& f) {
         } else {
             NALLELES = StrToInt(f.NextWordView());
             if (NALLELES < 0) throw Exception("NALLELES<0");
+            // Every founder allele takes a name on each FOUNDERALLELES line or a value on each
+            // IBD line, at least a character and a separator; the founder-allele tables made
+            // for NALLELES must not outgrow what the file can describe.
+            if (uint64_t(NALLELES) > read.DataFileSize / 2)
+                throw Exception("NALLELES=" + IntToStr(NALLELES) +
+                                " is more founder alleles than a file of " +
+                                IntToStr(int64_t(read.DataFileSize)) + " bytes can describe");
         }
     }
 }
@@ -198,13 +206,15 @@ void ReadSections(TDataFileRead& read) {
     const std::string& path = read.Path;
     if (!FileExists(path)) throw Exception("File " + path + " not found");
     if (!FileAge(path, read.DataFileTime)) read.DataFileTime = FileTimeNow();
+    // A size that cannot be taken limits nothing.
+    if (!FileSize(path, read.DataFileSize)) read.DataFileSize = UINT64_MAX;
     bool failed = true;
     read.File = std::make_unique<TInTextfile>(path, failed);
     if (failed) throw Exception("Cannot open file " + path);
     TInTextfile& f = *read.File;
     ResetFileSettings(path);
 
-    const std::string word = ReadHeaderKeys(f);
+    const std::string word = ReadHeaderKeys(read);
     if (word == "PEDIGREE") {
         f.ReadLine();
     } else if (NALLELES == 0) {

@@ -23,8 +23,9 @@ struct TDataFileRead {
     /// could not be taken); the marker cache is valid when it is at least as new.
     TFileTime DataFileTime{};
     /// The data file's size in bytes, taken before reading. Counts in the file that the rest
-    /// of it could not back are refused against it before anything is allocated for them.
-    uint64_t DataFileSize = 0;
+    /// of it could not back are refused against it before anything is allocated for them;
+    /// the largest value when the size is not known.
+    uint64_t DataFileSize = UINT64_MAX;
     /// The probability bytes of the IBD positions created from IBDPOSITIONS lists so far.
     uint64_t IBDProbBytes = 0;
     /// Scratch values of one IBD probability line, NALLELES of them.

@@ -66,8 +66,7 @@ std::string NonEmptyWord(TInTextfile& f, const char* message) {
 }
 
 // Reads the header keys; returns the first word that is none, upper-cased.
-std::string ReadHeaderKeys(TDataFileRead& read) {
-    TInTextfile& f = *read.File;
+std::string ReadHeaderKeys(TInTextfile& f) {
     for (;;) {
         f.SkipBlanksAndComments();
         const std::string key = UpperCase(f.NextWordView());
@@ -92,15 +91,18 @@ std::string ReadHeaderKeys(TDataFileRead& read) {
         } else {
             NALLELES = StrToInt(f.NextWordView());
             if (NALLELES < 0) throw Exception("NALLELES<0");
-            // Every founder allele takes a name on each FOUNDERALLELES line or a value on each
-            // IBD line, at least a character and a separator; the founder-allele tables made
-            // for NALLELES must not outgrow what the file can describe.
-            if (uint64_t(NALLELES) > read.DataFileSize / 2)
-                throw Exception("NALLELES=" + IntToStr(NALLELES) +
-                                " is more founder alleles than a file of " +
-                                IntToStr(int64_t(read.DataFileSize)) + " bytes can describe");
         }
     }
+}
+
+// Every founder allele takes a name on each FOUNDERALLELES line or a value on each IBD line,
+// at least a character and a separator; the founder-allele tables made for NALLELES must not
+// outgrow what the file can describe.
+void CheckFounderAlleleCount(const TDataFileRead& read) {
+    if (uint64_t(NALLELES) > read.DataFileSize / 2)
+        throw Exception("NALLELES=" + IntToStr(NALLELES) +
+                        " is more founder alleles than a file of " +
+                        IntToStr(int64_t(read.DataFileSize)) + " bytes can describe");
 }
 
 // From column 1 of the current line, the next word across empty and comment lines.
@@ -214,7 +216,7 @@ void ReadSections(TDataFileRead& read) {
     TInTextfile& f = *read.File;
     ResetFileSettings(path);
 
-    const std::string word = ReadHeaderKeys(read);
+    const std::string word = ReadHeaderKeys(f);
     if (word == "PEDIGREE") {
         f.ReadLine();
     } else if (NALLELES == 0) {
@@ -247,6 +249,7 @@ void ReadSections(TDataFileRead& read) {
 
     CheckMarkerSectionStart(keyword, f.Line);
     ReadMarkerData(read);
+    CheckFounderAlleleCount(read);
     // The origins are searched with an even ploidy only; otherwise no founder allele has one.
     if (NALLELES > 0 && Ploidy % 2 == 0)
         FindFounderAlleleOrigins(read);

@@ -49,8 +49,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const TDataAndCache input = SplitDataAndCache(InputText(data, size));
-    WriteDataFile(input.Data, 10);
-    const TReadOutcome reference = ReadAndCheck(std::nullopt);
+    const TReadOutcome reference = WriteAndRead(input.Data, 10);
     const std::string damaged = Damage(CacheBytes().value_or(""), input.Cache);
     WriteCache(damaged, 5);
     const TReadOutcome second = ReadAndCheck(damaged);

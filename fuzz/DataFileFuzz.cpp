@@ -10,8 +10,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    WriteDataFile(InputText(data, size), 10);
-    const TReadOutcome text = ReadAndCheck(std::nullopt);
+    const TReadOutcome text = WriteAndRead(InputText(data, size), 10);
     const std::optional<std::string> cache = CacheBytes();
     if (!text.Succeeded || !cache) return 0;
     const TReadOutcome cached = ReadAndCheck(cache);

@@ -25,10 +25,10 @@ void RequireNewCache(const std::string& bytes) {
     const uint64_t rowBytes = uint64_t(IndivCount()) * uint64_t(Ploidy);
     const uint64_t markers = TMarkerCache::HeaderSize + 2 * rowBytes * uint64_t(LocusCount);
     const uint64_t position = rowBytes * uint64_t(NALLELES);
-    Require(bytes.size() >= markers && bytes.size() <= TMarkerCache::ExpectedSize() &&
-                (position == 0 ? bytes.size() == markers
-                               : (bytes.size() - markers) % position == 0),
-            "a cache of the wrong size");
+    Require(
+        bytes.size() >= markers && bytes.size() <= TMarkerCache::ExpectedSize() &&
+            (position == 0 ? bytes.size() == markers : (bytes.size() - markers) % position == 0),
+        "a cache of the wrong size");
     int16_t version = 0;
     std::memcpy(&version, bytes.data(), sizeof version);
     Require(version == TMarkerCache::Version, "a cache of another version");
@@ -55,6 +55,11 @@ void WriteDataFile(std::string_view bytes, int secondsAgo) {
 void WriteCache(std::string_view bytes, int secondsAfterData) {
     WriteFileBytes(CachePath(), bytes);
     SetFileAge(CachePath(), DataFileTime() + std::chrono::seconds(secondsAfterData));
+}
+
+TReadOutcome WriteAndRead(std::string_view bytes, int secondsAgo) {
+    WriteDataFile(bytes, secondsAgo);
+    return ReadAndCheck(std::nullopt);
 }
 
 std::optional<std::string> CacheBytes() {

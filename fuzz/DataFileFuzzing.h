@@ -36,6 +36,9 @@ void WriteCache(std::string_view bytes, int secondsAfterData);
 /// the data set's size and header; without groups the cache as it was.
 TReadOutcome ReadAndCheck(const std::optional<std::string>& cacheBefore);
 
+/// WriteDataFile, then ReadAndCheck without a cache beside it.
+TReadOutcome WriteAndRead(std::string_view bytes, int secondsAgo);
+
 /// The cache's bytes, or nothing when there is no cache file.
 std::optional<std::string> CacheBytes();
 

@@ -6,6 +6,7 @@
 
 namespace {
 
+// The marker text of the pedigree and the linkage groups.
 const char* const SampleText = R"(POPULATION = Sample
 NALLELES = 4
 PEDIGREE
@@ -56,28 +57,11 @@ D g h
 ALLELES M5
 E i j
 
-IBDPOSITION 0
-A 1 0 0 0  0 1 0 0
-B 0 0 1 0  0 0 0 1
-C 1 0 0 0  0 0 1 0
-D 1 0 0 0  1 0 0 0
-E 0 0 1 0  1 0 0 0
-"Q R" 1 1 1 1  1 1 1 1
-IBDPOSITION 20
-A 1 0 0 0  0 1 0 0
-B 0 0 1 0  0 0 0 1
-C 0 1 0 0  0 0 0 1
-D 1 0 0 0  0 1 0 0
-E 0 0 0 1  1 0 0 0
-"Q R" 1 1 1 1  1 1 1 1
-IBDPOSITION 0
-A 1 0 0 0  0 1 0 0
-B 0 0 1 0  0 0 0 1
-C 1 0 0 0  0 0 1 0
-D 1 0 0 0  1 0 0 0
-E 0 0 1 0  1 0 0 0
-"Q R" 1 1 1 1  1 1 1 1
-IBDPOSITION 5
+)";
+
+// The IBDPOSITION block of `position`: the same probabilities at every position.
+std::string IBDBlock(const char* position) {
+    return std::string("IBDPOSITION ") + position + R"(
 A 1 0 0 0  0 1 0 0
 B 0 0 1 0  0 0 0 1
 C 1 0 0 0  0 0 1 0
@@ -85,12 +69,16 @@ D 1 0 0 0  1 0 0 0
 E 0 0 1 0  1 0 0 0
 "Q R" 1 1 1 1  1 1 1 1
 )";
+}
 
 } // namespace
 
 void LoadSampleDataSet() {
     const std::string path = FuzzDir() + "sample.txt";
-    WriteFileBytes(path, SampleText);
+    std::string text = SampleText;
+    for (const char* position : {"0", "20", "0", "5"})
+        text += IBDBlock(position);
+    WriteFileBytes(path, text);
     ClearData();
     Require(ReadDataFile(path), "the sample data set does not read");
     Require(ColorCodeCount == 3 && NALLELES == 4 && TraitCount() == 4 && LinkGrpCount() == 2,

@@ -23,9 +23,9 @@ TViewPop* Base = nullptr;
 TViewPop* Sub = nullptr;
 
 bool SameLine(const TSelScriptLine& a, const TSelScriptLine& b) {
-    return a.N == b.N && a.Inds == b.Inds && a.BaseInd == b.BaseInd &&
-           a.Ancestors == b.Ancestors && a.Progeny == b.Progeny && a.Line == b.Line &&
-           a.Select == b.Select && a.Sibs == b.Sibs && a.ProgParents == b.ProgParents;
+    return a.N == b.N && a.Inds == b.Inds && a.BaseInd == b.BaseInd && a.Ancestors == b.Ancestors &&
+           a.Progeny == b.Progeny && a.Line == b.Line && a.Select == b.Select && a.Sibs == b.Sibs &&
+           a.ProgParents == b.ProgParents;
 }
 
 bool IsDefault(const TSelScriptLine& line) {

@@ -13,8 +13,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const TDataAndCache input = SplitDataAndCache(InputText(data, size));
-    WriteDataFile(input.Data, 0);
-    const TReadOutcome reference = ReadAndCheck(std::nullopt);
+    const TReadOutcome reference = WriteAndRead(input.Data, 0);
     DeleteFile(CachePath());
     WriteCache(input.Cache, -10);
     const TReadOutcome stale = ReadAndCheck(std::string(input.Cache));

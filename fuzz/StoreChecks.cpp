@@ -55,8 +55,7 @@ void RequireTraits() {
         default:
             Require(false, "a trait of no type");
         }
-        Require(d.MinIndiv >= -1 && d.MinIndiv < int(n) && d.MaxIndiv >= -1 &&
-                    d.MaxIndiv < int(n),
+        Require(d.MinIndiv >= -1 && d.MinIndiv < int(n) && d.MaxIndiv >= -1 && d.MaxIndiv < int(n),
                 "an extreme value at no individual");
     }
 }

@@ -39,7 +39,8 @@ void RequireSoundOptions(const TViewOptions& o) {
     if (o.IndivContents == icIBDprob || o.IndivContents == icIBDall)
         Require(NALLELES > 0 && o.LG >= 0, "an IBD mode without IBD data");
     if (!o.IBDmrkSel.empty())
-        Require(o.LG >= 0 && !o.AllIBDmrk && int(o.IBDmrkSel.size()) == LinkGrp[size_t(o.LG)]->nLoci(),
+        Require(o.LG >= 0 && !o.AllIBDmrk &&
+                    int(o.IBDmrkSel.size()) == LinkGrp[size_t(o.LG)]->nLoci(),
                 "IBD markers chosen without their group");
     Require(int(o.IBDColors.size()) == NALLELES, "IBD colours of the wrong number");
     Require(int(o.InfoTraits.size()) == TraitCount(), "info traits of the wrong number");

@@ -57,15 +57,16 @@ size_t MarkerArraySize(int64_t a, int64_t b, int64_t c) {
 
 TLocus::TLocus(int32_t indexInGroup, int32_t groupIndex, std::string name, float position)
     : Booking(2 * uint64_t(MarkerArraySize(IndivCount(), Ploidy))),
-      Alleles(Booking.Size() / 2, UnknownAllele), ColorCodes(Alleles.size(), 0), IndexInGroup(indexInGroup), GroupIndex(groupIndex),
-      Name(std::move(name)), Position(position), RowLength(Ploidy) {}
+      Alleles(Booking.Size() / 2, UnknownAllele), ColorCodes(Alleles.size(), 0),
+      IndexInGroup(indexInGroup), GroupIndex(groupIndex), Name(std::move(name)), Position(position),
+      RowLength(Ploidy) {}
 
 size_t TLocus::Offset(int i, int h) const { return size_t(i) * size_t(RowLength) + size_t(h); }
 
 TIBDposition::TIBDposition(int32_t groupIndex, float position)
     : Booking(MarkerArraySize(IndivCount(), Ploidy, NALLELES)), Prob(Booking.Size(), 0),
-      GroupIndex(groupIndex),
-      Position(position), PloidyAtCreation(Ploidy), AllelesAtCreation(NALLELES) {}
+      GroupIndex(groupIndex), Position(position), PloidyAtCreation(Ploidy),
+      AllelesAtCreation(NALLELES) {}
 
 TIBDposition::TIBDposition(int32_t groupIndex, float position, const TIBDposition& source)
     : Booking(source.Prob.size()), Prob(source.Prob), GroupIndex(groupIndex), Position(position),

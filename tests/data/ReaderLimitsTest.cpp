@@ -107,8 +107,8 @@ TEST_F(ReaderLimitsTest, AllelesLinesAreCountedWithinTheLineWhateverThePloidy) {
 TEST_F(ReaderLimitsTest, TraitValuesAreTakenOnlyAsTheLinesHoldThem) {
     // 2000 trait columns and 2000 individuals without values: 64 MB if a value were made for
     // every column and individual before the lines are read.
-    const std::string content = "Name Parent1 Parent2" + Repeated(" t", 2000, "") + "\n" +
-                                Repeated("i", 2000, " - -\n");
+    const std::string content =
+        "Name Parent1 Parent2" + Repeated(" t", 2000, "") + "\n" + Repeated("i", 2000, " - -\n");
     EXPECT_EQ(ReadUnderCeiling(content, 16 * MiB), "not enough data at individual i0");
 }
 

@@ -22,6 +22,16 @@ void AdjustToTotal(std::span<int> values, int total) {
     thread_local std::vector<int> p, candidates;
     while (sum != total) {
         const bool raise = sum < total;
+        if (sum - total == 1 || total - sum == 1) {
+            // One unit goes to, or comes from, the first entry of the order below: the
+            // largest value, the latest of equal ones. A largest value of 0 cannot give.
+            int best = count - 1;
+            for (int i = count - 2; i >= 0; --i)
+                if (values[size_t(i)] > values[size_t(best)]) best = i;
+            if (raise) ++values[size_t(best)];
+            else if (values[size_t(best)] > 0) --values[size_t(best)];
+            return;
+        }
         // The indices largest value first, by a selection sort that brings, among equal
         // values, the one standing latest forward. Only its leading part is needed: the
         // candidates are the entries within one of the largest value; when lowering, only

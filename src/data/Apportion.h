@@ -13,7 +13,8 @@ void ApportionTotal(std::span<const float> shares, std::span<int> result, int to
 inline int ApportionedPart(float share, float sum, int total) {
     // A zero share is 0: IBD rows hold mostly zeros, which need no division.
     if (share == 0) return 0;
-    const double part = double(share) / double(sum);
+    // Shares of a row that sums to one (most interpolated IBD rows) need no division.
+    const double part = sum == 1.0f ? double(share) : double(share) / double(sum);
     int r = int(part * total + 0.5);
     if (r == 0 && part > 0.25 / total) r = 1;
     return r;

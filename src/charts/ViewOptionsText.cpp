@@ -429,7 +429,9 @@ void ReadViewOptions(TViewOptions& o, const TStringList& lines, int alleleCount,
     o.LG = LastIndexNamed(LinkGrp, in.Text("LG"),
                           [](const auto& grp) -> const std::string& { return grp->Name; });
     in.ReadInt("ProbBig", o.ProbBig, 0, MaxProbBig);
-    in.ReadInt("ProbSmall", o.ProbSmall, 0, o.ProbBig);
+    in.ReadInt("ProbSmall", o.ProbSmall);
+    // The italic threshold is at most the bold one, also when only the bold one is given.
+    o.ProbSmall = std::clamp(o.ProbSmall, 0, o.ProbBig);
     if ((NALLELES < 1 || o.LG < 0) && IsIBDMode(o.IndivContents)) {
         o.IndivContents = icNone;
         o.LG = -1;

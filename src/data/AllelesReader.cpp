@@ -9,6 +9,8 @@
 #include "platform/NumberText.h"
 #include "platform/Text.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int32_t MaxColorCode = 254;
@@ -97,7 +99,9 @@ void ReadAllelesLine(int col, std::string_view line, int g, int i, int k,
     // One pass over the line: the items, counted up to one more than the most allowed;
     // on the stack (left uninitialised) for the usual ploidies.
     constexpr size_t StackItems = 17;
-    const size_t limit = 2 * size_t(Ploidy) + 1;
+    // No line holds more items than half its length, rounded up: the count is exact below
+    // that, whatever Ploidy claims, so nothing beyond the line is allocated.
+    const size_t limit = std::min(2 * size_t(Ploidy) + 1, line.size() / 2 + 2);
     TItem stackItems[StackItems];
     std::vector<TItem> heapItems(limit > StackItems ? limit : 0);
     TItem* items = limit > StackItems ? heapItems.data() : stackItems;

@@ -22,6 +22,12 @@ struct TDataFileRead {
     /// The data file's modification time, taken before reading (the current time when it
     /// could not be taken); the marker cache is valid when it is at least as new.
     TFileTime DataFileTime{};
+    /// The data file's size in bytes, taken before reading. Counts in the file that the rest
+    /// of it could not back are refused against it before anything is allocated for them;
+    /// the largest value when the size is not known.
+    uint64_t DataFileSize = UINT64_MAX;
+    /// The probability bytes of the IBD positions created from IBDPOSITIONS lists so far.
+    uint64_t IBDProbBytes = 0;
     /// Scratch values of one IBD probability line, NALLELES of them.
     std::vector<double> IBDLineValues;
     /// True until the first linkage group, respectively the first LOCUS block of the file,

@@ -95,6 +95,16 @@ std::string ReadHeaderKeys(TInTextfile& f) {
     }
 }
 
+// Every founder allele takes a name on each FOUNDERALLELES line or a value on each IBD line,
+// at least a character and a separator; the founder-allele tables made for NALLELES must not
+// outgrow what the file can describe.
+void CheckFounderAlleleCount(const TDataFileRead& read) {
+    if (uint64_t(NALLELES) > read.DataFileSize / 2)
+        throw Exception("NALLELES=" + IntToStr(NALLELES) +
+                        " is more founder alleles than a file of " +
+                        IntToStr(int64_t(read.DataFileSize)) + " bytes can describe");
+}
+
 // From column 1 of the current line, the next word across empty and comment lines.
 std::string NextKeyword(TInTextfile& f) {
     return std::string(f.LineStartWord());
@@ -198,6 +208,8 @@ void ReadSections(TDataFileRead& read) {
     const std::string& path = read.Path;
     if (!FileExists(path)) throw Exception("File " + path + " not found");
     if (!FileAge(path, read.DataFileTime)) read.DataFileTime = FileTimeNow();
+    // A size that cannot be taken limits nothing.
+    if (!FileSize(path, read.DataFileSize)) read.DataFileSize = UINT64_MAX;
     bool failed = true;
     read.File = std::make_unique<TInTextfile>(path, failed);
     if (failed) throw Exception("Cannot open file " + path);
@@ -237,6 +249,7 @@ void ReadSections(TDataFileRead& read) {
 
     CheckMarkerSectionStart(keyword, f.Line);
     ReadMarkerData(read);
+    CheckFounderAlleleCount(read);
     // The origins are searched with an even ploidy only; otherwise no founder allele has one.
     if (NALLELES > 0 && Ploidy % 2 == 0)
         FindFounderAlleleOrigins(read);

@@ -2,12 +2,42 @@
 
 #include "data/DataStore.h"
 #include "platform/Exception.h"
+#include "platform/Memory.h"
 #include "platform/NumberText.h"
 
 namespace {
 // Marker arrays beyond this many bytes are refused rather than attempted.
 constexpr uint64_t MaxMarkerArrayBytes = uint64_t(1) << 40;
+
+uint64_t MarkerLimit = 0; // 0: half of the physical memory
+uint64_t MarkerBytesInUse = 0;
 } // namespace
+
+uint64_t MarkerMemoryLimit() {
+    if (MarkerLimit > 0) return MarkerLimit;
+    const uint64_t physical = PhysicalMemoryBytes();
+    return physical > 0 ? physical / 2 : MaxMarkerArrayBytes;
+}
+
+void SetMarkerMemoryLimit(uint64_t bytes) {
+    MarkerLimit = bytes;
+}
+
+uint64_t MarkerMemoryInUse() {
+    return MarkerBytesInUse;
+}
+
+TMarkerBytes::TMarkerBytes(uint64_t bytes) : Bytes(bytes) {
+    const uint64_t limit = MarkerMemoryLimit();
+    if (bytes > limit || MarkerBytesInUse > limit - bytes)
+        throw Exception("Marker data too large: the loci and IBD positions need more than " +
+                        IntToStr(int64_t(limit)) + " bytes, more than this computer can hold");
+    MarkerBytesInUse += bytes;
+}
+
+TMarkerBytes::~TMarkerBytes() {
+    MarkerBytesInUse -= Bytes;
+}
 
 size_t MarkerArraySize(int64_t a, int64_t b, int64_t c) {
     auto tooLarge = [&] {
@@ -26,18 +56,20 @@ size_t MarkerArraySize(int64_t a, int64_t b, int64_t c) {
 }
 
 TLocus::TLocus(int32_t indexInGroup, int32_t groupIndex, std::string name, float position)
-    : Alleles(MarkerArraySize(IndivCount(), Ploidy), UnknownAllele),
-      ColorCodes(Alleles.size(), 0), IndexInGroup(indexInGroup), GroupIndex(groupIndex),
-      Name(std::move(name)), Position(position), RowLength(Ploidy) {}
+    : Booking(2 * uint64_t(MarkerArraySize(IndivCount(), Ploidy))),
+      Alleles(Booking.Size() / 2, UnknownAllele), ColorCodes(Alleles.size(), 0),
+      IndexInGroup(indexInGroup), GroupIndex(groupIndex), Name(std::move(name)), Position(position),
+      RowLength(Ploidy) {}
 
 size_t TLocus::Offset(int i, int h) const { return size_t(i) * size_t(RowLength) + size_t(h); }
 
 TIBDposition::TIBDposition(int32_t groupIndex, float position)
-    : Prob(MarkerArraySize(IndivCount(), Ploidy, NALLELES), 0), GroupIndex(groupIndex),
-      Position(position), PloidyAtCreation(Ploidy), AllelesAtCreation(NALLELES) {}
+    : Booking(MarkerArraySize(IndivCount(), Ploidy, NALLELES)), Prob(Booking.Size(), 0),
+      GroupIndex(groupIndex), Position(position), PloidyAtCreation(Ploidy),
+      AllelesAtCreation(NALLELES) {}
 
 TIBDposition::TIBDposition(int32_t groupIndex, float position, const TIBDposition& source)
-    : Prob(source.Prob), GroupIndex(groupIndex), Position(position),
+    : Booking(source.Prob.size()), Prob(source.Prob), GroupIndex(groupIndex), Position(position),
       PloidyAtCreation(source.PloidyAtCreation), AllelesAtCreation(source.AllelesAtCreation) {}
 
 size_t TIBDposition::Offset(int i, int h, int a) const {

@@ -46,6 +46,34 @@ constexpr int MaxAlleleNames = 128;
 /// IBD probability bytes: 240 stands for probability 1.
 constexpr int IBDProbScale = 240;
 
+/// Most bytes that the marker arrays of all loci and IBD positions in existence may take
+/// together: half of the machine's physical memory (1 TiB when that cannot be found out).
+/// A data file whose marker data need more cannot be held beside everything else; it is
+/// refused before the array that would pass the limit is allocated.
+uint64_t MarkerMemoryLimit();
+/// Replaces the limit; 0 restores the default. Tests and fuzz targets use a small one.
+void SetMarkerMemoryLimit(uint64_t bytes);
+/// The bytes that the marker arrays in existence take.
+uint64_t MarkerMemoryInUse();
+
+/// The bytes of one marker array, booked against MarkerMemoryLimit for as long as the
+/// object exists. The first member of the classes that own marker arrays, so that the
+/// booking comes before the allocation.
+class TMarkerBytes {
+public:
+    /// Books `bytes`. Raises Exception "Marker data too large: ..." when the marker arrays
+    /// would then take more than MarkerMemoryLimit.
+    explicit TMarkerBytes(uint64_t bytes);
+    ~TMarkerBytes();
+    TMarkerBytes(const TMarkerBytes&) = delete;
+    TMarkerBytes& operator=(const TMarkerBytes&) = delete;
+
+    size_t Size() const { return size_t(Bytes); }
+
+private:
+    uint64_t Bytes;
+};
+
 /// One individual of the data set, an element of Indiv.
 class TIndiv : public TPedObject {
 public:
@@ -137,6 +165,8 @@ public:
     uint8_t* AlleleRow(int i) { return Alleles.data() + Offset(i, 0); }
     uint8_t* ColorRow(int i) { return ColorCodes.data() + Offset(i, 0); }
 
+    /// The allele and colour-code bytes, booked before they are allocated.
+    TMarkerBytes Booking;
     /// Allele code of (individual, homolog): 255 unknown, 254 null homozygote, 253 confirmed
     /// null, else an index into AlleleNames. All 255 at construction.
     std::vector<uint8_t> Alleles;
@@ -170,6 +200,8 @@ public:
     /// The Ploidy x NALLELES bytes of individual i.
     uint8_t* ProbRow(int i) { return Prob.data() + Offset(i, 0, 0); }
 
+    /// The probability bytes, booked before they are allocated.
+    TMarkerBytes Booking;
     /// Probability (0..240 for 0..1) that homolog h of individual i carries founder
     /// allele a; all 0 at construction.
     std::vector<uint8_t> Prob;

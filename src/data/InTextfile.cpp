@@ -2,10 +2,14 @@
 
 #include "data/Tokenizer.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
 
+// The buffer starts small and doubles up to ChunkSize, so that reading a small file costs no
+// large allocation.
+constexpr size_t FirstChunkSize = 1 << 12;
 constexpr size_t ChunkSize = 1 << 20;
 
 // The offset of the first NUL among the n bytes at p, or n. Eight bytes at a time: this
@@ -38,7 +42,8 @@ TInTextfile::~TInTextfile() {
 
 bool TInTextfile::Fill() {
     if (Failed) return false;
-    if (Buffer.size() != ChunkSize) Buffer.resize(ChunkSize);
+    if (Buffer.size() < ChunkSize)
+        Buffer.resize(Buffer.empty() ? FirstChunkSize : std::min(2 * Buffer.size(), ChunkSize));
     BufferStart += int64_t(BufferLen);
     BufferPos = 0;
     Stream.read(Buffer.data(), std::streamsize(Buffer.size()));

@@ -34,9 +34,23 @@ void ShowGroupProgress(const TLinkGrp& group) {
     host->SetProgressBarVisible(false);
 }
 
+// Books the probability bytes of one more IBD position against the data file's size. Each
+// byte stands for a value on a line of an IBDPOSITION block: at least a character and a
+// separator of the file. Raises before the position is created when the file is too short
+// to hold the values of all positions listed so far.
+void BookIBDPosition(TDataFileRead& read, const TLinkGrp& group) {
+    const uint64_t bytes = MarkerArraySize(IndivCount(), Ploidy, NALLELES);
+    if (bytes > read.DataFileSize / 2 || read.IBDProbBytes > read.DataFileSize / 2 - bytes)
+        throw Exception("Too many IBDPOSITIONS in linkage group " + group.Name +
+                        ": their probabilities cannot all be in a file of " +
+                        IntToStr(int64_t(read.DataFileSize)) + " bytes");
+    read.IBDProbBytes += bytes;
+}
+
 // The IBDPOSITIONS list from the cursor to the end of the line or a ";" comment; then the
 // cursor moves to the next token from the next line on.
-void ReadIBDPositionList(TInTextfile& f, TLinkGrp& group) {
+void ReadIBDPositionList(TDataFileRead& read, TLinkGrp& group) {
+    TInTextfile& f = *read.File;
     std::string_view word;
     while (ScanListWord(f.Col, f.Line, word)) {
         float position;
@@ -45,6 +59,7 @@ void ReadIBDPositionList(TInTextfile& f, TLinkGrp& group) {
         if (!group.IBDPos.empty() && group.IBDPos.back()->Position >= position)
             throw Exception("IBDPOSITIONS of linkage group " + group.Name +
                             " not in ascending order");
+        BookIBDPosition(read, group);
         group.IBDPos.push_back(std::make_unique<TIBDposition>(group.Index, position));
     }
     f.ReadLine();
@@ -141,7 +156,7 @@ void ReadLinkageGroup(TDataFileRead& read) {
     if (NALLELES == 0)
         throw Exception("IBDPOSITIONS statement found in linkage group " + group.Name +
                         " but NALLELES=0");
-    ReadIBDPositionList(f, group);
+    ReadIBDPositionList(read, group);
 }
 
 void ReadMap(TInTextfile& f, int g) {

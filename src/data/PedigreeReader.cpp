@@ -116,8 +116,9 @@ void ShowPedigreeProgress(int individuals) {
 std::vector<std::vector<std::string_view>> BuildIndividuals(const TStringList& sorted) {
     THost* host = WindowHost();
     NameWidth = host ? host->ListTextWidth(UnknownSymbols[0]) : BatchNameWidth;
-    std::vector<std::vector<std::string_view>> values(size_t(TraitCount()),
-                                                      std::vector<std::string_view>(sorted.size()));
+    // Grown line by line: a header of many trait columns allocates only for the values that
+    // the lines hold.
+    std::vector<std::vector<std::string_view>> values(IndivDatum.size());
     TPedigreeBuilder builder;
     for (size_t v = 0; v < sorted.size(); ++v) {
         const std::string& line = sorted[v];
@@ -130,7 +131,7 @@ std::vector<std::vector<std::string_view>> BuildIndividuals(const TStringList& s
         for (auto& column : values) {
             std::string_view value = ScanItem(pos, line);
             if (value.empty()) throw Exception("not enough data at individual " + name);
-            column[v] = value;
+            column.push_back(value);
         }
         std::string_view extra = ScanItem(pos, line);
         if (!extra.empty() && extra[0] != ';')

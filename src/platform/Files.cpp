@@ -74,6 +74,14 @@ bool FileAge(const std::string& path, TFileTime& time) {
     return true;
 }
 
+bool FileSize(const std::string& path, uint64_t& size) {
+    std::error_code ec;
+    const uintmax_t bytes = fs::file_size(path, ec);
+    if (ec) return false;
+    size = uint64_t(bytes);
+    return true;
+}
+
 TFileTime FileTimeNow() { return TFileTime::clock::now(); }
 
 bool SetFileAge(const std::string& path, TFileTime time) {

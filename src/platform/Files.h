@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -45,6 +46,9 @@ using TFileTime = std::filesystem::file_time_type;
 
 /// Reads the file's modification time; false when the file cannot be examined.
 bool FileAge(const std::string& path, TFileTime& time);
+
+/// Reads the size in bytes of a regular file; false when it cannot be examined.
+bool FileSize(const std::string& path, uint64_t& size);
 
 /// The current time on the clock of file modification times.
 TFileTime FileTimeNow();

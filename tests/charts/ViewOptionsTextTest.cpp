@@ -558,6 +558,7 @@ TEST_F(ViewOptionsReadTest, ValuesAreClampedToTheRangesOfTheOptionsDialog) {
          "9000"},
         {"italic threshold above the default bold", {"ProbSmall=9500"}, OPTION(ProbSmall), "9000"},
         {"italic threshold below", {"ProbSmall=-1"}, OPTION(ProbSmall), "0"},
+        {"default italic threshold above a lower bold", {"ProbBig=100"}, OPTION(ProbSmall), "100"},
         {"name font size", {"INameFontSize=0"}, OPTION(INameFont.Size), "1"},
         {"allele font size", {"AlleleFontSize=-7"}, OPTION(AlleleFont.Size), "1"},
         {"large font size", {"AlleleFontSize=72"}, OPTION(AlleleFont.Size), "72"},

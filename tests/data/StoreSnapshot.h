@@ -49,6 +49,7 @@ struct TStoreSnapshot {
     std::vector<IBDPosition> Positions;
     std::vector<int32_t> FounderIndiv, FounderHomolog, FounderOrder;
     std::vector<std::string> SortedLoci;
+    bool operator==(const TStoreSnapshot&) const = default;
 };
 
 /// The store as it is now. With `mapDecimals` >= 0 map positions are rounded to that many
@@ -59,5 +60,6 @@ TStoreSnapshot TakeSnapshot(int mapDecimals = -1);
 /// alleles, IBD positions or founder-allele origins, and no linkage groups without loci.
 TStoreSnapshot WithoutIBD(TStoreSnapshot snapshot);
 
-/// Compares two snapshots field by field, naming the first fields that differ.
+/// Compares two snapshots field by field, naming the first fields that differ (a GoogleTest
+/// check; the rest of this header needs no test framework).
 void ExpectSameStore(const TStoreSnapshot& expected, const TStoreSnapshot& actual);

@@ -8,7 +8,8 @@ namespace {
 
 int64_t Sum(std::span<const int> values) {
     int64_t s = 0;
-    for (int v : values) s += v;
+    for (int v : values)
+        s += v;
     return s;
 }
 
@@ -28,8 +29,10 @@ void AdjustToTotal(std::span<int> values, int total) {
             int best = count - 1;
             for (int i = count - 2; i >= 0; --i)
                 if (values[size_t(i)] > values[size_t(best)]) best = i;
-            if (raise) ++values[size_t(best)];
-            else if (values[size_t(best)] > 0) --values[size_t(best)];
+            if (raise)
+                ++values[size_t(best)];
+            else if (values[size_t(best)] > 0)
+                --values[size_t(best)];
             return;
         }
         // The indices largest value first, by a selection sort that brings, among equal
@@ -74,10 +77,12 @@ void AdjustToTotal(std::span<int> values, int total) {
 void ApportionTotal(std::span<const float> shares, std::span<int> result, int total) {
     const size_t count = shares.size() < result.size() ? shares.size() : result.size();
     float sum = 0;
-    for (size_t k = 0; k < count; ++k) sum += shares[k];
+    for (size_t k = 0; k < count; ++k)
+        sum += shares[k];
     if (count == 0) return;
     if (!(sum > 0) || !std::isfinite(sum) || total < 1) {
-        for (size_t k = 0; k < count; ++k) result[k] = 0;
+        for (size_t k = 0; k < count; ++k)
+            result[k] = 0;
         return;
     }
     for (size_t k = 0; k < count; ++k)

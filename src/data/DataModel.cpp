@@ -61,7 +61,9 @@ TLocus::TLocus(int32_t indexInGroup, int32_t groupIndex, std::string name, float
       IndexInGroup(indexInGroup), GroupIndex(groupIndex), Name(std::move(name)), Position(position),
       RowLength(Ploidy) {}
 
-size_t TLocus::Offset(int i, int h) const { return size_t(i) * size_t(RowLength) + size_t(h); }
+size_t TLocus::Offset(int i, int h) const {
+    return size_t(i) * size_t(RowLength) + size_t(h);
+}
 
 TIBDposition::TIBDposition(int32_t groupIndex, float position)
     : Booking(MarkerArraySize(IndivCount(), Ploidy, NALLELES)), Prob(Booking.Size(), 0),

@@ -125,8 +125,9 @@ public:
 class TIndivDatum {
 public:
     int CategoryCount() const {
-        return Type == ttLetter ? int(LetterCategories.size())
-                                : Type == ttLabel ? int(Categories.size()) : 0;
+        return Type == ttLetter  ? int(LetterCategories.size())
+               : Type == ttLabel ? int(Categories.size())
+                                 : 0;
     }
 
     std::string Name;

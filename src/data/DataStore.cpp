@@ -19,8 +19,8 @@ std::vector<std::string> UnknownSymbols;
 std::string NullHomozSymbol = "$";
 std::string ConfirmedNullSymbol = "null";
 const std::string CrossTypeIndicators[CrossTypeCount] = {"*CROSS", "*SELF", "*DH", "*MUT", "*VP"};
-const std::string CrossTypeNames[CrossTypeCount] = {"Cross", "Selfing", "DHproduction",
-                                                    "Mutation", "Cloning"};
+const std::string CrossTypeNames[CrossTypeCount] = {"Cross", "Selfing", "DHproduction", "Mutation",
+                                                    "Cloning"};
 int32_t MotherColumn = 2;
 std::string PopulationName;
 std::vector<std::unique_ptr<TLinkGrp>> LinkGrp;
@@ -220,10 +220,18 @@ TDataStoreLock::TDataStoreLock() {
     ClearRequestedWhileLocked = false;
 }
 
-TDataStoreLock::~TDataStoreLock() { StoreLocked = false; }
+TDataStoreLock::~TDataStoreLock() {
+    StoreLocked = false;
+}
 
-void TDataStoreLock::ClearNow() { ClearStore(); }
+void TDataStoreLock::ClearNow() {
+    ClearStore();
+}
 
-bool DataStoreLocked() { return StoreLocked; }
+bool DataStoreLocked() {
+    return StoreLocked;
+}
 
-bool ClearDataRequested() { return ClearRequestedWhileLocked; }
+bool ClearDataRequested() {
+    return ClearRequestedWhileLocked;
+}

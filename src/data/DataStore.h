@@ -11,7 +11,9 @@
 
 /// The individuals in pedigree order: every known parent has a lower index.
 extern std::vector<TIndiv> Indiv;
-inline int IndivCount() { return int(Indiv.size()); }
+inline int IndivCount() {
+    return int(Indiv.size());
+}
 
 /// Homologs per individual (PLOIDY); 2 by default.
 extern int32_t Ploidy;
@@ -28,7 +30,9 @@ extern int32_t CrossingCounter;
 
 /// The missing-value symbols (UNKNOWN); the first is written for missing values.
 extern std::vector<std::string> UnknownSymbols;
-inline int UnknownCount() { return int(UnknownSymbols.size()); }
+inline int UnknownCount() {
+    return int(UnknownSymbols.size());
+}
 extern std::string NullHomozSymbol;
 extern std::string ConfirmedNullSymbol;
 /// Indicator of each crossing type, by type: "*CROSS", "*SELF", "*DH", "*MUT", "*VP".
@@ -42,7 +46,9 @@ extern std::string PopulationName;
 
 /// The linkage groups in file order.
 extern std::vector<std::unique_ptr<TLinkGrp>> LinkGrp;
-inline int LinkGrpCount() { return int(LinkGrp.size()); }
+inline int LinkGrpCount() {
+    return int(LinkGrp.size());
+}
 /// Total number of loci of the groups read so far.
 extern int32_t LocusCount;
 /// Start value of each new group's FirstIBDPos; never raised.
@@ -50,16 +56,26 @@ extern int32_t IBDPositionCount;
 
 /// The trait columns, in header order.
 extern std::vector<TIndivDatum> IndivDatum;
-inline int TraitCount() { return int(IndivDatum.size()); }
+inline int TraitCount() {
+    return int(IndivDatum.size());
+}
 /// Value tables, one array per column of the type; element i is individual i's value.
 extern std::vector<std::vector<char>> LetterTraits;
 extern std::vector<std::vector<int32_t>> IntTraits;
 extern std::vector<std::vector<double>> RealTraits;
 extern std::vector<std::vector<int32_t>> LabelTraits;
-inline int LetterTraitCount() { return int(LetterTraits.size()); }
-inline int IntTraitCount() { return int(IntTraits.size()); }
-inline int RealTraitCount() { return int(RealTraits.size()); }
-inline int LabelTraitCount() { return int(LabelTraits.size()); }
+inline int LetterTraitCount() {
+    return int(LetterTraits.size());
+}
+inline int IntTraitCount() {
+    return int(IntTraits.size());
+}
+inline int RealTraitCount() {
+    return int(RealTraits.size());
+}
+inline int LabelTraitCount() {
+    return int(LabelTraits.size());
+}
 
 /// Founder individual and homolog of each founder allele, and their display order;
 /// empty until a read with linkage groups ends.
@@ -86,9 +102,9 @@ extern std::string ProjectName;
 extern bool ProjectSaved;
 
 // Shared text constants.
-extern const std::string NewLine;   ///< CR LF
-extern const std::string QuoteChar; ///< one double quote
-extern const std::string TabChar;   ///< one tab
+extern const std::string NewLine;              ///< CR LF
+extern const std::string QuoteChar;            ///< one double quote
+extern const std::string TabChar;              ///< one tab
 extern const std::string DefaultUnknown;       ///< "-"
 extern const std::string DefaultNullHomoz;     ///< "$"
 extern const std::string DefaultConfirmedNull; ///< "null"

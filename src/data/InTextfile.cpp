@@ -86,9 +86,13 @@ const std::string& TInTextfile::ReadLine() {
     return Line;
 }
 
-std::string_view TInTextfile::NextWordView() { return ScanWord(Col, Line); }
+std::string_view TInTextfile::NextWordView() {
+    return ScanWord(Col, Line);
+}
 
-std::string_view TInTextfile::NextItemView() { return ScanItem(Col, Line); }
+std::string_view TInTextfile::NextItemView() {
+    return ScanItem(Col, Line);
+}
 
 void TInTextfile::SkipBlanksAndComments() {
     for (;;) {

@@ -27,7 +27,8 @@ void indexx(int n, std::vector<int32_t>& index, const std::function<bool(int, in
     constexpr int M = 7;
     constexpr int NSTACK = 50;
     index.resize(size_t(n < 0 ? 0 : n));
-    for (int k = 0; k < n; ++k) index[size_t(k)] = k;
+    for (int k = 0; k < n; ++k)
+        index[size_t(k)] = k;
     if (n < 2) return;
 
     int stack[NSTACK];
@@ -59,9 +60,11 @@ void indexx(int n, std::vector<int32_t>& index, const std::function<bool(int, in
             for (;;) {
                 // The median of three bounds both scans; the range checks only guard
                 // against comparators that are not a strict order.
-                do ++i;
+                do
+                    ++i;
                 while (i < r && greater(a, at(i)));
-                do --j;
+                do
+                    --j;
                 while (j > l && greater(at(j), a));
                 if (j < i) break;
                 std::swap(at(i), at(j));

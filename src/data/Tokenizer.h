@@ -7,7 +7,9 @@
 
 /// The separator rule of every tokenizer: a character separates when its code, taken as a
 /// signed byte, is at most 32 (control characters, blank, and every byte 0x80..0xFF).
-inline bool IsSeparator(char c) { return static_cast<signed char>(c) <= 32; }
+inline bool IsSeparator(char c) {
+    return static_cast<signed char>(c) <= 32;
+}
 
 // Positions are 1-based indices into the text.
 

@@ -82,7 +82,9 @@ bool FileSize(const std::string& path, uint64_t& size) {
     return true;
 }
 
-TFileTime FileTimeNow() { return TFileTime::clock::now(); }
+TFileTime FileTimeNow() {
+    return TFileTime::clock::now();
+}
 
 bool SetFileAge(const std::string& path, TFileTime time) {
     std::error_code ec;

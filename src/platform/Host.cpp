@@ -3,4 +3,6 @@
 int RunMode = RunModeBatch;
 THost* Host = nullptr;
 
-THost* WindowHost() { return RunMode == RunModeInteractive ? Host : nullptr; }
+THost* WindowHost() {
+    return RunMode == RunModeInteractive ? Host : nullptr;
+}

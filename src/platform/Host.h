@@ -27,14 +27,14 @@ public:
     virtual int ListTextWidth(const std::string& text) { return 0; }
 
     // The progress dialog of a data-file read.
-    virtual void SetProgressFile(const std::string& path) {}          ///< FileLbl
-    virtual void SetProgressSection(const std::string& caption) {}    ///< ReadLbl1
-    virtual void SetProgressItem(const std::string& caption) {}       ///< ReadLbl2
-    virtual void SetProgressRange(int max) {}                         ///< bar range 0..max
+    virtual void SetProgressFile(const std::string& path) {}       ///< FileLbl
+    virtual void SetProgressSection(const std::string& caption) {} ///< ReadLbl1
+    virtual void SetProgressItem(const std::string& caption) {}    ///< ReadLbl2
+    virtual void SetProgressRange(int max) {}                      ///< bar range 0..max
     virtual void SetProgressPosition(int position) {}
     virtual void SetProgressBarVisible(bool visible) {}
-    virtual void StepProgress() {}                                    ///< one bar step
-    virtual void ShowProgressDialog() {}                              ///< centred, modeless
+    virtual void StepProgress() {}       ///< one bar step
+    virtual void ShowProgressDialog() {} ///< centred, modeless
     virtual void HideProgressDialog() {}
     /// The dialog's Stop flag: set by its Stop button, cleared by the reader.
     virtual bool StopRequested() { return false; }
@@ -43,7 +43,7 @@ public:
 
     // The window steps of ClearData.
     virtual void CloseLegendWindow() {}
-    virtual void HideListAndChart() {}  ///< hides the individuals list and the chart area
+    virtual void HideListAndChart() {} ///< hides the individuals list and the chart area
     virtual void ClearViewTabs() {}
     /// Empties the population tree widget; the populations themselves go with ClearData's
     /// population step, which follows.

@@ -6,11 +6,14 @@
 #include <cmath>
 #include <limits>
 
-std::string IntToStr(int64_t value) { return std::to_string(value); }
+std::string IntToStr(int64_t value) {
+    return std::to_string(value);
+}
 
 bool TryStrToInt(std::string_view text, int32_t& value) {
     size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
     if (i == text.size()) return false;
@@ -37,8 +40,10 @@ int32_t StrToInt(std::string_view text) {
 
 bool TryStrToFloat(std::string_view text, double& value, char decimalSep) {
     size_t b = 0, e = text.size();
-    while (b < e && text[b] == ' ') ++b;
-    while (e > b && text[e - 1] == ' ') --e;
+    while (b < e && text[b] == ' ')
+        ++b;
+    while (e > b && text[e - 1] == ' ')
+        --e;
     std::string_view t = text.substr(b, e - b);
 
     // Check the grammar ourselves and hand from_chars a plain "[-]digits[.digits][e[-]digits]".
@@ -133,7 +138,8 @@ void RoundTo(TDecimal& d, int count) {
             d.Digits.resize(size_t(count));
             if (up) {
                 int k = count - 1;
-                while (k >= 0 && d.Digits[size_t(k)] == '9') d.Digits[size_t(k--)] = '0';
+                while (k >= 0 && d.Digits[size_t(k)] == '9')
+                    d.Digits[size_t(k--)] = '0';
                 if (k >= 0) {
                     ++d.Digits[size_t(k)];
                 } else {
@@ -145,7 +151,8 @@ void RoundTo(TDecimal& d, int count) {
             }
         }
     }
-    while (!d.Digits.empty() && d.Digits.back() == '0') d.Digits.pop_back();
+    while (!d.Digits.empty() && d.Digits.back() == '0')
+        d.Digits.pop_back();
 }
 
 char DigitAt(const TDecimal& d, int k) {
@@ -163,14 +170,16 @@ std::string FormatGeneral(TDecimal d, int precision, int expDigits) {
         out.push_back('E');
         if (e < 0) out.push_back('-');
         std::string ed = std::to_string(e < 0 ? -e : e);
-        while (int(ed.size()) < expDigits) ed.insert(ed.begin(), '0');
+        while (int(ed.size()) < expDigits)
+            ed.insert(ed.begin(), '0');
         return out + ed;
     }
     if (d.Exponent <= 0) {
         out += "0." + std::string(size_t(-d.Exponent), '0') + d.Digits;
         return out;
     }
-    for (int k = 0; k < d.Exponent; ++k) out.push_back(DigitAt(d, k));
+    for (int k = 0; k < d.Exponent; ++k)
+        out.push_back(DigitAt(d, k));
     if (int(d.Digits.size()) > d.Exponent) out += "." + d.Digits.substr(size_t(d.Exponent));
     return out;
 }
@@ -183,7 +192,8 @@ std::string FormatFixed(TDecimal d, int precision, int digits) {
     if (rounded.Digits.empty() || rounded.Exponent <= 0) {
         out.push_back('0');
     } else {
-        for (int k = 0; k < rounded.Exponent; ++k) out.push_back(DigitAt(rounded, k));
+        for (int k = 0; k < rounded.Exponent; ++k)
+            out.push_back(DigitAt(rounded, k));
     }
     if (digits > 0) {
         out.push_back('.');

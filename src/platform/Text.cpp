@@ -1,20 +1,28 @@
 #include "platform/Text.h"
 
 namespace {
-char UpperChar(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
-char LowerChar(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
-bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= 32; }
+char UpperChar(char c) {
+    return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
+}
+char LowerChar(char c) {
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
+bool IsTrimmed(char c) {
+    return static_cast<unsigned char>(c) <= 32;
+}
 } // namespace
 
 std::string UpperCase(std::string_view text) {
     std::string result(text);
-    for (char& c : result) c = UpperChar(c);
+    for (char& c : result)
+        c = UpperChar(c);
     return result;
 }
 
 std::string LowerCase(std::string_view text) {
     std::string result(text);
-    for (char& c : result) c = LowerChar(c);
+    for (char& c : result)
+        c = LowerChar(c);
     return result;
 }
 
@@ -34,8 +42,10 @@ bool UpperEquals(std::string_view text, std::string_view upper) {
 
 std::string Trim(std::string_view text) {
     size_t b = 0, e = text.size();
-    while (b < e && IsTrimmed(text[b])) ++b;
-    while (e > b && IsTrimmed(text[e - 1])) --e;
+    while (b < e && IsTrimmed(text[b]))
+        ++b;
+    while (e > b && IsTrimmed(text[e - 1]))
+        --e;
     return std::string(text.substr(b, e - b));
 }
 

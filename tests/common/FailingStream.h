@@ -20,7 +20,8 @@ protected:
     }
     std::streamsize xsputn(const char* s, std::streamsize n) override {
         std::streamsize k = 0;
-        while (k < n && Written.size() < Limit) Written.push_back(s[k++]);
+        while (k < n && Written.size() < Limit)
+            Written.push_back(s[k++]);
         return k;
     }
 

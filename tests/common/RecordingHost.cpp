@@ -12,15 +12,25 @@ TRecordingHost::~TRecordingHost() {
     RunMode = SavedRunMode;
 }
 
-void TRecordingHost::ShowMessage(const std::string& text) { Calls.push_back("ShowMessage: " + text); }
-void TRecordingHost::BeginBusy() { Calls.push_back("BeginBusy"); }
-void TRecordingHost::EndBusy() { Calls.push_back("EndBusy"); }
+void TRecordingHost::ShowMessage(const std::string& text) {
+    Calls.push_back("ShowMessage: " + text);
+}
+void TRecordingHost::BeginBusy() {
+    Calls.push_back("BeginBusy");
+}
+void TRecordingHost::EndBusy() {
+    Calls.push_back("EndBusy");
+}
 void TRecordingHost::ProcessMessages() {
     Calls.push_back("ProcessMessages");
     if (OnProcessMessages) OnProcessMessages();
 }
-int TRecordingHost::ListTextWidth(const std::string& text) { return CharWidth * int(text.size()); }
-void TRecordingHost::SetProgressFile(const std::string& path) { Calls.push_back("FileLbl: " + path); }
+int TRecordingHost::ListTextWidth(const std::string& text) {
+    return CharWidth * int(text.size());
+}
+void TRecordingHost::SetProgressFile(const std::string& path) {
+    Calls.push_back("FileLbl: " + path);
+}
 void TRecordingHost::SetProgressSection(const std::string& caption) {
     Calls.push_back("ReadLbl1: " + caption);
 }
@@ -49,7 +59,9 @@ void TRecordingHost::HideProgressDialog() {
     Calls.push_back("HideProgressDialog");
     DialogVisible = false;
 }
-bool TRecordingHost::StopRequested() { return Stop; }
+bool TRecordingHost::StopRequested() {
+    return Stop;
+}
 void TRecordingHost::ClearStopRequested() {
     Calls.push_back("ClearStopRequested");
     Stop = false;
@@ -58,10 +70,18 @@ void TRecordingHost::SetMainWindowEnabled(bool enabled) {
     Calls.push_back(std::string("MainWindowEnabled: ") + (enabled ? "true" : "false"));
     MainWindowEnabled = enabled;
 }
-void TRecordingHost::CloseLegendWindow() { Calls.push_back("CloseLegendWindow"); }
-void TRecordingHost::HideListAndChart() { Calls.push_back("HideListAndChart"); }
-void TRecordingHost::ClearViewTabs() { Calls.push_back("ClearViewTabs"); }
-void TRecordingHost::ClearPopulationTree() { Calls.push_back("ClearPopulationTree"); }
+void TRecordingHost::CloseLegendWindow() {
+    Calls.push_back("CloseLegendWindow");
+}
+void TRecordingHost::HideListAndChart() {
+    Calls.push_back("HideListAndChart");
+}
+void TRecordingHost::ClearViewTabs() {
+    Calls.push_back("ClearViewTabs");
+}
+void TRecordingHost::ClearPopulationTree() {
+    Calls.push_back("ClearPopulationTree");
+}
 void TRecordingHost::SetMainCaption(const std::string& caption) {
     Calls.push_back("Caption: " + caption);
 }

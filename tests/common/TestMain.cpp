@@ -7,10 +7,9 @@
 
 #include "common/TempDir.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <unistd.h>
 
@@ -23,7 +22,9 @@ std::string& RootStorage() {
 }
 } // namespace
 
-const std::string& TestRunRoot() { return RootStorage(); }
+const std::string& TestRunRoot() {
+    return RootStorage();
+}
 
 int main(int argc, char** argv) {
     std::string base = fs::temp_directory_path().string();

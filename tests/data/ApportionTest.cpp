@@ -17,10 +17,10 @@ TEST(ApportionTotal, Examples) {
         {{1, 1, 1}, 240, {80, 80, 80}},
         {{0.998f, 0.002f}, 240, {239, 1}}, // a quarter unit keeps the small share
         {{0.999f, 0.001f}, 240, {240, 0}},
-        {{0.5f, 0.5f, 0}, 3, {2, 1, 0}},   // the later of the two largest gives
+        {{0.5f, 0.5f, 0}, 3, {2, 1, 0}}, // the later of the two largest gives
         {{0.25f, 0.25f, 0.25f, 0.25f}, 240, {60, 60, 60, 60}},
         {{1}, 240, {240}},
-        {{0, 0}, 240, {0, 0}},             // no shares at all: nothing to apportion
+        {{0, 0}, 240, {0, 0}}, // no shares at all: nothing to apportion
         {{std::numeric_limits<float>::infinity(), 1}, 240, {0, 0}},
         {{std::nanf(""), 1}, 240, {0, 0}},
     };
@@ -37,7 +37,8 @@ TEST(ApportionTotal, NeverGoesNegative) {
     shares.insert(shares.end(), 25, 0.02f);
     std::vector<int> result(shares.size());
     ApportionTotal(shares, result, 20);
-    for (int v : result) EXPECT_GE(v, 0);
+    for (int v : result)
+        EXPECT_GE(v, 0);
     EXPECT_EQ(std::accumulate(result.begin(), result.end(), 0), 20);
 }
 
@@ -49,10 +50,8 @@ TEST(AdjustToTotal, Cases) {
     } cases[] = {
         {{80, 80, 80}, 240, {80, 80, 80}}, // already right: unchanged
         {{79, 80, 80}, 240, {79, 80, 81}}, // the latest of the largest takes the unit
-        {{100, 10}, 105, {95, 10}},
-        {{10, 10, 1}, 25, {12, 12, 1}},
-        {{10, 9, 1}, 23, {12, 10, 1}},
-        {{3, 1}, 0, {0, 0}},
+        {{100, 10}, 105, {95, 10}},        {{10, 10, 1}, 25, {12, 12, 1}},
+        {{10, 9, 1}, 23, {12, 10, 1}},     {{3, 1}, 0, {0, 0}},
     };
     for (const Case& c : cases) {
         std::vector<int> v = c.values;

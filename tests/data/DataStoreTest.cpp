@@ -1,5 +1,6 @@
-#include "common/RecordingHost.h"
 #include "data/DataStore.h"
+
+#include "common/RecordingHost.h"
 #include "platform/Exception.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,8 @@ protected:
     static void MakeIndividuals(std::initializer_list<const char*> names) {
         Indiv.assign(names.size(), TIndiv());
         int i = 0;
-        for (const char* n : names) NameIndiv(i++, n);
+        for (const char* n : names)
+            NameIndiv(i++, n);
     }
 
     // Groups with the given numbers of loci, named G0.., loci L<g>_<k>.
@@ -64,7 +66,7 @@ TEST_F(DataStoreTest, FindIndivCases) {
         {{"-"}, "-", -1}, // the unknown symbol is nobody
         {{"X"}, "x", -1}, // the upper-cased name is compared with the symbol
         {{"-"}, "x", 1},
-        {{}, "-", 2},     // no unknown symbols (after ClearData): nothing to compare with
+        {{}, "-", 2}, // no unknown symbols (after ClearData): nothing to compare with
         {{"-"}, "C", -1},
         {{"-"}, "", -1},
     };
@@ -205,8 +207,8 @@ TEST_F(DataStoreTest, ClearDataWindowStepsOnlyInRunModeTwo) {
         TRecordingHost host;
         ClearData();
         EXPECT_EQ(host.Calls, (std::vector<std::string>{"CloseLegendWindow", "HideListAndChart",
-                                                         "ClearViewTabs", "ClearPopulationTree",
-                                                         "Caption: Arbolux", "ClearViewTabs"}));
+                                                        "ClearViewTabs", "ClearPopulationTree",
+                                                        "Caption: Arbolux", "ClearViewTabs"}));
         RunMode = RunModeBatch;
         host.Calls.clear();
         ClearData();

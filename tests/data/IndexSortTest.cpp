@@ -1,8 +1,7 @@
 #include "data/IndexSort.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <random>
 
 TEST(SortedDiff, Cases) {
@@ -29,13 +28,15 @@ TEST(Indexx, AgreesWithACorrectSortOnManyInputs) {
     for (int n : {0, 1, 2, 6, 7, 8, 13, 100, 1000, 20000}) {
         for (int range : {3, 1000000}) { // many ties, and few
             std::vector<int> keys(static_cast<size_t>(n));
-            for (int& k : keys) k = int(rng() % unsigned(range));
+            for (int& k : keys)
+                k = int(rng() % unsigned(range));
             std::vector<int32_t> index;
             indexx(n, index, [&](int i, int j) { return keys[size_t(i)] > keys[size_t(j)]; });
             ASSERT_EQ(int(index.size()), n);
             std::vector<int32_t> perm = index;
             std::sort(perm.begin(), perm.end());
-            for (int k = 0; k < n; ++k) ASSERT_EQ(perm[size_t(k)], k);
+            for (int k = 0; k < n; ++k)
+                ASSERT_EQ(perm[size_t(k)], k);
             for (int k = 1; k < n; ++k)
                 ASSERT_LE(keys[size_t(index[size_t(k - 1)])], keys[size_t(index[size_t(k)])]);
         }
@@ -47,7 +48,8 @@ TEST(Indexx, SortedAndReversedInputs) {
         int n = 5000;
         std::vector<int32_t> index;
         indexx(n, index, [&](int i, int j) { return reversed ? i < j : i > j; });
-        for (int k = 0; k < n; ++k) ASSERT_EQ(index[size_t(k)], reversed ? n - 1 - k : k);
+        for (int k = 0; k < n; ++k)
+            ASSERT_EQ(index[size_t(k)], reversed ? n - 1 - k : k);
     }
 }
 
@@ -65,5 +67,6 @@ TEST(Indexx, AComparatorThatIsNoOrderStaysInRange) {
     indexx(500, index, [&](int, int) { return rng() % 2 == 0; });
     std::vector<int32_t> perm = index;
     std::sort(perm.begin(), perm.end());
-    for (int k = 0; k < 500; ++k) ASSERT_EQ(perm[size_t(k)], k);
+    for (int k = 0; k < 500; ++k)
+        ASSERT_EQ(perm[size_t(k)], k);
 }

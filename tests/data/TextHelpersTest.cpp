@@ -60,7 +60,8 @@ TEST(TextHelpers, QuoteName) {
         {"", ""},
         {"a\"b", "a\"b"},
     };
-    for (const Case& c : cases) EXPECT_EQ(QuoteName(c.text), c.quoted) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(QuoteName(c.text), c.quoted) << c.text;
 }
 
 TEST(TextHelpers, ParentLabelsFollowTheConvention) {

@@ -1,7 +1,6 @@
 #include "data/Tokenizer.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace {
@@ -11,8 +10,10 @@ std::vector<std::pair<std::string, int>> Scan(const std::string& text, bool item
     int pos = 1;
     for (int guard = 0; guard < 20; ++guard) {
         std::string t;
-        if (items) NextItem(pos, t, text);
-        else NextWord(pos, t, text);
+        if (items)
+            NextItem(pos, t, text);
+        else
+            NextWord(pos, t, text);
         out.emplace_back(t, pos);
         if (t.empty()) break;
     }
@@ -52,7 +53,8 @@ TEST(Tokenizer, WordsAndItems) {
         {"x\r", false, {{"x", 2}, {"", 3}}},
         {"", false, {{"", 1}}},
     };
-    for (const Case& c : cases) EXPECT_EQ(Scan(c.text, c.items), c.tokens) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(Scan(c.text, c.items), c.tokens) << c.text;
 }
 
 TEST(Tokenizer, NextTokenOutsideTheListLeavesThePosition) {

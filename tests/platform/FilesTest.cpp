@@ -1,9 +1,9 @@
-#include "common/TempDir.h"
 #include "platform/Files.h"
 
-#include <gtest/gtest.h>
+#include "common/TempDir.h"
 
 #include <chrono>
+#include <gtest/gtest.h>
 
 TEST(Files, PathParts) {
     EXPECT_EQ(ExtractFilePath("/data/peds/wheat.txt"), "/data/peds/");

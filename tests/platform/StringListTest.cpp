@@ -1,10 +1,10 @@
+#include "platform/StringList.h"
+
 #include "common/FailingStream.h"
 #include "common/TempDir.h"
 #include "platform/Exception.h"
-#include "platform/StringList.h"
 
 #include <gtest/gtest.h>
-
 #include <sstream>
 #include <sys/stat.h>
 
@@ -21,7 +21,8 @@ TEST(StringList, SplitsAtLfAndDropsTheCrBeforeIt) {
         {"a\rb\n", {"a\rb"}}, // a lone CR is not a line end
         {"\r\n", {""}},
     };
-    for (const Case& c : cases) EXPECT_EQ(SplitLines(c.text), c.lines) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(SplitLines(c.text), c.lines) << c.text;
 }
 
 TEST(StringList, SavesWithCrLfAndReadsBack) {

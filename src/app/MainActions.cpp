@@ -15,7 +15,7 @@ namespace {
 constexpr bool ReadOrClear = true;
 constexpr bool Other = false;
 
-struct TActionSpec {
+struct TActionRow {
     QAction* TMainActions::*Member;
     const char* Name;
     const char* Caption;
@@ -28,7 +28,7 @@ struct TActionSpec {
 using A = TMainActions;
 
 // clang-format off
-const TActionSpec ActionTable[] = {
+const TActionRow ActionTable[] = {
     {&A::FileOpen, "FileOpen", "&Open project ...", "Ctrl+O", "File", "Open project ...", ReadOrClear},
     {&A::FileSave, "FileSave", "&Save project", "Ctrl+S", "File", "Save project", Other},
     {&A::FileSaveAs, "FileSaveAs", "Save project &as ...", "", "File", "Save project as ...", Other},
@@ -68,16 +68,16 @@ const TActionSpec ActionTable[] = {
 } // namespace
 
 TMainActions::TMainActions(QWidget* owner, TDialogs& dialogs) : Dialogs(dialogs) {
-    for (const TActionSpec& spec : ActionTable) {
-        auto* action = new QAction(Latin1Text(spec.Caption), owner);
-        action->setObjectName(spec.Name);
-        action->setShortcut(QKeySequence(spec.Shortcut));
-        action->setProperty("category", QString(spec.Category));
-        if (*spec.Hint) action->setToolTip(Latin1Text(spec.Hint));
+    for (const TActionRow& row : ActionTable) {
+        auto* action = new QAction(Latin1Text(row.Caption), owner);
+        action->setObjectName(row.Name);
+        action->setShortcut(QKeySequence(row.Shortcut));
+        action->setProperty("category", QString(row.Category));
+        if (*row.Hint) action->setToolTip(Latin1Text(row.Hint));
         action->setEnabled(false);
         owner->addAction(action);
-        this->*spec.Member = action;
-        Entries.push_back({action, spec.StartsReadOrClear});
+        this->*row.Member = action;
+        Entries.push_back({action, row.StartsReadOrClear});
     }
 }
 

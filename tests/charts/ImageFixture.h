@@ -24,13 +24,13 @@ protected:
     static int AddGroup(const std::vector<TLocusSpec>& loci, const std::vector<float>& ibd = {}) {
         const int g = AddLinkGrp("G" + std::to_string(LinkGrpCount()));
         TLinkGrp& group = *LinkGrp[size_t(g)];
-        for (const TLocusSpec& spec : loci) {
+        for (const TLocusSpec& entry : loci) {
             group.Loci.push_back(std::make_unique<TLocus>(
-                group.nLoci(), g, "M" + std::to_string(LocusCount), spec.Position));
+                group.nLoci(), g, "M" + std::to_string(LocusCount), entry.Position));
             TLocus& locus = *group.Loci.back();
-            locus.AlleleNames = spec.AlleleNames;
-            locus.IBDIndex = spec.IBDIndex;
-            locus.FounderAlleles = spec.FounderAlleles;
+            locus.AlleleNames = entry.AlleleNames;
+            locus.IBDIndex = entry.IBDIndex;
+            locus.FounderAlleles = entry.FounderAlleles;
             ++LocusCount;
         }
         for (float position : ibd)

@@ -24,9 +24,9 @@ void SetUpGroup(int individuals, int ploidy, int alleles, const std::vector<floa
     for (float position : loci)
         group.Loci.push_back(std::make_unique<TLocus>(group.nLoci(), 0, "L", position));
     LocusCount = group.nLoci();
-    for (const TPositionSpec& spec : positions) {
-        group.IBDPos.push_back(std::make_unique<TIBDposition>(0, spec.Position));
-        group.IBDPos.back()->Prob = spec.Bytes;
+    for (const TPositionSpec& entry : positions) {
+        group.IBDPos.push_back(std::make_unique<TIBDposition>(0, entry.Position));
+        group.IBDPos.back()->Prob = entry.Bytes;
     }
 }
 

@@ -50,7 +50,7 @@ void TView::DrawIBDAlleles(TCanvas& canvas, int g) const {
                 // No IBD data for this locus: the unknown symbol, plain.
                 canvas.Font.Color = plainColor;
                 canvas.Font.Style = 0;
-                DrawAlleleText(canvas, h, y, UnknownSymbol());
+                DrawAlleleText(canvas, h, y, MissingValueText());
                 continue;
             }
             // The most probable founder allele: the first with the largest byte.

@@ -3,10 +3,6 @@
 #include "charts/ViewPop.h"
 #include "data/DataStore.h"
 
-std::string MissingValueText() {
-    return UnknownSymbols.empty() ? DefaultUnknown : UnknownSymbols[0];
-}
-
 std::string ListParentText(const TViewPop& population, int g, int column) {
     const TCrossing* x = Indiv[size_t(g)].Crossing;
     if (!x) return MissingValueText();

@@ -4,9 +4,6 @@
 
 class TViewPop;
 
-/// The text written for a missing value: the first unknown symbol, "-" when there is none.
-std::string MissingValueText();
-
 /// Text of parent column `column` (0 or 1) of individual `g` in the individuals list of
 /// `population`: a parent's name when it is known and a member, else the missing-value
 /// text; in column 1 a selfing shows its parent's name whether or not it is a member, and

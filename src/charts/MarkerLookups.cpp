@@ -27,23 +27,19 @@ std::span<const uint8_t> ProbBytesAt(const TIBDposition& position, int g, int h,
     return {position.Prob.data() + start, n};
 }
 
-const std::string& UnknownSymbol() {
-    return UnknownSymbols.empty() ? DefaultUnknown : UnknownSymbols.front();
-}
-
 const std::string& AlleleText(const TLocus& locus, uint8_t code) {
     if (code < MaxAlleleNames)
-        return code < locus.AlleleNames.size() ? locus.AlleleNames[code] : UnknownSymbol();
-    if (code == UnknownAllele) return UnknownSymbol();
+        return code < locus.AlleleNames.size() ? locus.AlleleNames[code] : MissingValueText();
+    if (code == UnknownAllele) return MissingValueText();
     if (code == NullHomozAllele) return NullHomozSymbol;
     return ConfirmedNullSymbol;
 }
 
 const std::string& FounderAlleleText(const TLocus& locus, int a) {
-    if (a < 0 || size_t(a) >= locus.FounderAlleles.size()) return UnknownSymbol();
+    if (a < 0 || size_t(a) >= locus.FounderAlleles.size()) return MissingValueText();
     const int code = locus.FounderAlleles[size_t(a)];
     if (code == -3) return ConfirmedNullSymbol;
     if (code >= 0 && size_t(code) < locus.AlleleNames.size())
         return locus.AlleleNames[size_t(code)];
-    return UnknownSymbol();
+    return MissingValueText();
 }

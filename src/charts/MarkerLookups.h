@@ -18,8 +18,6 @@ uint8_t ColorCodeAt(const TLocus& locus, int g, int h);
 /// allele, at most `alleles` of them; fewer (or none) where the position holds fewer.
 std::span<const uint8_t> ProbBytesAt(const TIBDposition& position, int g, int h, int alleles);
 
-/// The first unknown symbol ("-" when the list is empty).
-const std::string& UnknownSymbol();
 /// The text of an allele code at the locus: its allele name, the first unknown symbol (also
 /// for a code without a name), NullHomozSymbol or ConfirmedNullSymbol.
 const std::string& AlleleText(const TLocus& locus, uint8_t code);

@@ -20,13 +20,21 @@ void TAlleleNameIndex::Build(const std::vector<std::string>& names) {
 
 int AlleleIndex(std::string_view text, std::string& error, int group, int locus, bool mustExist,
                 bool nullHomozAllowed) {
-    error.clear();
     std::vector<std::string>& names = LinkGrp[size_t(group)]->Loci[size_t(locus)]->AlleleNames;
     // No allele name is a reserved word (both ways of adding names refuse them), so a name
-    // found here is the answer whatever the order of the tests below; looking it up first
-    // spares the reserved-word tests on the common path.
-    int found = FindAlleleName(text, names);
-    if (found >= 0) return found;
+    // found here is the answer whatever the order of the tests that follow; looking it up
+    // first spares the reserved-word tests on the common path.
+    const int found = FindAlleleName(text, names);
+    if (found >= 0) {
+        error.clear();
+        return found;
+    }
+    return UnnamedAlleleIndex(text, error, names, mustExist, nullHomozAllowed);
+}
+
+int UnnamedAlleleIndex(std::string_view text, std::string& error, std::vector<std::string>& names,
+                       bool mustExist, bool nullHomozAllowed) {
+    error.clear();
     if (IsUnknownSymbol(text)) return UnknownAlleleCode;
     if (text == NullHomozSymbol) {
         if (nullHomozAllowed) return NullHomozAlleleCode;

@@ -57,3 +57,8 @@ private:
 /// appended to the locus's names and its new index is the code.
 int AlleleIndex(std::string_view text, std::string& error, int group, int locus, bool mustExist,
                 bool nullHomozAllowed);
+
+/// As AlleleIndex for a text already known not to be one of `names`, the locus's allele
+/// names: the symbols, the reserved words, and the new name appended to `names`.
+int UnnamedAlleleIndex(std::string_view text, std::string& error, std::vector<std::string>& names,
+                       bool mustExist, bool nullHomozAllowed);

@@ -115,11 +115,10 @@ void ReadAllelesLine(int col, std::string_view line, int g, int i, int k,
     std::string error;
     for (int h = 0; h < Ploidy; ++h) {
         const std::string_view text = items[size_t(h) * step].In(line);
-        // A name of the locus is its code (AlleleIndex finds it first, too); only other
-        // texts need AlleleIndex's tests.
+        // A name of the locus is its code; only other texts need the symbol tests.
         int code = index ? index->Find(text) : FindAlleleName(text, names);
         if (code < 0) {
-            code = AlleleIndex(text, error, g, i, true, true);
+            code = UnnamedAlleleIndex(text, error, locus.AlleleNames, true, true);
             if (!error.empty())
                 throw Exception(LinePlace("Error reading allele observations", locus, k) + error);
         }

@@ -10,6 +10,7 @@
 #include "data/LocusOrder.h"
 #include "data/PedigreeReader.h"
 #include "data/ReadProgress.h"
+#include "data/ReservedWords.h"
 #include "platform/Exception.h"
 #include "platform/Host.h"
 #include "platform/NumberText.h"
@@ -24,14 +25,6 @@ bool UsedMarkerCache = false;
 
 std::string ReadErrorText(const std::string& path, const std::string& message) {
     return "Error reading file " + path + ":\n" + message;
-}
-
-bool IsGroupKeyword(std::string_view word) {
-    return UpperEquals(word, "LINKAGEGROUP") || UpperEquals(word, "GROUP");
-}
-
-std::string GroupCaption(const TLinkGrp& group) {
-    return "Linkage group " + group.Name;
 }
 
 // The format settings that a data file may change in its header, at their defaults.
@@ -49,12 +42,7 @@ void ResetFileSettings(const std::string& path) {
 
 // The words of the rest of the line up to a ";" comment; the rest of the line is skipped.
 std::vector<std::string> WordList(TInTextfile& f) {
-    std::vector<std::string> words;
-    for (;;) {
-        std::string_view w = f.NextWordView();
-        if (w.empty() || w[0] == ';') break;
-        words.emplace_back(w);
-    }
+    std::vector<std::string> words = f.NextWordsToComment();
     f.Col = int32_t(f.Line.size()) + 1;
     return words;
 }
@@ -164,7 +152,6 @@ void ReadAllelesText(TDataFileRead& read) {
 
 void ReadIBDText(TDataFileRead& read) {
     THost* host = WindowHost();
-    read.IBDLineValues.clear();
     for (auto& group : LinkGrp) {
         if (host) host->SetProgressSection(GroupCaption(*group));
         for (int p = 0; p < group->nIBDPos(); ++p) {
@@ -268,7 +255,6 @@ void FinishRead(TDataFileRead& read, bool succeeded) {
         host->HideProgressDialog();
     }
     read.File.reset();
-    read.IBDLineValues = {};
     const bool stopped = host && host->StopRequested();
     // A cache being written stays only after a whole read, so no partial cache remains.
     if (succeeded && !stopped)
@@ -299,10 +285,6 @@ bool ReadDataFile(const std::string& path) {
                 host->ClearStopRequested();
             }
             ReadSections(read);
-            if (THost* host = WindowHost()) {
-                host->SetMainWindowEnabled(true);
-                host->HideProgressDialog();
-            }
             succeeded = true;
         } catch (const Exception& e) {
             LastError = ReadErrorText(path, e.Message);
@@ -311,9 +293,6 @@ bool ReadDataFile(const std::string& path) {
                 host->HideProgressDialog();
                 host->ShowMessage(LastError);
             }
-            read.OriginFounders.clear();
-            read.OriginParent2Unknown.clear();
-            read.OriginParent1Unknown.clear();
             lock.ClearNow();
         }
     } catch (...) {

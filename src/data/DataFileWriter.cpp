@@ -15,11 +15,6 @@ namespace {
 
 std::string LastError;
 
-// The text written for a missing value and an unknown parent.
-const std::string& Unknown() {
-    return UnknownSymbols.empty() ? DefaultUnknown : UnknownSymbols[0];
-}
-
 std::string MapPositionText(float position) {
     return FloatToStrF(position, ffFixed, 8, 2);
 }
@@ -64,7 +59,7 @@ std::array<std::string, 256> AlleleTexts(const TLocus& locus) {
         else if (code == ConfirmedNullAllele)
             texts[code] = ConfirmedNullSymbol;
         else
-            texts[code] = Unknown();
+            texts[code] = MissingValueText();
     }
     return texts;
 }
@@ -72,7 +67,7 @@ std::array<std::string, 256> AlleleTexts(const TLocus& locus) {
 // The text of a founder-allele entry: -1 unknown, -3 confirmed null, else an allele name.
 std::string FounderAlleleText(const TLocus& locus, int8_t code) {
     if (code == -3) return ConfirmedNullSymbol;
-    if (code < 0 || code >= locus.nAlleleNames()) return Unknown();
+    if (code < 0 || code >= locus.nAlleleNames()) return MissingValueText();
     return QuoteName(locus.AlleleNames[size_t(code)]);
 }
 
@@ -210,13 +205,13 @@ std::string PedigreeLine(int i, const std::string& replacement) {
     const bool replace = !replacement.empty() && replacement != "0";
     auto parentText = [&](int32_t parent) {
         if (parent >= 0) return QuoteName(Indiv[size_t(parent)].Name);
-        return replace ? QuoteName(replacement) : Unknown();
+        return replace ? QuoteName(replacement) : MissingValueText();
     };
-    std::string parent1 = Unknown(), parent2 = Unknown();
+    std::string parent1 = MissingValueText(), parent2 = MissingValueText();
     if (const TCrossing* crossing = ind.Crossing) {
         parent1 = parentText(crossing->Parent1);
         if (crossing->Type == ctSelfing)
-            parent2 = crossing->Parent1 >= 0 ? parent1 : Unknown();
+            parent2 = crossing->Parent1 >= 0 ? parent1 : MissingValueText();
         else if (crossing->Type > ctSelfing && crossing->Type < CrossTypeCount)
             parent2 = CrossTypeIndicators[crossing->Type];
         else
@@ -224,14 +219,15 @@ std::string PedigreeLine(int i, const std::string& replacement) {
     }
     std::string line = QuoteName(ind.Name) + TabChar + parent1 + TabChar + parent2;
     for (int t = 0; t < TraitCount(); ++t)
-        line += TabChar + QuoteName(TraitValueText(t, i, Unknown()));
+        line += TabChar + QuoteName(TraitValueText(t, i, MissingValueText()));
     return line;
 }
 
 std::string NewParentLine(const std::string& name) {
-    std::string line = QuoteName(name) + TabChar + Unknown() + TabChar + Unknown();
+    std::string line =
+        QuoteName(name) + TabChar + MissingValueText() + TabChar + MissingValueText();
     for (int t = 0; t < TraitCount(); ++t)
-        line += TabChar + Unknown();
+        line += TabChar + MissingValueText();
     return line;
 }
 

@@ -52,6 +52,10 @@ const std::string NewLine = "\r\n";
 const std::string QuoteChar = "\"";
 const std::string TabChar = "\t";
 const std::string DefaultUnknown = "-";
+
+const std::string& MissingValueText() {
+    return UnknownSymbols.empty() ? DefaultUnknown : UnknownSymbols.front();
+}
 const std::string DefaultNullHomoz = "$";
 const std::string DefaultConfirmedNull = "null";
 const std::string ProjectExt = ".abx";

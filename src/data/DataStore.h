@@ -33,6 +33,9 @@ extern std::vector<std::string> UnknownSymbols;
 inline int UnknownCount() {
     return int(UnknownSymbols.size());
 }
+/// The text written for a missing value or an unknown parent: the first UNKNOWN symbol,
+/// or "-" when there is none.
+const std::string& MissingValueText();
 extern std::string NullHomozSymbol;
 extern std::string ConfirmedNullSymbol;
 /// Indicator of each crossing type, by type: "*CROSS", "*SELF", "*DH", "*MUT", "*VP".

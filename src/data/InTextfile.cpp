@@ -112,6 +112,15 @@ std::string_view TInTextfile::LineStartWord() {
     return NextWordView();
 }
 
+std::vector<std::string> TInTextfile::NextWordsToComment() {
+    std::vector<std::string> words;
+    for (;;) {
+        const std::string_view w = NextWordView();
+        if (w.empty() || w[0] == ';') return words;
+        words.emplace_back(w);
+    }
+}
+
 std::string_view TInTextfile::NextLineWord() {
     ReadLine();
     SkipBlanksAndComments();

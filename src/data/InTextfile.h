@@ -29,6 +29,9 @@ public:
     /// As NextWord and NextItem, as views into Line, valid until the next ReadLine.
     std::string_view NextWordView();
     std::string_view NextItemView();
+    /// The words of Line from Col up to its end or a word that begins with ";" (which is
+    /// taken, too); never reads another line.
+    std::vector<std::string> NextWordsToComment();
 
     /// Moves to the next token, reading further lines as needed; afterwards Col is on a
     /// token that does not begin with ";", or the file is exhausted and Col is one past

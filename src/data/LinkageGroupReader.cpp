@@ -3,6 +3,7 @@
 #include "data/AlleleNames.h"
 #include "data/DataFileRead.h"
 #include "data/DataStore.h"
+#include "data/ReadProgress.h"
 #include "data/ReservedWords.h"
 #include "data/TextHelpers.h"
 #include "data/Tokenizer.h"
@@ -28,7 +29,7 @@ bool TryStrToPosition(std::string_view text, float& position) {
 void ShowGroupProgress(const TLinkGrp& group) {
     THost* host = WindowHost();
     if (!host) return;
-    host->SetProgressSection("Linkage group " + group.Name);
+    host->SetProgressSection(GroupCaption(group));
     host->SetProgressItem("");
     host->SetProgressPosition(0);
     host->SetProgressBarVisible(false);

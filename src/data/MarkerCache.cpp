@@ -1,6 +1,7 @@
 #include "data/MarkerCache.h"
 
 #include "data/DataStore.h"
+#include "platform/Files.h"
 
 #include <filesystem>
 
@@ -33,9 +34,8 @@ bool AllBytesFit(const uint8_t* bytes, size_t n, Fits fits) {
 }
 
 bool FileSizeIs(const std::string& path, uint64_t size) {
-    std::error_code ec;
-    const uint64_t actual = fs::file_size(path, ec);
-    return !ec && actual == size;
+    uint64_t actual;
+    return FileSize(path, actual) && actual == size;
 }
 
 } // namespace

@@ -32,16 +32,6 @@ constexpr TParentColumns ParentColumnPairs[] = {
     {"FEMALE", "MALE", 0},     {"MALE", "FEMALE", 1},
 };
 
-// The words of the current line up to its end or a ";" comment.
-std::vector<std::string> LineWords(TInTextfile& f) {
-    std::vector<std::string> words;
-    for (;;) {
-        std::string_view w = f.NextWordView();
-        if (w.empty() || w[0] == ';') return words;
-        words.emplace_back(w);
-    }
-}
-
 // True when the words begin a header line; sets `motherColumn` then.
 bool IsHeader(const std::vector<std::string>& words, int32_t& motherColumn) {
     if (words.size() < 3 || !UpperEquals(words[0], "NAME")) return false;
@@ -58,7 +48,7 @@ bool IsHeader(const std::vector<std::string>& words, int32_t& motherColumn) {
 void ReadHeaderLine(TInTextfile& f) {
     f.Col = 1;
     f.SkipBlanksAndComments();
-    std::vector<std::string> words = LineWords(f);
+    std::vector<std::string> words = f.NextWordsToComment();
     int32_t motherColumn = 2;
     if (IsHeader(words, motherColumn)) {
         MotherColumn = motherColumn;
@@ -85,7 +75,7 @@ TStringList CollectIndividualLines(TInTextfile& f) {
         std::string_view word = f.NextWordView();
         if (word.empty()) break;
         if (IsReservedWord(word)) {
-            if (!UpperEquals(word, "LINKAGEGROUP") && !UpperEquals(word, "GROUP"))
+            if (!IsGroupKeyword(word))
                 throw Exception("Error in Individual name in pedigree: " + std::string(word));
             break;
         }

@@ -28,3 +28,7 @@ void StepBlockProgress() {
         StopTest();
     }
 }
+
+std::string GroupCaption(const TLinkGrp& group) {
+    return "Linkage group " + group.Name;
+}

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+
+class TLinkGrp;
+
 // The window steps that every part of a data-file read shares. They do nothing unless the
 // program runs interactively (WindowHost()), so the batch mode touches no window.
 
@@ -9,6 +13,9 @@ void ReaderProcessMessages();
 /// The stop test: raises Exception "Opening file aborted" when the progress dialog's Stop
 /// button has been pressed, or when ClearData was called during the read.
 void StopTest();
+
+/// The progress section of a linkage group: "Linkage group " + its name.
+std::string GroupCaption(const TLinkGrp& group);
 
 /// The start of an ALLELES or IBDPOSITION block: the progress bar at 0 and shown.
 void ShowBlockProgress();

@@ -35,3 +35,7 @@ bool IsReservedWord(std::string_view text) {
                return keyword.size() == text.size() && UpperEquals(text, keyword);
            });
 }
+
+bool IsGroupKeyword(std::string_view word) {
+    return UpperEquals(word, "LINKAGEGROUP") || UpperEquals(word, "GROUP");
+}

@@ -14,3 +14,6 @@ bool IsUnknownSymbol(std::string_view text);
 /// True when the text is an unknown symbol, equals NullHomozSymbol or ConfirmedNullSymbol
 /// exactly, or is upper-cased a keyword of the data file or a crossing-type indicator.
 bool IsReservedWord(std::string_view text);
+
+/// True when the word is "LINKAGEGROUP" or "GROUP" in any case: the start of a linkage group.
+bool IsGroupKeyword(std::string_view word);

@@ -137,7 +137,7 @@ void TView::CalcPositions() {
         return;
     }
     CalcIndSize();
-    TabulateFounders();
+    Members(); // the founder table of IsFounder, for members added since the layout
     if (GS.empty()) {
         // No member: an empty page of the two margins.
         ChartWidth = ChartHeight = ClampToInt(2 * int64_t(Margin));

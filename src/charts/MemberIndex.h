@@ -11,6 +11,7 @@ class TViewPop;
 /// data set stay as they were when it was made.
 class TMemberIndex {
 public:
+    TMemberIndex() = default;
     explicit TMemberIndex(const TViewPop& population);
 
     /// VPI of individual `g`; -1 for a non-member and for an index outside the data set

@@ -76,5 +76,12 @@ bool TView::IsFounder(int vpi) const {
 }
 
 void TView::TabulateFounders() {
-    FounderTable = TMemberIndex(*ViewPop).Founders(*ViewPop);
+    MemberVPIs = TMemberIndex(*ViewPop);
+    MemberVPIsCount = ViewPop->VPICount();
+    FounderTable = MemberVPIs.Founders(*ViewPop);
+}
+
+const TMemberIndex& TView::Members() {
+    if (MemberVPIsCount != ViewPop->VPICount()) TabulateFounders();
+    return MemberVPIs;
 }

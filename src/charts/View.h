@@ -1,6 +1,7 @@
 #pragma once
 
 #include "charts/GenStrip.h"
+#include "charts/MemberIndex.h"
 #include "charts/ViewOptions.h"
 #include "platform/Color.h"
 #include "platform/Geometry.h"
@@ -271,11 +272,18 @@ public:
     /// The zoom steps as whole percentages in decimal text, ascending.
     TStringList ZoomList;
 
+    /// The VPI of every individual of the data set, for the layout steps; made afresh when
+    /// members have been added since it was made.
+    const TMemberIndex& Members();
+
 private:
     /// 1 per population founder, by VPI; empty until tabulated.
     std::vector<uint8_t> FounderTable;
+    /// The index behind the founder table, and the member count it was made for.
+    TMemberIndex MemberVPIs;
+    int MemberVPIsCount = -1;
 
-    /// Makes the founder table of IsFounder for the current members.
+    /// Makes the member index and the founder table of IsFounder for the current members.
     void TabulateFounders();
     /// Renumbers VPIPos of the entries of strip g from position `from` on.
     void RenumberFrom(int g, int from);

@@ -1,4 +1,3 @@
-#include "charts/MemberIndex.h"
 #include "charts/View.h"
 #include "charts/ViewPop.h"
 #include "data/DataStore.h"
@@ -30,7 +29,7 @@ void TView::BuildLayout() {
 
 void TView::PlaceGenerations() {
     TViewPop& pop = *ViewPop;
-    const TMemberIndex vpiOf(pop);
+    const TMemberIndex& vpiOf = Members();
     std::vector<TVPCrossItem>& crossList = pop.CrossList.Items;
     const bool fill = crossList.empty();
 
@@ -75,7 +74,7 @@ void TView::PlaceGenerations() {
 
 void TView::CompactGenerations() {
     TViewPop& pop = *ViewPop;
-    const TMemberIndex vpiOf(pop);
+    const TMemberIndex& vpiOf = Members();
     std::vector<uint8_t> done(size_t(pop.VPICount()), 0);
 
     // The smallest strip distance from strip i down to a member child of member m; 0 when
@@ -126,7 +125,7 @@ void TView::CompactGenerations() {
 
 void TView::BuildCrossStrips() {
     const TViewPop& pop = *ViewPop;
-    const TMemberIndex vpiOf(pop);
+    const TMemberIndex& vpiOf = Members();
     CrossStrips.clear();
     CrossStrips.resize(GS.size());
     for (size_t g = 1; g < GS.size(); ++g) {

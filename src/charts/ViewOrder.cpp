@@ -1,4 +1,3 @@
-#include "charts/MemberIndex.h"
 #include "charts/View.h"
 #include "charts/ViewPop.h"
 #include "data/DataStore.h"
@@ -15,10 +14,9 @@ namespace {
 class TStripOrderer {
 public:
     explicit TStripOrderer(TView& view)
-        : View(view), Pop(*view.ViewPop), VPIOf(Pop), Front(view.GS.size()),
+        : View(view), Pop(*view.ViewPop), VPIOf(view.Members()), Front(view.GS.size()),
           Head(view.GS.size(), -1), Next(size_t(Pop.VPICount()), -1),
-          Prev(size_t(Pop.VPICount()), -1), Ordered(size_t(Pop.VPICount()), 0),
-          Founder(VPIOf.Founders(Pop)) {
+          Prev(size_t(Pop.VPICount()), -1), Ordered(size_t(Pop.VPICount()), 0) {
         for (size_t g = 0; g < View.GS.size(); ++g) {
             const std::vector<int32_t>& vpis = View.GS[g].VPIs;
             for (size_t k = 0; k < vpis.size(); ++k) {
@@ -61,7 +59,7 @@ private:
                 stack.pop_back();
                 continue;
             }
-            if (f.Stage < 2 && !Founder[size_t(f.VPI)]) {
+            if (f.Stage < 2 && !View.IsFounder(f.VPI)) {
                 const TCrossing* x = CrossingOf(f.VPI);
                 const int parent = VPIOf(f.Stage == 0 ? x->Parent1 : x->Parent2);
                 stack.back().Stage = f.Stage + 1;
@@ -77,7 +75,7 @@ private:
     /// with the same parental crossing; a population founder alone) to the end of the front.
     void MoveRun(int m) {
         int first = m, last = m;
-        if (!Founder[size_t(m)]) {
+        if (!View.IsFounder(m)) {
             const TCrossing* x = CrossingOf(m);
             while (Prev[size_t(first)] != -1 && CrossingOf(Prev[size_t(first)]) == x)
                 first = Prev[size_t(first)];
@@ -121,7 +119,7 @@ private:
 
     TView& View;
     const TViewPop& Pop;
-    const TMemberIndex VPIOf;
+    const TMemberIndex& VPIOf;
     /// Per strip: the ordered front, and the first member of the rest (-1 none).
     std::vector<std::vector<int>> Front;
     std::vector<int> Head;
@@ -129,7 +127,6 @@ private:
     std::vector<int> Next, Prev;
     /// Per member: 1 once it stands in the front.
     std::vector<uint8_t> Ordered;
-    std::vector<uint8_t> Founder;
 };
 
 } // namespace

@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0); // no display needed
     QGuiApplication app(argc, argv);
     TQtTextMeasure measure;
-    SetTextMeasure(&measure);
+    const TTextMeasureInstallation measureInstalled(measure);
     SetChartResolution(96, ChartPPI);
     int status = 0;
     try {
@@ -99,6 +99,5 @@ int main(int argc, char** argv) {
         status = 1;
     }
     ClearData();
-    SetTextMeasure(nullptr);
     return status;
 }

@@ -15,10 +15,9 @@ inline int RunQtBenchmarks(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QGuiApplication app(argc, argv);
     TQtTextMeasure measure;
-    SetTextMeasure(&measure);
+    const TTextMeasureInstallation measureInstalled(measure);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    SetTextMeasure(nullptr);
     return 0;
 }

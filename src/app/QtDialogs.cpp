@@ -12,19 +12,7 @@
 #include <QStringList>
 #include <QUrl>
 
-namespace {
-
-QString FileNameText(const std::string& name) {
-    return QString::fromLocal8Bit(name.data(), qsizetype(name.size()));
-}
-
-std::string FileNameBytes(const QString& name) {
-    return name.toLocal8Bit().toStdString();
-}
-
-} // namespace
-
-QString QtNameFilters(const std::string& filter) {
+QStringList QtNameFilters(const std::string& filter) {
     std::vector<std::string> parts;
     for (size_t start = 0; start < filter.size();) {
         size_t bar = std::min(filter.find('|', start), filter.size());
@@ -40,7 +28,7 @@ QString QtNameFilters(const std::string& filter) {
         else
             filters << Latin1Text(description + " (" + patterns + ")");
     }
-    return filters.join(";;");
+    return filters;
 }
 
 void TQtDialogs::ShowMessage(const std::string& text) {
@@ -87,7 +75,7 @@ bool TQtDialogs::RunFileDialog(bool save, const TFileDialogRequest& request,
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (!request.InitialDir.empty()) dialog.setDirectory(FileNameText(request.InitialDir));
     if (!request.FileName.empty()) dialog.selectFile(FileNameText(request.FileName));
-    const QStringList filters = QtNameFilters(request.Filter).split(";;", Qt::SkipEmptyParts);
+    const QStringList filters = QtNameFilters(request.Filter);
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);
         const int index = std::clamp(request.FilterIndex, 1, int(filters.size()));

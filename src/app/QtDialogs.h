@@ -3,6 +3,7 @@
 #include "app/Dialogs.h"
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -28,8 +29,8 @@ private:
     QWidget* Parent = nullptr;
 };
 
-/// The Qt name filters of a "description|pattern|..." filter text, joined by ";;": a
+/// The Qt name filters of a "description|pattern|..." filter text: a
 /// description that names its patterns in parentheses stays as it is, otherwise the
 /// patterns are added in parentheses ("All files|*.*" gives "All files (*.*)"). Patterns
-/// separated by ";" become blank-separated. An empty text gives an empty result.
-QString QtNameFilters(const std::string& filter);
+/// separated by ";" become blank-separated. An empty text gives no filter.
+QStringList QtNameFilters(const std::string& filter);

@@ -58,7 +58,7 @@ int TQtHost::ListTextWidth(const std::string& text) {
 }
 
 void TQtHost::SetProgressFile(const std::string& path) {
-    Progress.FileLbl->setText(QString::fromLocal8Bit(path.data(), qsizetype(path.size())));
+    Progress.FileLbl->setText(FileNameText(path));
 }
 
 void TQtHost::SetProgressSection(const std::string& caption) {

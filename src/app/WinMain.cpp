@@ -7,7 +7,6 @@
 #include "app/SlotGuard.h"
 #include "charts/Populations.h"
 #include "platform/Host.h"
-#include "platform/Text.h"
 #include "platform/TextMeasure.h"
 #include "platform/qt/QtTextMeasure.h"
 
@@ -29,7 +28,7 @@ int RunWindow(int& argc, char** argv) {
     const TStringList args = Arguments(argc, argv);
 
     TQtTextMeasure measure;
-    SetTextMeasure(&measure);
+    const TTextMeasureInstallation measureInstalled(measure);
     InstallPopulationHooks();
 
     TQtDialogs dialogs;
@@ -39,7 +38,6 @@ int RunWindow(int& argc, char** argv) {
     form->show();
     const int status = QApplication::exec();
     form.reset();
-    SetTextMeasure(nullptr);
     return status;
 }
 
@@ -47,7 +45,7 @@ int RunWindow(int& argc, char** argv) {
 
 int WinMain(int argc, char** argv) {
     // Decided before any Qt application object exists: the batch run needs no display.
-    const std::string data = Trim(GetDataParam(Arguments(argc, argv)));
+    const std::string data = GetDataParam(Arguments(argc, argv));
     if (!data.empty()) {
         RunMode = RunModeBatch;
         return RunBatch(data);

@@ -131,9 +131,8 @@ public:
                     State.Brush.Style == bsSolid);
     }
     void operator()(const TDrawRecord& r) {
-        const TMetafile* nested = r.Metafile.get();
-        if (!nested || nested->Width <= 0 || nested->Height <= 0) return;
-        if (Depth + 1 >= MaxMetafileNesting) return;
+        const TMetafile* nested = NestedToPlay(r, Depth);
+        if (!nested) return;
         TRect dest = r.Dest;
         TMapping inner;
         inner.Sx = Mapping.Sx * dest.Width() / nested->Width;

@@ -117,3 +117,12 @@ public:
 /// Deepest nesting of metafiles that players and writers follow; deeper drawings are
 /// skipped, so that a metafile drawn into itself cannot recurse without end.
 constexpr int MaxMetafileNesting = 32;
+
+/// The metafile that a draw record met at nesting depth `depth` plays: null when it has
+/// none, is empty, or lies beyond MaxMetafileNesting. Players and writers follow the same
+/// rule, so the screen and the saved file show the same picture.
+inline const TMetafile* NestedToPlay(const TDrawRecord& r, int depth) {
+    const TMetafile* nested = r.Metafile.get();
+    if (!nested || nested->Width <= 0 || nested->Height <= 0) return nullptr;
+    return depth + 1 < MaxMetafileNesting ? nested : nullptr;
+}

@@ -39,3 +39,16 @@ TTextMeasure& CurrentTextMeasure();
 /// Installs a measurer (not owned; it must outlive its use), or restores the fixed one
 /// with nullptr. Returns the previously installed one (nullptr for the fixed one).
 TTextMeasure* SetTextMeasure(TTextMeasure* measure);
+
+/// Installs a measurer for its own lifetime and then restores the one it replaced, on
+/// every way out of the scope.
+class TTextMeasureInstallation {
+public:
+    explicit TTextMeasureInstallation(TTextMeasure& measure) : Previous(SetTextMeasure(&measure)) {}
+    ~TTextMeasureInstallation() { SetTextMeasure(Previous); }
+    TTextMeasureInstallation(const TTextMeasureInstallation&) = delete;
+    TTextMeasureInstallation& operator=(const TTextMeasureInstallation&) = delete;
+
+private:
+    TTextMeasure* Previous;
+};

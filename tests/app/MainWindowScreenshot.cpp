@@ -25,14 +25,13 @@ int main(int argc, char** argv) {
     RunMode = RunModeInteractive;
     QApplication app(argc, argv);
     TQtTextMeasure measure;
-    SetTextMeasure(&measure);
+    const TTextMeasureInstallation measureInstalled(measure);
     InstallPopulationHooks();
     TQtDialogs dialogs;
     TMainForm form({argv[0]}, dialogs);
     form.show();
     QApplication::processEvents();
     const bool saved = form.grab().save(argv[1], "PNG");
-    SetTextMeasure(nullptr);
     if (!saved) std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[1]);
     return saved ? 0 : 1;
 }

@@ -16,5 +16,5 @@ TEST(QtDialogs, FilterTextsBecomeQtNameFilters) {
         {"Description without pattern", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(QtNameFilters(c.filter).toStdString(), c.expected) << c.filter;
+        EXPECT_EQ(QtNameFilters(c.filter).join(";;").toStdString(), c.expected) << c.filter;
 }

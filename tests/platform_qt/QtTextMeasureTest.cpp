@@ -63,9 +63,8 @@ TEST(QtTextMeasure, MeasuresWidthsAndTheCellHeight) {
 
 TEST(QtTextMeasure, TheInstalledMeasurerServesTheCanvas) {
     TQtTextMeasure measure;
-    TTextMeasure* previous = SetTextMeasure(&measure);
+    const TTextMeasureInstallation measureInstalled(measure);
     TCanvas canvas;
     canvas.Font = Arial(9, 600);
     EXPECT_EQ(canvas.TextExtent("Name"), measure.TextExtent(canvas.Font, "Name"));
-    SetTextMeasure(previous);
 }

@@ -77,7 +77,7 @@ public:
     void operator()(const TBrushRecord& r) { State.Brush = r.Brush; }
     void operator()(const TFontRecord& r) {
         State.Font = r.Font;
-        auto key = std::make_tuple(r.Font.Name, r.Font.Height, r.Font.Style & 7);
+        TQtFontKey key = QtFontKey(r.Font);
         auto found = Fonts.find(key);
         if (found == Fonts.end())
             found = Fonts.emplace(std::move(key), TFontCache(ToQFont(r.Font))).first;
@@ -146,9 +146,8 @@ public:
         P.drawStaticText(QPointF(r.Pos.x, r.Pos.y), found->second);
     }
     void operator()(const TDrawRecord& r) {
-        const TMetafile* nested = r.Metafile.get();
-        if (!nested || nested->Width <= 0 || nested->Height <= 0) return;
-        if (Depth + 1 >= MaxMetafileNesting) return;
+        const TMetafile* nested = NestedToPlay(r, Depth);
+        if (!nested) return;
         QTransform local(double(r.Dest.Width()) / nested->Width, 0, 0,
                          double(r.Dest.Height()) / nested->Height, r.Dest.Left, r.Dest.Top);
         // A chart places thousands of images; those wholly outside the visible part of the
@@ -229,7 +228,7 @@ private:
 
     QPainter& P;
     QRectF Visible;
-    std::map<std::tuple<std::string, int, int>, TFontCache> Fonts;
+    std::map<TQtFontKey, TFontCache> Fonts;
     TState State;
     QTransform Transform;
     double Scale = 1;

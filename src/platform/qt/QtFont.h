@@ -3,7 +3,9 @@
 #include "platform/Color.h"
 #include "platform/Font.h"
 
+#include <string>
 #include <string_view>
+#include <tuple>
 
 #include <QColor>
 #include <QFont>
@@ -17,6 +19,21 @@ inline QColor ToQColor(TColor c) {
 /// Single-byte program text as Qt text (Latin-1).
 inline QString Latin1Text(std::string_view text) {
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+/// A file name as Qt text, and back: file names are in the local 8-bit encoding.
+inline QString FileNameText(const std::string& name) {
+    return QString::fromLocal8Bit(name.data(), qsizetype(name.size()));
+}
+inline std::string FileNameBytes(const QString& name) {
+    return name.toLocal8Bit().toStdString();
+}
+
+/// What tells the Qt fonts of TFonts apart (face, height, bold/italic/underline): the key
+/// of every cache of Qt fonts and their metrics.
+using TQtFontKey = std::tuple<std::string, int, int>;
+inline TQtFontKey QtFontKey(const TFont& font) {
+    return {font.Name, font.Height, font.Style & 7};
 }
 
 /// The Qt font of a TFont at its pixel size: the character height -Height, or for a

@@ -3,7 +3,7 @@
 #include "platform/qt/QtFont.h"
 
 TQtTextMeasure::TFontMetrics& TQtTextMeasure::MetricsOf(const TFont& font) {
-    auto key = std::make_tuple(font.Name, font.Height, font.Style & 7);
+    TQtFontKey key = QtFontKey(font);
     auto found = Metrics.find(key);
     if (found != Metrics.end()) return found->second;
     if (Metrics.size() >= 64) Metrics.clear(); // bounds the cache

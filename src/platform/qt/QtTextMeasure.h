@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/TextMeasure.h"
+#include "platform/qt/QtFont.h"
 
 #include <map>
 #include <string>
-#include <tuple>
 #include <unordered_map>
 
 #include <QFontMetrics>
@@ -26,5 +26,5 @@ private:
     TFontMetrics& MetricsOf(const TFont& font);
 
     // Metrics by face, height and style; a chart uses a handful of fonts.
-    std::map<std::tuple<std::string, int, int>, TFontMetrics> Metrics;
+    std::map<TQtFontKey, TFontMetrics> Metrics;
 };

@@ -5,7 +5,6 @@
 #include "data/DataStore.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -125,9 +124,7 @@ TEST(SyntheticDataFile, RefusesImpossibleDescriptions) {
 
 TEST(SyntheticDataFile, TheDemoFileIsTheGeneratorsOutput) {
     // examples/demo.txt is made by `arbolux-gendata --demo examples/demo.txt`.
-    const char* source = std::getenv("ARBOLUX_SOURCE_DIR");
-    ASSERT_NE(source, nullptr);
     EXPECT_TRUE(SyntheticDataFileText(DemoDataFile()) ==
-                ReadFileBytes(std::string(source) + "/examples/demo.txt"))
+                ReadFileBytes(SourcePath("examples/demo.txt")))
         << "regenerate examples/demo.txt with arbolux-gendata --demo";
 }

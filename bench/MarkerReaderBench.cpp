@@ -5,6 +5,7 @@
 #include "BenchFile.h"
 #include "SyntheticDataFile.h"
 #include "data/DataFileReader.h"
+#include "data/DataModel.h"
 #include "data/DataStore.h"
 #include "data/MarkerCache.h"
 #include "platform/Files.h"
@@ -62,18 +63,6 @@ namespace {
 
 constexpr double MB = 1024.0 * 1024.0;
 
-// The bytes of allele codes, colour codes and IBD probabilities in the store.
-double MarkerBytes() {
-    double bytes = 0;
-    for (const auto& group : LinkGrp) {
-        for (const auto& locus : group->Loci)
-            bytes += double(locus->Alleles.size() + locus->ColorCodes.size());
-        for (const auto& position : group->IBDPos)
-            bytes += double(position->Prob.size());
-    }
-    return bytes;
-}
-
 // The file of the goal: individuals x loci (10 groups) with colour codes, 20 IBD positions
 // per group with NALLELES 20 (8 founders and 4 crosses with an unknown parent, diploid).
 TSyntheticDataFile GoalFile(int individuals, int lociPerGroup) {
@@ -129,7 +118,7 @@ void ReadMarkerFile(benchmark::State& state, const TSyntheticDataFile& d, bool c
         }
         state.PauseTiming();
         peak = std::max(peak, double(HeapPeak.load() - base));
-        markers = MarkerBytes();
+        markers = double(MarkerMemoryInUse());
         state.ResumeTiming();
     }
     ClearData();

@@ -22,14 +22,8 @@ namespace {
 TViewPop* Base = nullptr;
 TViewPop* Sub = nullptr;
 
-bool SameLine(const TSelScriptLine& a, const TSelScriptLine& b) {
-    return a.N == b.N && a.Inds == b.Inds && a.BaseInd == b.BaseInd && a.Ancestors == b.Ancestors &&
-           a.Progeny == b.Progeny && a.Line == b.Line && a.Select == b.Select && a.Sibs == b.Sibs &&
-           a.ProgParents == b.ProgParents;
-}
-
 bool IsDefault(const TSelScriptLine& line) {
-    return SameLine(line, TSelScriptLine());
+    return line == TSelScriptLine();
 }
 
 bool Member(int g, const TViewPop* origin) {
@@ -75,7 +69,7 @@ void ReadBlockAt(int start, const TStringList& list, const TViewPop* origin) {
     Require(back.Read(head, written, origin), "a written script does not read back");
     Require(back.Count() == script.Count(), "a written script reads back shorter");
     for (int k = 0; k < script.Count(); ++k)
-        Require(SameLine(back.Lines[size_t(k)], script.Lines[size_t(k)]),
+        Require(back.Lines[size_t(k)] == script.Lines[size_t(k)],
                 "a written line reads back otherwise");
 }
 

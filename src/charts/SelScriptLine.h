@@ -23,6 +23,8 @@ public:
     void Clear() { *this = TSelScriptLine(); }
     /// Deep copy of another line.
     void Assign(const TSelScriptLine& other) { *this = other; }
+    /// Equal in every field.
+    bool operator==(const TSelScriptLine&) const = default;
 
     /// The line in file form (display false) or in the readable form of the population
     /// information (display true: "select all", "select A12, A14", "auto select Base

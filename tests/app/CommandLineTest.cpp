@@ -2,9 +2,9 @@
 
 #include "app/ProgramDirs.h"
 #include "charts/ChartResolution.h"
+#include "common/ScopedEnv.h"
 #include "platform/Files.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -15,31 +15,6 @@ TStringList Args(std::initializer_list<std::string> args) {
     list.insert(list.end(), args);
     return list;
 }
-
-// Sets or unsets environment variables for one test, restoring them afterwards.
-class TEnvironment {
-public:
-    void Set(const std::string& name, const std::optional<std::string>& value) {
-        if (!Saved.count(name)) {
-            const char* old = std::getenv(name.c_str());
-            Saved[name] = old ? std::optional<std::string>(old) : std::nullopt;
-        }
-        if (value)
-            setenv(name.c_str(), value->c_str(), 1);
-        else
-            unsetenv(name.c_str());
-    }
-    ~TEnvironment() {
-        for (auto& [name, value] : Saved)
-            if (value)
-                setenv(name.c_str(), value->c_str(), 1);
-            else
-                unsetenv(name.c_str());
-    }
-
-private:
-    std::map<std::string, std::optional<std::string>> Saved;
-};
 
 } // namespace
 
@@ -114,7 +89,7 @@ TEST(ProgramDirs, TempDirIsTmpThenTempThenSlashTmpAlwaysEndingInASlash) {
         {std::nullopt, "/scratch", "/scratch/"}, {"", "/scratch/", "/scratch/"},
         {std::nullopt, std::nullopt, "/tmp/"},   {"", "", "/tmp/"},
     };
-    TEnvironment env;
+    TScopedEnv env;
     for (const Case& c : cases) {
         env.Set("TMP", c.tmp);
         env.Set("TEMP", c.temp);
@@ -123,7 +98,7 @@ TEST(ProgramDirs, TempDirIsTmpThenTempThenSlashTmpAlwaysEndingInASlash) {
 }
 
 TEST(ProgramDirs, EnvironmentVariablesAreEmptyWhenNotSet) {
-    TEnvironment env;
+    TScopedEnv env;
     env.Set("ARBOLUX_TEST_VARIABLE", "value with blanks");
     EXPECT_EQ(GetEnvVar("ARBOLUX_TEST_VARIABLE"), "value with blanks");
     env.Set("ARBOLUX_TEST_VARIABLE", std::nullopt);

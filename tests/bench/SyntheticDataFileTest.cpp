@@ -5,7 +5,6 @@
 #include "data/DataStore.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -73,8 +72,18 @@ TEST_F(SyntheticDataFileTest, GeneratedFilesReadAsDescribed) {
             for (const auto& locus : group->Loci)
                 EXPECT_EQ(locus->IBDIndex >= 0, group->nIBDPos() > 0) << c.what;
     }
-    // The same description gives the same file.
+    // The same description gives the same file, also as another object; another seed gives
+    // other data, not just another first line (the comment that names the seed).
     EXPECT_EQ(SyntheticDataFileText(cases[0].d), SyntheticDataFileText(cases[0].d));
+    const std::string text = SyntheticDataFileText(cases[0].d);
+    const TSyntheticDataFile same = cases[0].d;
+    EXPECT_EQ(SyntheticDataFileText(same), text);
+    TSyntheticDataFile reseeded = cases[0].d;
+    reseeded.Pedigree.Seed += 1;
+    const std::string other = SyntheticDataFileText(reseeded);
+    ASSERT_NE(text.find('\n'), std::string::npos);
+    ASSERT_NE(other.find('\n'), std::string::npos);
+    EXPECT_NE(other.substr(other.find('\n')), text.substr(text.find('\n')));
 }
 
 TEST_F(SyntheticDataFileTest, IBDProbabilitiesFollowDescent) {
@@ -125,9 +134,7 @@ TEST(SyntheticDataFile, RefusesImpossibleDescriptions) {
 
 TEST(SyntheticDataFile, TheDemoFileIsTheGeneratorsOutput) {
     // examples/demo.txt is made by `arbolux-gendata --demo examples/demo.txt`.
-    const char* source = std::getenv("ARBOLUX_SOURCE_DIR");
-    ASSERT_NE(source, nullptr);
     EXPECT_TRUE(SyntheticDataFileText(DemoDataFile()) ==
-                ReadFileBytes(std::string(source) + "/examples/demo.txt"))
+                ReadFileBytes(SourcePath("examples/demo.txt")))
         << "regenerate examples/demo.txt with arbolux-gendata --demo";
 }

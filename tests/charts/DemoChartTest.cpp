@@ -4,8 +4,6 @@
 #include "data/DataFileReader.h"
 #include "platform/EmfWriter.h"
 
-#include <cstdlib>
-
 // Whole charts of the demo data file (100 individuals, three linkage groups with markers and
 // IBD data, 18 founder alleles) in every content mode, at 300 pixels per inch.
 
@@ -17,9 +15,7 @@ protected:
         TChartFixture::SetUp();
         SetChartResolution(96, 300);
         // A copy: reading writes the marker cache beside the file.
-        const char* source = std::getenv("ARBOLUX_SOURCE_DIR");
-        ASSERT_NE(source, nullptr);
-        const std::string text = ReadFileBytes(std::string(source) + "/examples/demo.txt");
+        const std::string text = ReadFileBytes(SourcePath("examples/demo.txt"));
         ASSERT_FALSE(text.empty());
         ASSERT_TRUE(ReadDataFile(Dir.Write("demo.txt", text))) << LastReadError();
         Base = &CreateRootPop(*PopTree.AddRoot("Demo"));

@@ -1,9 +1,9 @@
 #include "PopulationFixture.h"
 #include "charts/OptionsIni.h"
+#include "common/TempDir.h"
 #include "platform/Exception.h"
 #include "platform/StringList.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -17,8 +17,7 @@ protected:
     }
 
     static TStringList Golden(const std::string& name) {
-        return LoadStringListFromFile(std::string(std::getenv("ARBOLUX_SOURCE_DIR")) +
-                                      "/tests/charts/golden/sections/" + name);
+        return LoadStringListFromFile(SourcePath("tests/charts/golden/sections/" + name));
     }
 };
 

@@ -49,6 +49,7 @@ protected:
         EXPECT_EQ(a.Select, b.Select) << context;
         EXPECT_EQ(a.Sibs, b.Sibs) << context;
         EXPECT_EQ(a.ProgParents, b.ProgParents) << context;
+        EXPECT_TRUE(a == b) << context;
     }
 
     TViewPop* Base = nullptr;

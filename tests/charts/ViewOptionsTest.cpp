@@ -3,11 +3,11 @@
 #include "charts/PopTree.h"
 #include "charts/ViewOptionsText.h"
 #include "charts/ViewPop.h"
+#include "common/ScopedEnv.h"
 #include "common/TempDir.h"
 #include "platform/Exception.h"
 #include "platform/StringList.h"
 
-#include <cstdlib>
 #include <optional>
 #include <sys/stat.h>
 
@@ -195,26 +195,6 @@ TEST_F(ViewOptionsTest, OptionsIniThatCannotBeReadCountsAsAbsent) {
     EXPECT_TRUE(LoadOptionsIni(lines));
 }
 
-/// Sets or unsets an environment variable for one scope.
-class TEnvVar {
-public:
-    TEnvVar(const char* name, std::optional<std::string> value) : Name(name) {
-        if (const char* old = std::getenv(name)) Old = old;
-        Set(value);
-    }
-    ~TEnvVar() { Set(Old); }
-
-private:
-    void Set(const std::optional<std::string>& value) {
-        if (value)
-            setenv(Name, value->c_str(), 1);
-        else
-            unsetenv(Name);
-    }
-    const char* Name;
-    std::optional<std::string> Old;
-};
-
 TEST_F(ViewOptionsTest, OptionsIniPathFollowsTheConfigDirectory) {
     struct Case {
         std::optional<std::string> xdg, home;
@@ -229,8 +209,9 @@ TEST_F(ViewOptionsTest, OptionsIniPathFollowsTheConfigDirectory) {
         {std::nullopt, "relative", ""},
     };
     for (const Case& c : cases) {
-        TEnvVar xdg("XDG_CONFIG_HOME", c.xdg);
-        TEnvVar home("HOME", c.home);
+        TScopedEnv env;
+        env.Set("XDG_CONFIG_HOME", c.xdg);
+        env.Set("HOME", c.home);
         EXPECT_EQ(OptionsIniPath(), c.path)
             << c.xdg.value_or("(unset)") << " " << c.home.value_or("(unset)");
         if (c.path.empty()) {

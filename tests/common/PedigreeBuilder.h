@@ -14,11 +14,12 @@ struct TPedRow {
 };
 
 /// Replaces the data store's contents (ClearData) by the individuals of `rows`, given in
-/// pedigree order, built as the data-file reader builds them: the unknown symbol is "-";
-/// full sibs with both parents known share one crossing; a crossing with an unknown parent
-/// is never shared; a one-parent crossing is listed at its parent only, a cross at both
-/// known parents. Sets NamesNumeric and NumName when every name is an integer. Raises
-/// Exception when a parent is not on an earlier row.
+/// pedigree order, built by the data-file reader's TPedigreeBuilder with "-" as the unknown
+/// symbol: full sibs with both parents known share one crossing; a crossing with an unknown
+/// parent is never shared; a one-parent crossing is listed at its parent only, a cross at
+/// both known parents. Sets NamesNumeric and NumName when every name is an integer. Raises
+/// Exception as TPedigreeBuilder::AddIndiv does, e.g. when a parent is not on an earlier
+/// row or a name repeats.
 void BuildPedigree(const std::vector<TPedRow>& rows);
 
 // Trait columns with one value per individual, appended in call order.

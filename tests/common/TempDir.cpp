@@ -1,6 +1,7 @@
 #include "common/TempDir.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -32,4 +33,20 @@ std::string TTempDir::Write(const std::string& name, const std::string& content)
 std::string ReadFileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+namespace {
+std::string UnderDirectoryOf(const char* variable, const std::string& relative) {
+    const char* dir = std::getenv(variable);
+    if (!dir) throw std::runtime_error(std::string(variable) + " is not set");
+    return std::string(dir) + "/" + relative;
+}
+} // namespace
+
+std::string SourcePath(const std::string& relative) {
+    return UnderDirectoryOf("ARBOLUX_SOURCE_DIR", relative);
+}
+
+std::string FixturePath(const std::string& relative) {
+    return UnderDirectoryOf("ARBOLUX_TEST_DATA", relative);
 }

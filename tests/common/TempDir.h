@@ -24,5 +24,12 @@ private:
 /// The whole content of a file ("" when it cannot be read).
 std::string ReadFileBytes(const std::string& path);
 
+/// The path of `relative` in the source tree: $ARBOLUX_SOURCE_DIR/relative. Raises
+/// std::runtime_error when the variable is not set.
+std::string SourcePath(const std::string& relative);
+/// The path of `relative` among the test fixtures: $ARBOLUX_TEST_DATA/relative. Raises
+/// std::runtime_error when the variable is not set.
+std::string FixturePath(const std::string& relative);
+
 /// The test run's private root directory (HOME, XDG_* and TMP point into it).
 const std::string& TestRunRoot();

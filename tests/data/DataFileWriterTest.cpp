@@ -9,7 +9,6 @@
 #include "platform/StringList.h"
 #include "platform/Text.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -77,10 +76,6 @@ protected:
         EXPECT_TRUE(WriteDataFile(out, withIBD));
         return out.str();
     }
-    static std::string Fixture(const char* root, const std::string& file) {
-        const char* dir = std::getenv(root);
-        return dir ? ReadFileBytes(std::string(dir) + "/" + file) : std::string();
-    }
     size_t FilesInDir() const {
         return size_t(std::distance(std::filesystem::directory_iterator(Dir.Path()),
                                     std::filesystem::directory_iterator()));
@@ -132,7 +127,7 @@ TEST_F(DataFileWriterTest, WritesTheKeywordFormatLineByLine) {
 }
 
 TEST_F(DataFileWriterTest, WritesIBDDataOnlyWhenAskedTo) {
-    ASSERT_TRUE(ReadText(Fixture("ARBOLUX_TEST_DATA", "markers/diploid-two-groups.txt")));
+    ASSERT_TRUE(ReadText(ReadFileBytes(FixturePath("markers/diploid-two-groups.txt"))));
     const TStringList with = SplitLines(Written(true));
     for (const char* line : {
              "POPULATION =\t\"Two groups\"",
@@ -189,14 +184,12 @@ TEST_F(DataFileWriterTest, WrittenFilesReadBackToTheSameDataSet) {
     } cases[] = {
         {"every crossing and trait type", RoundTripText, false},
         {"tetraploid with an unmapped group and own symbols",
-         Fixture("ARBOLUX_TEST_DATA", "markers/tetraploid-markers-only.txt"), false},
-        {"IBD data left out", Fixture("ARBOLUX_TEST_DATA", "markers/diploid-two-groups.txt"),
-         false},
-        {"IBD data kept", Fixture("ARBOLUX_TEST_DATA", "markers/diploid-two-groups.txt"), true},
-        {"groups without loci left out", Fixture("ARBOLUX_TEST_DATA", "markers/ibd-only.txt"),
-         false},
-        {"groups without loci kept", Fixture("ARBOLUX_TEST_DATA", "markers/ibd-only.txt"), true},
-        {"demo file", Fixture("ARBOLUX_SOURCE_DIR", "examples/demo.txt"), false},
+         ReadFileBytes(FixturePath("markers/tetraploid-markers-only.txt")), false},
+        {"IBD data left out", ReadFileBytes(FixturePath("markers/diploid-two-groups.txt")), false},
+        {"IBD data kept", ReadFileBytes(FixturePath("markers/diploid-two-groups.txt")), true},
+        {"groups without loci left out", ReadFileBytes(FixturePath("markers/ibd-only.txt")), false},
+        {"groups without loci kept", ReadFileBytes(FixturePath("markers/ibd-only.txt")), true},
+        {"demo file", ReadFileBytes(SourcePath("examples/demo.txt")), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -333,9 +333,7 @@ TEST_F(MarkerCacheTest, ADataFileWithoutLinkageGroupsHasNoCache) {
 }
 
 TEST_F(MarkerCacheTest, IBDDataWithoutLociHaveNoAlleleSection) {
-    const char* dir = std::getenv("ARBOLUX_TEST_DATA");
-    ASSERT_NE(dir, nullptr);
-    const std::string text = ReadFileBytes(std::string(dir) + "/markers/ibd-only.txt");
+    const std::string text = ReadFileBytes(FixturePath("markers/ibd-only.txt"));
     const std::string path = WriteAndRead("ibd.txt", text);
     const TStoreSnapshot first = TakeSnapshot();
     const std::string cache = ReadFileBytes(Dir.File("ibd.abd"));

@@ -2,7 +2,6 @@
 #include "data/DataFileReader.h"
 #include "data/DataStore.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -12,16 +11,12 @@ protected:
     void SetUp() override { ClearData(); }
     void TearDown() override { ClearData(); }
 
-    // Copies `file` (relative to `root`, an environment variable naming a directory) into
-    // the test's directory and reads it there, so that nothing is written beside the
-    // original. Returns the error text, "" on success.
-    std::string ReadCopy(const char* root, const std::string& file) {
-        const char* dir = std::getenv(root);
-        if (!dir) return std::string(root) + " is not set";
-        const std::string text = ReadFileBytes(std::string(dir) + "/" + file);
-        if (text.empty()) return "cannot read " + file;
-        const std::string path = Dir.Write("copy.txt", text);
-        return ReadDataFile(path) ? "" : LastReadError();
+    // Copies the file at `path` into the test's directory and reads it there, so that
+    // nothing is written beside the original. Returns the error text, "" on success.
+    std::string ReadCopy(const std::string& path) {
+        const std::string text = ReadFileBytes(path);
+        if (text.empty()) return "cannot read " + path;
+        return ReadDataFile(Dir.Write("copy.txt", text)) ? "" : LastReadError();
     }
 
     static const TLocus& Locus(int group, int index) {
@@ -63,7 +58,7 @@ using Bytes = std::vector<uint8_t>;
 } // namespace
 
 TEST_F(MarkerDataFileTest, DiploidWithTwoGroupsMarkersAndIBDData) {
-    ASSERT_EQ(ReadCopy("ARBOLUX_TEST_DATA", "markers/diploid-two-groups.txt"), "");
+    ASSERT_EQ(ReadCopy(FixturePath("markers/diploid-two-groups.txt")), "");
     EXPECT_EQ(PopulationName, "Two groups");
     ASSERT_EQ(IndivCount(), 3);
     EXPECT_EQ(Indiv[2].Name, "Kid");
@@ -114,7 +109,7 @@ TEST_F(MarkerDataFileTest, DiploidWithTwoGroupsMarkersAndIBDData) {
 }
 
 TEST_F(MarkerDataFileTest, TetraploidWithMarkersOnly) {
-    ASSERT_EQ(ReadCopy("ARBOLUX_TEST_DATA", "markers/tetraploid-markers-only.txt"), "");
+    ASSERT_EQ(ReadCopy(FixturePath("markers/tetraploid-markers-only.txt")), "");
     ASSERT_EQ(IndivCount(), 3);
     EXPECT_EQ(Indiv[0].Name, "T1");
     EXPECT_EQ(Indiv[2].Name, "T3");
@@ -140,7 +135,7 @@ TEST_F(MarkerDataFileTest, TetraploidWithMarkersOnly) {
 }
 
 TEST_F(MarkerDataFileTest, IBDDataWithoutLoci) {
-    ASSERT_EQ(ReadCopy("ARBOLUX_TEST_DATA", "markers/ibd-only.txt"), "");
+    ASSERT_EQ(ReadCopy(FixturePath("markers/ibd-only.txt")), "");
     ASSERT_EQ(IndivCount(), 3);
     EXPECT_TRUE(NamesNumeric);
     EXPECT_EQ(LocusCount, 0);
@@ -159,7 +154,7 @@ TEST_F(MarkerDataFileTest, IBDDataWithoutLoci) {
 }
 
 TEST_F(MarkerDataFileTest, TheDemoFileReads) {
-    ASSERT_EQ(ReadCopy("ARBOLUX_SOURCE_DIR", "examples/demo.txt"), "");
+    ASSERT_EQ(ReadCopy(SourcePath("examples/demo.txt")), "");
     EXPECT_EQ(IndivCount(), 100);
     EXPECT_EQ(TraitCount(), 4);
     EXPECT_EQ(LinkGrpCount(), 3);

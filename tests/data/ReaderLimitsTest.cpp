@@ -34,7 +34,6 @@ protected:
         return message;
     }
 
-    std::string Path() const { return Dir.File("data.txt"); }
     static std::string Size(const std::string& content) {
         return IntToStr(int64_t(content.size()));
     }

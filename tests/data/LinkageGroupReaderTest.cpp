@@ -305,15 +305,15 @@ TEST(AlleleIndex, CodesOfAlleleTexts) {
 TEST(LocusOrder, SortedLociByNameGroupAndPosition) {
     SetUpPedigree({"A"});
     // (group, name, position), in group and map order.
-    struct Spec {
+    struct LocusRow {
         int group;
         std::string name;
         float position;
-    } specs[] = {{0, "b", 0}, {0, "a", 1}, {0, "a", 1},    {0, "ab", 2},
-                 {0, "a", 5}, {1, "a", 3}, {1, "\xE9", 4}, {1, "z", 5}};
+    } rows[] = {{0, "b", 0}, {0, "a", 1}, {0, "a", 1},    {0, "ab", 2},
+                {0, "a", 5}, {1, "a", 3}, {1, "\xE9", 4}, {1, "z", 5}};
     AddLinkGrp("g0");
     AddLinkGrp("g1");
-    for (const Spec& s : specs) {
+    for (const LocusRow& s : rows) {
         auto& loci = LinkGrp[size_t(s.group)]->Loci;
         loci.push_back(std::make_unique<TLocus>(int(loci.size()), s.group, s.name, s.position));
     }

@@ -1,6 +1,6 @@
 // The arbolux program.
 
-#include "app/WinMain.h"
+#include "app/startup/WinMain.h"
 
 int main(int argc, char** argv) {
     return WinMain(argc, argv);

@@ -1,6 +1,6 @@
-#include "app/CommandLine.h"
+#include "app/startup/CommandLine.h"
 
-#include "app/ProgramDirs.h"
+#include "app/startup/ProgramDirs.h"
 #include "charts/ChartResolution.h"
 #include "common/ScopedEnv.h"
 #include "platform/Files.h"

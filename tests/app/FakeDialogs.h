@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Dialogs.h"
+#include "app/dialogs/Dialogs.h"
 
 #include <deque>
 #include <string>

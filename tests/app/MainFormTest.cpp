@@ -1,7 +1,10 @@
 #include "MainWindowFixture.h"
-#include "app/FileCommands.h"
-#include "app/QtHost.h"
+#include "NamedChild.h"
+#include "app/main/FileCommands.h"
+#include "app/main/QtHost.h"
 #include "charts/ChartResolution.h"
+#include "charts/Populations.h"
+#include "charts/ViewPop.h"
 #include "common/PedigreeBuilder.h"
 #include "common/TempDir.h"
 #include "data/DataStore.h"
@@ -57,13 +60,13 @@ TEST_F(MainWindowTest, NewWindowShowsAnEmptyProject) {
     TMainForm& form = MakeForm();
 
     EXPECT_EQ(form.windowTitle(), "Arbolux");
-    EXPECT_EQ(form.MainTabctrl->count(), 0);
-    EXPECT_TRUE(form.MainListview->isHidden());
-    EXPECT_TRUE(form.ViewScrollbox->isHidden());
-    EXPECT_EQ(form.PopTreeView->topLevelItemCount(), 0);
-    EXPECT_TRUE(form.InfoMemo->toPlainText().isEmpty());
-    EXPECT_EQ(form.PagePanel->size(), QSize(0, 0));
-    EXPECT_EQ(form.PageBitmap.width(), 0);
+    EXPECT_EQ(NamedChild<QTabBar>(form, "MainTabctrl").count(), 0);
+    EXPECT_TRUE(NamedChild<QTreeView>(form, "MainListview").isHidden());
+    EXPECT_TRUE(NamedChild<QScrollArea>(form, "ViewScrollbox").isHidden());
+    EXPECT_EQ(NamedChild<QTreeWidget>(form, "PopTreeView").topLevelItemCount(), 0);
+    EXPECT_TRUE(NamedChild<QPlainTextEdit>(form, "InfoMemo").toPlainText().isEmpty());
+    EXPECT_EQ(NamedChild<QFrame>(form, "PagePanel").size(), QSize(0, 0));
+    EXPECT_EQ(form.ChartPageWidth(), 0);
     EXPECT_TRUE(ProjectSaved);
     EXPECT_EQ(IndivCount(), 0) << "the data loaded before is freed";
     EXPECT_EQ(ProjectName, "");
@@ -89,35 +92,53 @@ TEST_F(MainWindowTest, NewWindowSetsTheResolutionAndTheDirectories) {
 
 TEST_F(MainWindowTest, ComponentsCarryTheirNames) {
     TMainForm& form = MakeForm();
-    const std::pair<const char*, QObject*> components[] = {
-        {"ToolBar1", form.ToolBar1},           {"ZoomCombx", form.ZoomCombx},
-        {"LeftPanel", form.LeftPanel},         {"LeftTopPanel", form.LeftTopPanel},
-        {"PopTreeView", form.PopTreeView},     {"Splitter1", form.Splitter1},
-        {"LeftMidPanel", form.LeftMidPanel},   {"InfoMemo", form.InfoMemo},
-        {"Splitter2", form.Splitter2},         {"MainPanel", form.MainPanel},
-        {"MainTabctrl", form.MainTabctrl},     {"MainListview", form.MainListview},
-        {"ViewScrollbox", form.ViewScrollbox}, {"PagePanel", form.PagePanel},
-        {"ViewImage", form.ViewImage},         {"MainMenu1", form.menuBar()},
-        {"FileMenu", form.FileMenu},           {"PopulationMenu", form.PopulationMenu},
-        {"ViewTabMenu", form.ViewTabMenu},     {"MRUbreak", form.MRUbreak},
+    // Each component under its name, of its kind.
+    const std::pair<const char*, const char*> components[] = {
+        {"ToolBar1", "QToolBar"},
+        {"ZoomCombx", "QComboBox"},
+        {"LeftPanel", "QFrame"},
+        {"LeftTopPanel", "QFrame"},
+        {"PopTreeView", "QTreeWidget"},
+        {"Splitter1", "QSplitter"},
+        {"LeftMidPanel", "QFrame"},
+        {"InfoMemo", "QPlainTextEdit"},
+        {"Splitter2", "QSplitter"},
+        {"MainPanel", "QFrame"},
+        {"MainTabctrl", "QTabBar"},
+        {"MainListview", "QTreeView"},
+        {"ViewScrollbox", "QScrollArea"},
+        {"PagePanel", "QFrame"},
+        {"ViewImage", "QLabel"},
+        {"MainMenu1", "QMenuBar"},
+        {"FileMenu", "QMenu"},
+        {"PopulationMenu", "QMenu"},
+        {"ViewTabMenu", "QMenu"},
+        {"MRUbreak", "QAction"},
     };
-    for (const auto& [name, object] : components) {
+    for (const auto& [name, kind] : components) {
+        const QObject* object = form.findChild<QObject*>(name);
         ASSERT_NE(object, nullptr) << name;
-        EXPECT_EQ(form.findChild<QObject*>(name), object) << name;
+        EXPECT_TRUE(object->inherits(kind))
+            << name << " is a " << object->metaObject()->className();
     }
-    EXPECT_TRUE(form.PopTreeView->selectionMode() == QAbstractItemView::ExtendedSelection);
-    EXPECT_EQ(form.PopTreeView->indentation(), 19);
-    EXPECT_FALSE(form.ZoomCombx->isEditable());
+    EXPECT_EQ(form.findChild<QMenuBar*>("MainMenu1"), form.menuBar());
+    EXPECT_EQ(form.findChild<QAction*>("MRUbreak"), form.MRUbreak());
+    EXPECT_TRUE(NamedChild<QScrollArea>(form, "ViewScrollbox")
+                    .isAncestorOf(&NamedChild<QFrame>(form, "PagePanel")));
+    EXPECT_TRUE(NamedChild<QTreeWidget>(form, "PopTreeView").selectionMode() ==
+                QAbstractItemView::ExtendedSelection);
+    EXPECT_EQ(NamedChild<QTreeWidget>(form, "PopTreeView").indentation(), 19);
+    EXPECT_FALSE(NamedChild<QComboBox>(form, "ZoomCombx").isEditable());
     // The captions' "&" keys focus the tree and the memo.
-    const QLabel* populations = form.LeftTopPanel->findChild<QLabel*>();
+    const QLabel* populations = NamedChild<QFrame>(form, "LeftTopPanel").findChild<QLabel*>();
     ASSERT_NE(populations, nullptr);
     EXPECT_EQ(populations->text(), "(Sub)&Populations");
-    EXPECT_EQ(populations->buddy(), form.PopTreeView);
-    const QLabel* information = form.LeftMidPanel->findChild<QLabel*>();
+    EXPECT_EQ(populations->buddy(), &NamedChild<QTreeWidget>(form, "PopTreeView"));
+    const QLabel* information = NamedChild<QFrame>(form, "LeftMidPanel").findChild<QLabel*>();
     ASSERT_NE(information, nullptr);
     EXPECT_EQ(information->text(), "Information");
     form.show();
-    EXPECT_EQ(form.LeftPanel->width(), 185);
+    EXPECT_EQ(NamedChild<QFrame>(form, "LeftPanel").width(), 185);
 }
 
 TEST_F(MainWindowTest, MenusAndToolBarHoldTheirActionsInOrder) {
@@ -125,32 +146,35 @@ TEST_F(MainWindowTest, MenusAndToolBarHoldTheirActionsInOrder) {
     using Names = std::vector<std::string>;
     EXPECT_EQ(ActionNames(form.menuBar()),
               (Names{"menu FileMenu", "menu ExportMenu", "menu ToolsMenu", "menu HelpMenu"}));
-    EXPECT_EQ(ActionNames(form.FileMenu),
+    EXPECT_EQ(ActionNames(&NamedChild<QMenu>(form, "FileMenu")),
               (Names{"FileOpen", "FileSave", "FileSaveAs", "-", "FileImport", "-", "FileClear",
                      "FileExit", "MRUbreak"}));
-    EXPECT_EQ(ActionNames(form.ExportMenu),
+    EXPECT_EQ(ActionNames(&NamedChild<QMenu>(form, "ExportMenu")),
               (Names{"ChartCopy", "ChartSaveAs", "-", "ListCopy", "ListSaveAs", "-",
                      "PopExportAllData", "PopExportPopData"}));
-    EXPECT_EQ(ActionNames(form.ToolsMenu),
+    EXPECT_EQ(ActionNames(&NamedChild<QMenu>(form, "ToolsMenu")),
               (Names{"ToolsCreateView", "ToolsViewOptions", "-", "ToolsSelectRelatives",
                      "ToolsCreateSubpop", "-", "ToolsShowLegend", "-", "ToolsAddSFparents",
                      "ToolsImputeSFparentAlleles"}));
-    EXPECT_EQ(ActionNames(form.HelpMenu), (Names{"HelpManual", "HelpAbout"}));
-    EXPECT_EQ(ActionNames(form.PopulationMenu),
+    EXPECT_EQ(ActionNames(&NamedChild<QMenu>(form, "HelpMenu")),
+              (Names{"HelpManual", "HelpAbout"}));
+    EXPECT_EQ(ActionNames(&NamedChild<QMenu>(form, "PopulationMenu")),
               (Names{"PopDelete", "PopInfo", "menu SortMenu", "PopViewsSource", "PopAddViews",
                      "PopExportPopData", "PopCombinePops"}));
-    EXPECT_EQ(form.SortMenu->title(), "Sort subpopulations ...");
-    EXPECT_EQ(ActionNames(form.SortMenu), (Names{"PopSortAlpha", "PopSortOrig"}));
-    EXPECT_EQ(ActionNames(form.ViewTabMenu), (Names{"ViewTabRename", "ViewTabDelete",
-                                                    "ViewTabCopyOptions", "ViewTabPasteOptions"}));
-    EXPECT_EQ(ActionNames(form.ToolBar1),
+    EXPECT_EQ(NamedChild<QMenu>(form, "SortMenu").title(), "Sort subpopulations ...");
+    EXPECT_EQ(ActionNames(&NamedChild<QMenu>(form, "SortMenu")),
+              (Names{"PopSortAlpha", "PopSortOrig"}));
+    EXPECT_EQ(
+        ActionNames(&NamedChild<QMenu>(form, "ViewTabMenu")),
+        (Names{"ViewTabRename", "ViewTabDelete", "ViewTabCopyOptions", "ViewTabPasteOptions"}));
+    EXPECT_EQ(ActionNames(&NamedChild<QToolBar>(form, "ToolBar1")),
               (Names{"FileOpen", "FileSave", "FileImport", "-", "ToolsCreateView",
                      "ToolsViewOptions", "-", "ToolsSelectRelatives", "ToolsCreateSubpop", "-",
                      "ToolsShowLegend", "-", "widget", "widget"}));
-    EXPECT_EQ(form.FileMenu->title(), "&File");
-    EXPECT_EQ(form.ExportMenu->title(), "&Export");
-    EXPECT_EQ(form.ToolsMenu->title(), "&Tools");
-    EXPECT_EQ(form.HelpMenu->title(), "&Help");
+    EXPECT_EQ(NamedChild<QMenu>(form, "FileMenu").title(), "&File");
+    EXPECT_EQ(NamedChild<QMenu>(form, "ExportMenu").title(), "&Export");
+    EXPECT_EQ(NamedChild<QMenu>(form, "ToolsMenu").title(), "&Tools");
+    EXPECT_EQ(NamedChild<QMenu>(form, "HelpMenu").title(), "&Help");
 }
 
 TEST_F(MainWindowTest, EveryActionHasItsCaptionShortcutCategoryAndHint) {
@@ -195,9 +219,9 @@ TEST_F(MainWindowTest, EveryActionHasItsCaptionShortcutCategoryAndHint) {
     };
     // clang-format on
     TMainForm& form = MakeForm();
-    ASSERT_EQ(form.Actions.All().size(), std::size(table));
+    ASSERT_EQ(form.Actions().All().size(), std::size(table));
     for (const Expected& e : table) {
-        const QAction* action = form.Actions.Find(e.name);
+        const QAction* action = form.Actions().Find(e.name);
         ASSERT_NE(action, nullptr) << e.name;
         EXPECT_EQ(form.findChild<QAction*>(e.name), action) << e.name;
         EXPECT_EQ(action->text().toStdString(), e.caption) << e.name;
@@ -214,7 +238,7 @@ TEST_F(MainWindowTest, EveryActionHasItsCaptionShortcutCategoryAndHint) {
 TEST_F(MainWindowTest, OnlyTheCommandsThatExistAreEnabled) {
     TMainForm& form = MakeForm();
     std::vector<std::string> enabled;
-    for (const QAction* action : form.Actions.All())
+    for (const QAction* action : form.Actions().All())
         if (action->isEnabled()) enabled.push_back(action->objectName().toStdString());
     EXPECT_EQ(enabled, (std::vector<std::string>{"FileExit", "HelpManual", "HelpAbout"}));
 }
@@ -222,7 +246,7 @@ TEST_F(MainWindowTest, OnlyTheCommandsThatExistAreEnabled) {
 TEST_F(MainWindowTest, FirstShowingReadsTheDrawLimitAndOpensTheProjectArgument) {
     TMainForm& form = MakeForm({"/DL=500", "/tmp/p.abx"});
     std::vector<std::string> opened;
-    form.FileCommands->OpenProjectFileCommand = [&](const std::string& path) {
+    form.FileCommands().OpenProjectFileCommand = [&](const std::string& path) {
         opened.push_back(path);
     };
     form.show();
@@ -231,17 +255,19 @@ TEST_F(MainWindowTest, FirstShowingReadsTheDrawLimitAndOpensTheProjectArgument) 
     EXPECT_EQ(DrawLimit, 500);
     EXPECT_EQ(opened, std::vector<std::string>{"/tmp/p.abx"});
 
-    ASSERT_EQ(form.MRUItems.size(), 5u);
-    const QList<QAction*> file = form.FileMenu->actions();
-    const qsizetype first = file.indexOf(form.MRUbreak) + 1;
+    ASSERT_EQ(form.MRUItems().size(), 5u);
+    const QList<QAction*> file = NamedChild<QMenu>(form, "FileMenu").actions();
+    const qsizetype first = file.indexOf(form.MRUbreak()) + 1;
     for (int k = 0; k < 5; ++k) {
-        EXPECT_EQ(file.value(first + k), form.MRUItems[size_t(k)]);
-        EXPECT_EQ(form.MRUItems[size_t(k)]->text(), "&" + QString::number(k + 1));
-        EXPECT_FALSE(form.MRUItems[size_t(k)]->isVisible()) << "no recent project yet";
+        EXPECT_EQ(file.value(first + k), form.MRUItems()[size_t(k)]);
+        EXPECT_EQ(form.MRUItems()[size_t(k)]->text(), "&" + QString::number(k + 1));
+        EXPECT_FALSE(form.MRUItems()[size_t(k)]->isVisible()) << "no recent project yet";
     }
-    EXPECT_EQ(form.ScrollbarMargin, 2 * form.ViewScrollbox->frameWidth());
-    EXPECT_FALSE(form.ViewScrollbox->horizontalScrollBar()->hasTracking());
-    EXPECT_FALSE(form.ViewScrollbox->verticalScrollBar()->hasTracking());
+    EXPECT_EQ(form.ChartScrollbarMargin(),
+              2 * NamedChild<QScrollArea>(form, "ViewScrollbox").frameWidth());
+    EXPECT_FALSE(
+        NamedChild<QScrollArea>(form, "ViewScrollbox").horizontalScrollBar()->hasTracking());
+    EXPECT_FALSE(NamedChild<QScrollArea>(form, "ViewScrollbox").verticalScrollBar()->hasTracking());
     DrawLimit = 1000;
 }
 
@@ -264,7 +290,7 @@ TEST_F(MainWindowTest, ClosingAsksToSaveAnUnsavedProjectAndClosesOnlyWhenSaved) 
     for (const Case& c : cases) {
         TMainForm& form = MakeForm();
         int saves = 0;
-        form.FileCommands->SaveProjectCommand = [&] {
+        form.FileCommands().SaveProjectCommand = [&] {
             ++saves;
             if (c.save == Fails) throw EFileError("Cannot write file /x/p.abx");
             return c.save == Saved;
@@ -295,7 +321,7 @@ TEST_F(MainWindowTest, ClosingAsksToSaveAnUnsavedProjectAndClosesOnlyWhenSaved) 
 TEST_F(MainWindowTest, ExitClosesTheWindow) {
     TMainForm& form = MakeForm();
     form.show();
-    form.Actions.FileExit->trigger();
+    form.Actions().FileExit->trigger();
     EXPECT_FALSE(form.isVisible());
 }
 
@@ -305,36 +331,37 @@ TEST_F(MainWindowTest, NeitherExitNorClosingWhileADataFileIsRead) {
     {
         TDataStoreLock reading; // what ReadDataFile holds while it runs
         form.UpdateActions();
-        EXPECT_FALSE(form.Actions.FileExit->isEnabled());
-        EXPECT_TRUE(form.Actions.HelpAbout->isEnabled());
-        form.Actions.FileExit->setEnabled(true); // as if the update had not come yet
-        form.Actions.FileExit->trigger();
+        EXPECT_FALSE(form.Actions().FileExit->isEnabled());
+        EXPECT_TRUE(form.Actions().HelpAbout->isEnabled());
+        form.Actions().FileExit->setEnabled(true); // as if the update had not come yet
+        form.Actions().FileExit->trigger();
         EXPECT_TRUE(form.isVisible());
         EXPECT_FALSE(form.close());
         EXPECT_TRUE(form.isVisible());
     }
     form.UpdateActions();
-    EXPECT_TRUE(form.Actions.FileExit->isEnabled());
+    EXPECT_TRUE(form.Actions().FileExit->isEnabled());
     EXPECT_TRUE(form.close());
 }
 
 TEST_F(MainWindowTest, ClearDataEmptiesTheWindow) {
     TMainForm& form = MakeForm();
     form.show();
-    form.MainTabctrl->addTab("&Individuals");
-    form.MainTabctrl->addTab("View1");
-    form.MainListview->show();
-    form.ViewScrollbox->show();
-    form.PopTreeView->addTopLevelItem(new QTreeWidgetItem(QStringList{"Base"}));
+    NamedChild<QTabBar>(form, "MainTabctrl").addTab("&Individuals");
+    NamedChild<QTabBar>(form, "MainTabctrl").addTab("View1");
+    NamedChild<QTreeView>(form, "MainListview").show();
+    NamedChild<QScrollArea>(form, "ViewScrollbox").show();
+    NamedChild<QTreeWidget>(form, "PopTreeView")
+        .addTopLevelItem(new QTreeWidgetItem(QStringList{"Base"}));
     form.setWindowTitle("Arbolux - trial");
     LoadSmallPedigree();
     ProjectSaved = false;
 
     ClearData();
-    EXPECT_EQ(form.MainTabctrl->count(), 0);
-    EXPECT_TRUE(form.MainListview->isHidden());
-    EXPECT_TRUE(form.ViewScrollbox->isHidden());
-    EXPECT_EQ(form.PopTreeView->topLevelItemCount(), 0);
+    EXPECT_EQ(NamedChild<QTabBar>(form, "MainTabctrl").count(), 0);
+    EXPECT_TRUE(NamedChild<QTreeView>(form, "MainListview").isHidden());
+    EXPECT_TRUE(NamedChild<QScrollArea>(form, "ViewScrollbox").isHidden());
+    EXPECT_EQ(NamedChild<QTreeWidget>(form, "PopTreeView").topLevelItemCount(), 0);
     EXPECT_EQ(form.windowTitle(), "Arbolux");
     EXPECT_TRUE(ProjectSaved);
     EXPECT_EQ(IndivCount(), 0);
@@ -342,25 +369,26 @@ TEST_F(MainWindowTest, ClearDataEmptiesTheWindow) {
 
 TEST_F(MainWindowTest, CloseProjectEmptiesTheListTheMemoAndThePage) {
     TMainForm& form = MakeForm();
-    form.InfoMemo->setPlainText("A\nFounder");
-    form.PagePanel->resize(300, 200);
+    NamedChild<QPlainTextEdit>(form, "InfoMemo").setPlainText("A\nFounder");
+    NamedChild<QFrame>(form, "PagePanel").resize(300, 200);
     auto* rows = new QStringListModel(QStringList{"A", "B", "C"}, &form);
-    form.MainListview->setModel(rows);
+    NamedChild<QTreeView>(form, "MainListview").setModel(rows);
     LoadSmallPedigree();
-    form.FileCommands->CloseProject();
-    EXPECT_TRUE(form.InfoMemo->toPlainText().isEmpty());
-    EXPECT_EQ(form.PagePanel->size(), QSize(0, 0));
+    form.FileCommands().CloseProject();
+    EXPECT_TRUE(NamedChild<QPlainTextEdit>(form, "InfoMemo").toPlainText().isEmpty());
+    EXPECT_EQ(NamedChild<QFrame>(form, "PagePanel").size(), QSize(0, 0));
     EXPECT_EQ(IndivCount(), 0);
-    EXPECT_EQ(form.MainListview->model(), nullptr) << "the list shows no rows";
+    EXPECT_EQ(NamedChild<QTreeView>(form, "MainListview").model(), nullptr)
+        << "the list shows no rows";
 }
 
 TEST_F(MainWindowTest, AnExceptionInACommandIsShownAndGoesNoFurther) {
     TMainForm& form = MakeForm();
-    form.Actions.Attach(form.Actions.ChartCopy, [] { throw Exception("No chart to copy"); });
-    form.Actions.Attach(form.Actions.ListCopy, [] { throw 42; });
-    EXPECT_TRUE(form.Actions.ChartCopy->isEnabled());
-    form.Actions.ChartCopy->trigger();
-    form.Actions.ListCopy->trigger();
+    form.Actions().Attach(form.Actions().ChartCopy, [] { throw Exception("No chart to copy"); });
+    form.Actions().Attach(form.Actions().ListCopy, [] { throw 42; });
+    EXPECT_TRUE(form.Actions().ChartCopy->isEnabled());
+    form.Actions().ChartCopy->trigger();
+    form.Actions().ListCopy->trigger();
     EXPECT_EQ(Dialogs.Messages, (std::vector<std::string>{"No chart to copy", ""}));
 }
 
@@ -368,17 +396,73 @@ TEST_F(MainWindowTest, ShrinkingTheLeftPanelShrinksTheMemoToItsMinimumThenTheTre
     TMainForm& form = MakeForm();
     form.show();
     QApplication::processEvents();
-    const int treeHeight = form.PopTreeView->height();
-    EXPECT_GT(form.InfoMemo->height(), 100);
+    const int treeHeight = NamedChild<QTreeWidget>(form, "PopTreeView").height();
+    EXPECT_GT(NamedChild<QPlainTextEdit>(form, "InfoMemo").height(), 100);
 
     form.resize(822, 400); // the memo gets smaller, the tree keeps its height
     QApplication::processEvents();
-    EXPECT_EQ(form.PopTreeView->height(), treeHeight);
-    EXPECT_LT(form.InfoMemo->height(), 200);
+    EXPECT_EQ(NamedChild<QTreeWidget>(form, "PopTreeView").height(), treeHeight);
+    EXPECT_LT(NamedChild<QPlainTextEdit>(form, "InfoMemo").height(), 200);
 
     form.resize(822, 150); // no room left for both: the memo keeps its minimum
     QApplication::processEvents();
-    EXPECT_LT(form.PopTreeView->height(), treeHeight);
-    EXPECT_GE(form.InfoMemo->height(), form.InfoMemo->minimumHeight());
-    EXPECT_TRUE(form.InfoMemo->isVisible());
+    EXPECT_LT(NamedChild<QTreeWidget>(form, "PopTreeView").height(), treeHeight);
+    EXPECT_GE(NamedChild<QPlainTextEdit>(form, "InfoMemo").height(),
+              NamedChild<QPlainTextEdit>(form, "InfoMemo").minimumHeight());
+    EXPECT_TRUE(NamedChild<QPlainTextEdit>(form, "InfoMemo").isVisible());
+}
+
+TEST_F(MainWindowTest, AnAttachedActionIsEnabledWhenItsRuleHoldsAndNoReadBlocksIt) {
+    TMainForm& form = MakeForm();
+    TMainActions& actions = form.Actions();
+    actions.Attach(
+        actions.ChartCopy, [] {}, [](const TActionState& s) { return s.ViewTabShown(); });
+    actions.Attach(actions.FileImport, [] {}); // starts a read: refused during one
+    struct Case {
+        const char* name;
+        int tab;
+        bool reading;
+        bool chartCopy, fileImport;
+    } cases[] = {
+        {"no tab", -1, false, false, true},
+        {"list tab", 0, false, false, true},
+        {"view tab", 1, false, true, true},
+        {"view tab while reading", 2, true, true, false},
+    };
+    for (const Case& c : cases) {
+        TActionState state;
+        state.TabIndex = c.tab;
+        state.Reading = c.reading;
+        actions.UpdateActions(state);
+        EXPECT_EQ(actions.ChartCopy->isEnabled(), c.chartCopy) << c.name;
+        EXPECT_EQ(actions.FileImport->isEnabled(), c.fileImport) << c.name;
+        EXPECT_FALSE(actions.ListCopy->isEnabled()) << c.name << ": nothing attached";
+    }
+}
+
+TEST_F(MainWindowTest, TheActionStateIsReadFromTheWindowAndTheData) {
+    TMainForm& form = MakeForm();
+    TActionState state = form.ActionState();
+    EXPECT_FALSE(state.DataLoaded);
+    EXPECT_FALSE(state.ProjectOpen);
+    EXPECT_EQ(state.TabIndex, -1);
+    EXPECT_EQ(state.CurrentPop, nullptr);
+
+    LoadSmallPedigree();
+    TPopNode* root = PopTree.AddRoot("trial");
+    CurrentViewPop = &root->MakePopulation(0);
+    NamedChild<QTabBar>(form, "MainTabctrl").addTab("&Individuals");
+    NamedChild<QTabBar>(form, "MainTabctrl").addTab("Overview");
+    NamedChild<QTabBar>(form, "MainTabctrl").setCurrentIndex(1);
+    state = form.ActionState();
+    EXPECT_TRUE(state.DataLoaded);
+    EXPECT_TRUE(state.ProjectOpen);
+    EXPECT_EQ(state.CurrentPop, CurrentViewPop);
+    EXPECT_TRUE(state.ViewTabShown());
+    {
+        TDataStoreLock reading;
+        EXPECT_TRUE(form.ActionState().Reading);
+    }
+    form.FileCommands().CloseProject();
+    EXPECT_FALSE(form.ActionState().ProjectOpen);
 }

@@ -1,17 +1,22 @@
 #pragma once
 
 #include "FakeDialogs.h"
-#include "app/MainForm.h"
+#include "app/main/MainForm.h"
+#include "charts/Populations.h"
 #include "platform/Host.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 
 /// A main window on the offscreen platform in run mode 2, with dialogs answered by the
-/// test. The window's host is the core's Host while the window exists.
+/// test. The window's host is the core's Host while the window exists; ClearData deletes
+/// the populations, as in the program.
 class MainWindowTest : public ::testing::Test {
 protected:
-    MainWindowTest() : SavedRunMode(RunMode) { RunMode = RunModeInteractive; }
+    MainWindowTest() : SavedRunMode(RunMode) {
+        RunMode = RunModeInteractive;
+        InstallPopulationHooks();
+    }
     ~MainWindowTest() override {
         Form.reset();
         RunMode = SavedRunMode;

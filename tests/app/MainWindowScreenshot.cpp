@@ -3,8 +3,8 @@
 //     make screenshot
 // or  build/tests/app/arbolux_screenshot docs/main-window.png
 
-#include "app/MainForm.h"
-#include "app/QtDialogs.h"
+#include "app/dialogs/QtDialogs.h"
+#include "app/main/MainForm.h"
 #include "charts/Populations.h"
 #include "platform/Host.h"
 #include "platform/TextMeasure.h"

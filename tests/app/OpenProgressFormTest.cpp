@@ -1,7 +1,8 @@
-#include "app/OpenProgressForm.h"
+#include "app/dialogs/OpenProgressForm.h"
 
 #include "MainWindowFixture.h"
-#include "app/QtHost.h"
+#include "NamedChild.h"
+#include "app/main/QtHost.h"
 #include "common/TempDir.h"
 #include "data/DataFileReader.h"
 #include "data/DataStore.h"
@@ -29,15 +30,16 @@ std::string LargeDataFile(int individuals) {
 class TStopWhenShown : public QObject {
 public:
     explicit TStopWhenShown(TMainForm& form) : Form(form) {
-        Form.OpenProgressForm->installEventFilter(this);
+        Form.ProgressForm().installEventFilter(this);
     }
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show) {
             ++Shown;
             MainWindowEnabled = Form.isEnabled();
-            DialogEnabled = Form.OpenProgressForm->isEnabled();
-            Section = Form.OpenProgressForm->ReadLbl1->text().toStdString();
-            QTimer::singleShot(0, Form.OpenProgressForm->StopBtn, &QPushButton::click);
+            DialogEnabled = Form.ProgressForm().isEnabled();
+            Section = NamedChild<QLabel>(Form.ProgressForm(), "ReadLbl1").text().toStdString();
+            QTimer::singleShot(0, &NamedChild<QPushButton>(Form.ProgressForm(), "StopBtn"),
+                               &QPushButton::click);
         }
         return QObject::eventFilter(watched, event);
     }
@@ -70,51 +72,52 @@ TEST_F(MainWindowTest, StopInTheProgressDialogEndsTheRead) {
               std::vector<std::string>{"Error reading file " + path + ":\nOpening file aborted"});
     EXPECT_EQ(IndivCount(), 0);
     EXPECT_TRUE(form.isEnabled());
-    EXPECT_FALSE(form.OpenProgressForm->isVisible());
-    EXPECT_EQ(form.OpenProgressForm->FileLbl->text().toStdString(), path);
+    EXPECT_FALSE(form.ProgressForm().isVisible());
+    EXPECT_EQ(NamedChild<QLabel>(form.ProgressForm(), "FileLbl").text().toStdString(), path);
 }
 
 TEST_F(MainWindowTest, ProgressDialogIsModelessWithStopOnEscape) {
     TMainForm& form = MakeForm();
-    TOpenProgressForm& progress = *form.OpenProgressForm;
+    TOpenProgressForm& progress = form.ProgressForm();
     EXPECT_EQ(progress.windowTitle(), "Arbolux - Open file progress");
     EXPECT_FALSE(progress.isModal());
     EXPECT_FALSE(progress.windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_EQ(progress.StopBtn->text(), "&Stop");
-    EXPECT_EQ(progress.ProgressBar1->maximum(), 100);
+    EXPECT_EQ(NamedChild<QPushButton>(progress, "StopBtn").text(), "&Stop");
+    EXPECT_EQ(NamedChild<QProgressBar>(progress, "ProgressBar1").maximum(), 100);
     EXPECT_EQ(progress.parentWidget(), nullptr) << "disabling the main window leaves it usable";
 
     progress.ShowCentred(&form);
     EXPECT_TRUE(progress.isVisible());
     QTest::keyClick(&progress, Qt::Key_Escape);
-    EXPECT_TRUE(progress.StopRequested);
+    EXPECT_TRUE(progress.StopRequested());
     EXPECT_FALSE(progress.isVisible());
 
     TQtHost& host = form.CoreHost();
     host.ClearStopRequested();
     EXPECT_FALSE(host.StopRequested());
-    progress.StopBtn->click();
+    NamedChild<QPushButton>(progress, "StopBtn").click();
     EXPECT_TRUE(host.StopRequested());
 }
 
 TEST_F(MainWindowTest, HostDrivesTheLabelsAndTheBar) {
     TMainForm& form = MakeForm();
     TQtHost& host = form.CoreHost();
-    TOpenProgressForm& progress = *form.OpenProgressForm;
+    TOpenProgressForm& progress = form.ProgressForm();
     host.SetProgressFile("/data/cross.txt");
     host.SetProgressSection("Linkage group chr1");
     host.SetProgressItem("Locus m\xE9"); // Latin-1 text
-    EXPECT_EQ(progress.FileLbl->text(), "/data/cross.txt");
-    EXPECT_EQ(progress.ReadLbl1->text(), "Linkage group chr1");
-    EXPECT_EQ(progress.ReadLbl2->text(), QString::fromUtf8("Locus m\u00e9"));
+    EXPECT_EQ(NamedChild<QLabel>(progress, "FileLbl").text(), "/data/cross.txt");
+    EXPECT_EQ(NamedChild<QLabel>(progress, "ReadLbl1").text(), "Linkage group chr1");
+    EXPECT_EQ(NamedChild<QLabel>(progress, "ReadLbl2").text(), QString::fromUtf8("Locus m\u00e9"));
 
     host.SetProgressRange(3);
     host.SetProgressPosition(0);
     for (int step = 0; step < 5; ++step)
         host.StepProgress();
-    EXPECT_EQ(progress.ProgressBar1->value(), 3) << "steps stop at the end of the range";
+    EXPECT_EQ(NamedChild<QProgressBar>(progress, "ProgressBar1").value(), 3)
+        << "steps stop at the end of the range";
     host.SetProgressBarVisible(false);
-    EXPECT_TRUE(progress.ProgressBar1->isHidden());
+    EXPECT_TRUE(NamedChild<QProgressBar>(progress, "ProgressBar1").isHidden());
 
     form.show();
     host.ShowProgressDialog();

@@ -1,4 +1,4 @@
-#include "app/QtDialogs.h"
+#include "app/dialogs/QtDialogs.h"
 
 #include <gtest/gtest.h>
 

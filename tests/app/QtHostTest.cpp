@@ -1,6 +1,7 @@
-#include "app/QtHost.h"
+#include "app/main/QtHost.h"
 
 #include "MainWindowFixture.h"
+#include "NamedChild.h"
 #include "common/TempDir.h"
 #include "data/DataFileReader.h"
 #include "data/DataStore.h"
@@ -15,12 +16,13 @@ TEST_F(MainWindowTest, ListTextWidthMeasuresInTheListsFont) {
     TQtHost& host = form.CoreHost();
     const std::string name = "Wide name 123";
     EXPECT_EQ(host.ListTextWidth(name),
-              QFontMetrics(form.MainListview->font()).horizontalAdvance(QString("Wide name 123")));
+              QFontMetrics(NamedChild<QTreeView>(form, "MainListview").font())
+                  .horizontalAdvance(QString("Wide name 123")));
     EXPECT_EQ(host.ListTextWidth(""), 0);
     const int before = host.ListTextWidth(name);
-    QFont larger = form.MainListview->font();
+    QFont larger = NamedChild<QTreeView>(form, "MainListview").font();
     larger.setPixelSize(40);
-    form.MainListview->setFont(larger);
+    NamedChild<QTreeView>(form, "MainListview").setFont(larger);
     EXPECT_GT(host.ListTextWidth(name), before) << "a new font is measured anew";
 }
 
@@ -73,14 +75,14 @@ TEST_F(MainWindowTest, CommandsThatReadOrClearAreDisabledWhileAReadRuns) {
     bool aboutDuringRead = false;
     // Handled at the read's first processing of events.
     QTimer::singleShot(0, &form, [&] {
-        exitDuringRead = form.Actions.FileExit->isEnabled();
-        aboutDuringRead = form.Actions.HelpAbout->isEnabled();
+        exitDuringRead = form.Actions().FileExit->isEnabled();
+        aboutDuringRead = form.Actions().HelpAbout->isEnabled();
     });
     EXPECT_TRUE(ReadDataFile(path));
     EXPECT_FALSE(exitDuringRead);
     EXPECT_TRUE(aboutDuringRead);
     QApplication::processEvents();
-    EXPECT_TRUE(form.Actions.FileExit->isEnabled()) << "enabled again after the read";
+    EXPECT_TRUE(form.Actions().FileExit->isEnabled()) << "enabled again after the read";
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     ClearData();
 }

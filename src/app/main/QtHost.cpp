@@ -1,19 +1,13 @@
-#include "app/QtHost.h"
+#include "app/main/QtHost.h"
 
-#include "app/Dialogs.h"
-#include "app/MainForm.h"
-#include "app/OpenProgressForm.h"
-#include "app/SlotGuard.h"
+#include "app/dialogs/Dialogs.h"
+#include "app/dialogs/OpenProgressForm.h"
+#include "app/dialogs/SlotGuard.h"
+#include "app/main/MainForm.h"
 #include "platform/qt/QtFont.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QProgressBar>
-#include <QScrollArea>
-#include <QTabBar>
 #include <QTimer>
-#include <QTreeView>
-#include <QTreeWidget>
 
 TQtHost::TQtHost(TMainForm& form, TOpenProgressForm& progress, TDialogs& dialogs)
     : Form(form), Progress(progress), Dialogs(dialogs) {}
@@ -49,7 +43,7 @@ void TQtHost::ProcessMessages() {
 }
 
 int TQtHost::ListTextWidth(const std::string& text) {
-    const QFont& font = Form.MainListview->font();
+    const QFont& font = Form.ListFont();
     if (!ListMetrics || font != ListFont) {
         ListFont = font;
         ListMetrics.emplace(font);
@@ -58,32 +52,31 @@ int TQtHost::ListTextWidth(const std::string& text) {
 }
 
 void TQtHost::SetProgressFile(const std::string& path) {
-    Progress.FileLbl->setText(FileNameText(path));
+    Progress.SetFileName(path);
 }
 
 void TQtHost::SetProgressSection(const std::string& caption) {
-    Progress.ReadLbl1->setText(Latin1Text(caption));
+    Progress.SetSection(caption);
 }
 
 void TQtHost::SetProgressItem(const std::string& caption) {
-    Progress.ReadLbl2->setText(Latin1Text(caption));
+    Progress.SetItem(caption);
 }
 
 void TQtHost::SetProgressRange(int max) {
-    Progress.ProgressBar1->setRange(0, max);
+    Progress.SetProgressRange(max);
 }
 
 void TQtHost::SetProgressPosition(int position) {
-    Progress.ProgressBar1->setValue(position);
+    Progress.SetProgress(position);
 }
 
 void TQtHost::SetProgressBarVisible(bool visible) {
-    Progress.ProgressBar1->setVisible(visible);
+    Progress.SetProgressVisible(visible);
 }
 
 void TQtHost::StepProgress() {
-    QProgressBar* bar = Progress.ProgressBar1;
-    if (bar->value() < bar->maximum()) bar->setValue(std::max(bar->value(), bar->minimum()) + 1);
+    Progress.StepProgress();
 }
 
 void TQtHost::ShowProgressDialog() {
@@ -95,11 +88,11 @@ void TQtHost::HideProgressDialog() {
 }
 
 bool TQtHost::StopRequested() {
-    return Progress.StopRequested;
+    return Progress.StopRequested();
 }
 
 void TQtHost::ClearStopRequested() {
-    Progress.StopRequested = false;
+    Progress.ClearStopRequested();
 }
 
 void TQtHost::SetMainWindowEnabled(bool enabled) {
@@ -107,19 +100,17 @@ void TQtHost::SetMainWindowEnabled(bool enabled) {
 }
 
 void TQtHost::HideListAndChart() {
-    Form.MainListview->hide();
-    Form.ViewScrollbox->hide();
+    Form.HideListAndChart();
 }
 
 void TQtHost::ClearViewTabs() {
-    while (Form.MainTabctrl->count() > 0)
-        Form.MainTabctrl->removeTab(Form.MainTabctrl->count() - 1);
+    Form.ClearViewTabs();
 }
 
 void TQtHost::ClearPopulationTree() {
-    Form.PopTreeView->clear();
+    Form.ClearPopulationTree();
 }
 
 void TQtHost::SetMainCaption(const std::string& caption) {
-    Form.setWindowTitle(Latin1Text(caption));
+    Form.SetCaption(caption);
 }

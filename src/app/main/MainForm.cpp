@@ -1,25 +1,28 @@
-#include "app/MainForm.h"
+#include "app/main/MainForm.h"
 
-#include "app/AboutboxForm.h"
-#include "app/CommandLine.h"
-#include "app/Dialogs.h"
-#include "app/FileCommands.h"
-#include "app/HelpCommands.h"
-#include "app/OpenProgressForm.h"
-#include "app/ProgramDirs.h"
-#include "app/QtHost.h"
-#include "app/SlotGuard.h"
+#include "app/chart/ChartArea.h"
+#include "app/dialogs/AboutboxForm.h"
+#include "app/dialogs/Dialogs.h"
+#include "app/dialogs/OpenProgressForm.h"
+#include "app/dialogs/SlotGuard.h"
+#include "app/main/FileCommands.h"
+#include "app/main/HelpCommands.h"
+#include "app/main/QtHost.h"
+#include "app/startup/CommandLine.h"
+#include "app/startup/ProgramDirs.h"
 #include "charts/ChartResolution.h"
+#include "charts/Populations.h"
 #include "data/DataFileReader.h"
 #include "data/DataStore.h"
 #include "platform/Host.h"
 #include "platform/qt/DeviceResolution.h"
+#include "platform/qt/QtFont.h"
 
 #include <QCloseEvent>
-#include <QLabel>
 #include <QMenu>
-#include <QScrollArea>
-#include <QScrollBar>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTreeView>
 #include <QTreeWidget>
 
 TMainForm::THostInstallation::THostInstallation(THost* host) : Saved(Host) {
@@ -31,7 +34,7 @@ TMainForm::THostInstallation::~THostInstallation() {
 }
 
 TMainForm::TMainForm(TStringList args, TDialogs& dialogs)
-    : Actions(this, dialogs), Args(std::move(args)), Dialogs(dialogs) {
+    : Args(std::move(args)), Dialogs(dialogs), MainActions(this, dialogs) {
     setObjectName("MainForm");
     setWindowTitle("Arbolux");
     resize(822, 637);
@@ -41,8 +44,8 @@ TMainForm::TMainForm(TStringList args, TDialogs& dialogs)
 
     OpenProgressForm = std::make_unique<TOpenProgressForm>(dialogs);
     AboutboxForm = new TAboutboxForm(dialogs, this);
-    FileCommands = std::make_unique<TFileCommands>(*this);
-    HelpCommands = std::make_unique<THelpCommands>(dialogs, *AboutboxForm);
+    FileCmds = std::make_unique<TFileCommands>(*this);
+    HelpCmds = std::make_unique<THelpCommands>(dialogs, *AboutboxForm);
     QtHost = std::make_unique<TQtHost>(*this, *OpenProgressForm, dialogs);
     HostInstalled.emplace(QtHost.get());
     AttachCommands();
@@ -52,39 +55,82 @@ TMainForm::TMainForm(TStringList args, TDialogs& dialogs)
     DataDir = ProgramDir;
     TempDir = TemporaryDirectory();
 
-    SettingScrollRange = false;
-    PageBitmap = QImage();
-    PagePanel->resize(0, 0);
-    ViewImage->resize(0, 0);
+    ChartArea->ClearPage();
 
     // Start with an empty project; nothing is asked, as there is nothing to save.
     ProjectSaved = true;
-    FileCommands->CloseProject();
+    FileCmds->CloseProject();
     PopTreeView->setFocus();
 }
 
 TMainForm::~TMainForm() = default;
 
 void TMainForm::AttachCommands() {
-    Actions.Attach(Actions.FileExit, [this] { FileCommands->FileExitExecute(); });
-    Actions.Attach(Actions.HelpManual, [this] { HelpCommands->HelpManualExecute(); });
-    Actions.Attach(Actions.HelpAbout, [this] { HelpCommands->HelpAboutExecute(); });
+    FileCmds->Attach(MainActions);
+    HelpCmds->Attach(MainActions);
     for (QMenu* menu : {FileMenu, ExportMenu, ToolsMenu, HelpMenu, PopulationMenu, ViewTabMenu})
         GuardedConnect(Dialogs, menu, &QMenu::aboutToShow, this, [this] { UpdateActions(); });
+    UpdateActions();
+}
+
+TActionState TMainForm::ActionState() const {
+    TActionState state;
+    state.Reading = DataFileReadInProgress();
+    state.DataLoaded = IndivCount() > 0;
+    state.ProjectOpen = !PopTree.Empty();
+    state.CurrentPop = CurrentViewPop;
+    state.TabIndex = MainTabctrl->currentIndex();
+    return state;
 }
 
 void TMainForm::UpdateActions() {
-    Actions.UpdateActions();
+    MainActions.UpdateActions(ActionState());
+}
+
+const QFont& TMainForm::ListFont() const {
+    return MainListview->font();
+}
+
+void TMainForm::HideListAndChart() {
+    MainListview->hide();
+    ChartArea->SetVisible(false);
+}
+
+void TMainForm::ClearViewTabs() {
+    while (MainTabctrl->count() > 0)
+        MainTabctrl->removeTab(MainTabctrl->count() - 1);
+}
+
+void TMainForm::ClearPopulationTree() {
+    PopTreeView->clear();
+}
+
+void TMainForm::SetCaption(const std::string& caption) {
+    setWindowTitle(Latin1Text(caption));
+}
+
+void TMainForm::ClearIndividualsList() {
+    MainListview->setModel(nullptr);
+}
+
+void TMainForm::ClearInfo() {
+    InfoMemo->clear();
+}
+
+void TMainForm::ClearChartPage() {
+    ChartArea->ClearPage();
+}
+
+int TMainForm::ChartPageWidth() const {
+    return ChartArea->PageWidth();
+}
+
+int TMainForm::ChartScrollbarMargin() const {
+    return ChartArea->ScrollbarMargin();
 }
 
 void TMainForm::FormShow() {
-    // The scroll box's width less its client width without scroll bars: its two frame edges.
-    ScrollbarMargin = 2 * ViewScrollbox->frameWidth();
-    LastScrollboxWidth = ViewScrollbox->width();
-    LastScrollboxHeight = ViewScrollbox->height();
-    // The page moves when a scroll bar's thumb is released, not while it is dragged.
-    ViewScrollbox->horizontalScrollBar()->setTracking(false);
-    ViewScrollbox->verticalScrollBar()->setTracking(false);
+    ChartArea->MeasureScrollbox();
 
     // The recent-project items; the File menu gives them captions and shows the used ones.
     for (int k = 1; k <= 5; ++k) {
@@ -92,12 +138,12 @@ void TMainForm::FormShow() {
         item->setObjectName("MRUItem" + QString::number(k));
         item->setVisible(false);
         FileMenu->addAction(item);
-        MRUItems.push_back(item);
+        RecentItems.push_back(item);
     }
 
     ReadDrawLimitParam(Args);
     const std::string project = GetProjectParam(Args);
-    if (!project.empty()) FileCommands->OpenProjectFile(project);
+    if (!project.empty()) FileCmds->OpenProjectFile(project);
 }
 
 bool TMainForm::FormCloseQuery() {
@@ -106,7 +152,7 @@ bool TMainForm::FormCloseQuery() {
     if (ProjectSaved) return true;
     switch (Dialogs.Confirm("Save project ?", TButtons::YesNoCancel)) {
     case TAnswer::Yes:
-        return FileCommands->SaveProject();
+        return FileCmds->SaveProject();
     case TAnswer::No:
         return true;
     default:

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+class TMainActions;
 class TMainForm;
 
 /// The commands of the File category. The project commands (open, save, import, close
@@ -12,8 +13,11 @@ class TFileCommands {
 public:
     explicit TFileCommands(TMainForm& form);
 
+    /// Attaches the category's commands, each with the rule of its enabled state.
+    void Attach(TMainActions& actions);
+
     /// Empties the data store and the window without asking: ClearData (tree, tabs, list
-    /// and chart hidden, caption "Arbolux"), then the list's items, the information memo
+    /// and chart hidden, caption "Arbolux"), then the list's rows, the information memo
     /// and the page (size 0). The Close project command runs this after its question.
     void CloseProject();
 

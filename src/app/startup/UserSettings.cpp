@@ -1,4 +1,4 @@
-#include "app/UserSettings.h"
+#include "app/startup/UserSettings.h"
 
 std::array<std::string, 5> MRUList;
 bool AskAssociate = false;

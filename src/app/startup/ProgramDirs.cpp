@@ -1,4 +1,4 @@
-#include "app/ProgramDirs.h"
+#include "app/startup/ProgramDirs.h"
 
 #include "platform/Files.h"
 

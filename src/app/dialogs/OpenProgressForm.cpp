@@ -1,6 +1,9 @@
-#include "app/OpenProgressForm.h"
+#include "app/dialogs/OpenProgressForm.h"
 
-#include "app/SlotGuard.h"
+#include "app/dialogs/SlotGuard.h"
+#include "platform/qt/QtFont.h"
+
+#include <algorithm>
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -54,8 +57,37 @@ TOpenProgressForm::TOpenProgressForm(TDialogs& dialogs)
     layout->addLayout(buttons);
 }
 
+void TOpenProgressForm::SetFileName(const std::string& path) {
+    FileLbl->setText(FileNameText(path));
+}
+
+void TOpenProgressForm::SetSection(const std::string& caption) {
+    ReadLbl1->setText(Latin1Text(caption));
+}
+
+void TOpenProgressForm::SetItem(const std::string& caption) {
+    ReadLbl2->setText(Latin1Text(caption));
+}
+
+void TOpenProgressForm::SetProgressRange(int max) {
+    ProgressBar1->setRange(0, max);
+}
+
+void TOpenProgressForm::SetProgress(int position) {
+    ProgressBar1->setValue(position);
+}
+
+void TOpenProgressForm::StepProgress() {
+    if (ProgressBar1->value() < ProgressBar1->maximum())
+        ProgressBar1->setValue(std::max(ProgressBar1->value(), ProgressBar1->minimum()) + 1);
+}
+
+void TOpenProgressForm::SetProgressVisible(bool visible) {
+    ProgressBar1->setVisible(visible);
+}
+
 void TOpenProgressForm::StopBtnClick() {
-    StopRequested = true;
+    Stopped = true;
     hide();
 }
 

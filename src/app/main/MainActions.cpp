@@ -1,6 +1,6 @@
-#include "app/MainActions.h"
+#include "app/main/MainActions.h"
 
-#include "app/SlotGuard.h"
+#include "app/dialogs/SlotGuard.h"
 #include "data/DataFileReader.h"
 #include "platform/qt/QtFont.h"
 
@@ -77,7 +77,7 @@ TMainActions::TMainActions(QWidget* owner, TDialogs& dialogs) : Dialogs(dialogs)
         action->setEnabled(false);
         owner->addAction(action);
         this->*row.Member = action;
-        Entries.push_back({action, row.StartsReadOrClear});
+        Entries.push_back({action, row.StartsReadOrClear, false, AlwaysEnabled});
     }
 }
 
@@ -104,10 +104,11 @@ const TMainActions::TEntry* TMainActions::EntryOf(const QAction* action) const {
     return const_cast<TMainActions*>(this)->EntryOf(action);
 }
 
-void TMainActions::Attach(QAction* action, std::function<void()> command) {
+void TMainActions::Attach(QAction* action, std::function<void()> command, TRule rule) {
     TEntry* entry = EntryOf(action);
     if (!entry) return;
     entry->Attached = true;
+    entry->Rule = std::move(rule);
     const bool guardRead = entry->StartsReadOrClear;
     GuardedConnect(Dialogs, action, &QAction::triggered, action,
                    [guardRead, command = std::move(command)] {
@@ -116,7 +117,7 @@ void TMainActions::Attach(QAction* action, std::function<void()> command) {
                        if (guardRead && DataFileReadInProgress()) return;
                        command();
                    });
-    UpdateActions();
+    UpdateEntry(*entry, LastState);
 }
 
 bool TMainActions::Attached(const QAction* action) const {
@@ -124,8 +125,13 @@ bool TMainActions::Attached(const QAction* action) const {
     return entry && entry->Attached;
 }
 
-void TMainActions::UpdateActions() {
-    const bool reading = DataFileReadInProgress();
+void TMainActions::UpdateActions(const TActionState& state) {
+    LastState = state;
     for (TEntry& entry : Entries)
-        entry.Action->setEnabled(entry.Attached && !(entry.StartsReadOrClear && reading));
+        UpdateEntry(entry, state);
+}
+
+void TMainActions::UpdateEntry(TEntry& entry, const TActionState& state) {
+    entry.Action->setEnabled(entry.Attached && !(entry.StartsReadOrClear && state.Reading) &&
+                             entry.Rule(state));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/Dialogs.h"
+#include "app/dialogs/Dialogs.h"
+#include "app/main/ActionState.h"
 
 #include <functional>
 #include <string_view>
@@ -11,9 +12,12 @@ class QWidget;
 
 /// The commands of the main window as actions, created in one place with their captions,
 /// shortcuts, categories (File, Chart, List, Pop, ViewTab, Tools, Help) and hints. Each
-/// action's objectName is its name and its "category" property its category. An action
-/// is enabled once a command is attached to it, and is refused and disabled while a data
-/// file is being read when its command would start another read or clear the data.
+/// action's objectName is its name and its "category" property its category.
+///
+/// A command class attaches its commands with a rule each (Attach). UpdateActions takes the
+/// window's state, gathered once, and enables exactly the actions that have a command whose
+/// rule holds; an action whose command would start another read or clear the data is
+/// refused and disabled while a data file is being read.
 class TMainActions {
 public:
     /// Creates every action, owned by `owner` and added to it, so that their shortcuts
@@ -61,24 +65,33 @@ public:
     /// The action of that name, or null.
     QAction* Find(std::string_view name) const;
 
-    /// Makes `command` the action's command and enables the action.
-    void Attach(QAction* action, std::function<void()> command);
+    /// Rule of an action: whether it is enabled in a state.
+    using TRule = std::function<bool(const TActionState&)>;
+
+    /// Makes `command` the action's command, run inside the exception guard, and `rule`
+    /// the test of its enabled state. The state of the last UpdateActions applies until the
+    /// next one.
+    void Attach(QAction* action, std::function<void()> command, TRule rule = AlwaysEnabled);
 
     /// True when a command is attached to the action.
     bool Attached(const QAction* action) const;
 
-    /// Computes the enabled state of every action.
-    void UpdateActions();
+    /// Sets the enabled state of every action from `state`.
+    void UpdateActions(const TActionState& state);
 
 private:
     struct TEntry {
         QAction* Action;
         bool StartsReadOrClear;
         bool Attached = false;
+        TRule Rule;
     };
     TEntry* EntryOf(const QAction* action);
     const TEntry* EntryOf(const QAction* action) const;
 
+    void UpdateEntry(TEntry& entry, const TActionState& state);
+
     TDialogs& Dialogs;
     std::vector<TEntry> Entries;
+    TActionState LastState;
 };

@@ -1,6 +1,6 @@
-#include "app/ActionIcons.h"
+#include "app/main/ActionIcons.h"
 
-#include "app/MainActions.h"
+#include "app/main/MainActions.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Dialogs.h"
+#include "app/dialogs/Dialogs.h"
 
 #include <QDialog>
 
@@ -9,21 +9,12 @@ class QLabel;
 class QPushButton;
 
 /// The about box: the program's name, what it is, its version and its web address, which
-/// opens in the browser when clicked. Modal.
+/// opens in the browser when clicked. Modal: the caller runs FillTexts, then exec().
 class TAboutboxForm : public QDialog {
     Q_OBJECT
 public:
     /// `dialogs` opens the web address and shows what escapes a slot.
     TAboutboxForm(TDialogs& dialogs, QWidget* parent);
-
-    QFrame* SoftwarePanel;
-    QLabel* SoftwareLbl;
-    QLabel* DescriptionLbl;
-    QLabel* VersionLbl;
-    QLabel* Website2Lbl;
-    QLabel* Website1Lbl;
-    QFrame* ButtonPanel;
-    QPushButton* OkPanel;
 
     /// The program's web address, the text of Website1Lbl.
     static constexpr const char* WebAddress = "https://arbolux.example.org";
@@ -43,4 +34,12 @@ protected:
 
 private:
     TDialogs& Dialogs;
+    QFrame* SoftwarePanel;
+    QLabel* SoftwareLbl;
+    QLabel* DescriptionLbl;
+    QLabel* VersionLbl;
+    QLabel* Website2Lbl;
+    QLabel* Website1Lbl;
+    QFrame* ButtonPanel;
+    QPushButton* OkPanel;
 };

@@ -4,6 +4,7 @@
 
 class TAboutboxForm;
 class TDialogs;
+class TMainActions;
 
 /// The file name of the manual.
 inline constexpr const char* ManualFileName = "ArboluxManual.pdf";
@@ -17,6 +18,9 @@ std::string ManualPathInDocDir(const std::string& programDir);
 class THelpCommands {
 public:
     THelpCommands(TDialogs& dialogs, TAboutboxForm& aboutbox);
+
+    /// Attaches the category's commands, each with the rule of its enabled state.
+    void Attach(TMainActions& actions);
 
     /// F1: opens the manual of ProgramDir (or of the installed documentation) with the
     /// desktop's viewer; when it is in neither place, a message box says so.

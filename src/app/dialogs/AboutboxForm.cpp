@@ -1,6 +1,6 @@
-#include "app/AboutboxForm.h"
+#include "app/dialogs/AboutboxForm.h"
 
-#include "app/SlotGuard.h"
+#include "app/dialogs/SlotGuard.h"
 
 #include <QEvent>
 #include <QFrame>

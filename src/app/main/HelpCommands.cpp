@@ -1,7 +1,8 @@
-#include "app/HelpCommands.h"
+#include "app/main/HelpCommands.h"
 
-#include "app/AboutboxForm.h"
-#include "app/Dialogs.h"
+#include "app/dialogs/AboutboxForm.h"
+#include "app/dialogs/Dialogs.h"
+#include "app/main/MainActions.h"
 #include "data/DataStore.h"
 #include "platform/Files.h"
 
@@ -16,6 +17,11 @@ std::string ManualPathInDocDir(const std::string& programDir) {
 
 THelpCommands::THelpCommands(TDialogs& dialogs, TAboutboxForm& aboutbox)
     : Dialogs(dialogs), Aboutbox(aboutbox) {}
+
+void THelpCommands::Attach(TMainActions& actions) {
+    actions.Attach(actions.HelpManual, [this] { HelpManualExecute(); });
+    actions.Attach(actions.HelpAbout, [this] { HelpAboutExecute(); });
+}
 
 void THelpCommands::HelpManualExecute() {
     for (const std::string& path :

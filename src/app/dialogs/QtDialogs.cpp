@@ -1,4 +1,4 @@
-#include "app/QtDialogs.h"
+#include "app/dialogs/QtDialogs.h"
 
 #include "platform/Text.h"
 #include "platform/qt/QtFont.h"

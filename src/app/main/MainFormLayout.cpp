@@ -1,7 +1,8 @@
 // The components, menus and tool bar of the main window.
 
-#include "app/ActionIcons.h"
-#include "app/MainForm.h"
+#include "app/chart/ChartArea.h"
+#include "app/main/ActionIcons.h"
+#include "app/main/MainForm.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -9,7 +10,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QScrollArea>
 #include <QSplitter>
 #include <QTabBar>
 #include <QToolBar>
@@ -106,22 +106,7 @@ void TMainForm::CreateComponents() {
     MainListview->setAllColumnsShowFocus(true);
     KeepSelectionVisible(MainListview);
 
-    PagePanel = Named(new QFrame, "PagePanel");
-    PagePanel->setFrameStyle(QFrame::Box | QFrame::Plain);
-    PagePanel->setLineWidth(1);
-    PagePanel->setAutoFillBackground(true);
-    QPalette page = PagePanel->palette();
-    page.setColor(QPalette::Window, Qt::white);
-    PagePanel->setPalette(page);
-    ViewImage = Named(new QLabel(PagePanel), "ViewImage");
-
-    ViewScrollbox = Named(new QScrollArea, "ViewScrollbox");
-    QPalette silver = ViewScrollbox->palette();
-    silver.setColor(QPalette::Window, QColor(192, 192, 192));
-    ViewScrollbox->setPalette(silver);
-    ViewScrollbox->setBackgroundRole(QPalette::Window);
-    ViewScrollbox->setWidgetResizable(false);
-    ViewScrollbox->setWidget(PagePanel);
+    ChartArea = new TChartArea(this);
 
     // The tab strip's page area holds the list or the chart, one at a time.
     auto* pageArea = Named(new QFrame, "MainTabctrlPage");
@@ -129,7 +114,7 @@ void TMainForm::CreateComponents() {
     auto* pages = new QVBoxLayout(pageArea);
     pages->setContentsMargins(2, 2, 2, 2);
     pages->addWidget(MainListview);
-    pages->addWidget(ViewScrollbox);
+    pages->addWidget(ChartArea->Widget());
 
     MainPanel = Named(new QFrame, "MainPanel");
     auto* main = new QVBoxLayout(MainPanel);
@@ -151,7 +136,7 @@ void TMainForm::CreateComponents() {
 
 void TMainForm::CreateMenus() {
     menuBar()->setObjectName("MainMenu1");
-    const TMainActions& a = Actions;
+    const TMainActions& a = MainActions;
 
     FileMenu = Named(menuBar()->addMenu("&File"), "FileMenu");
     FileMenu->addActions({a.FileOpen, a.FileSave, a.FileSaveAs});
@@ -159,9 +144,9 @@ void TMainForm::CreateMenus() {
     FileMenu->addAction(a.FileImport);
     FileMenu->addSeparator();
     FileMenu->addActions({a.FileClear, a.FileExit});
-    MRUbreak = FileMenu->addSeparator();
-    MRUbreak->setObjectName("MRUbreak");
-    MRUbreak->setVisible(false); // shown with the first recent project
+    RecentBreak = FileMenu->addSeparator();
+    RecentBreak->setObjectName("MRUbreak");
+    RecentBreak->setVisible(false); // shown with the first recent project
 
     ExportMenu = Named(menuBar()->addMenu("&Export"), "ExportMenu");
     ExportMenu->addActions({a.ChartCopy, a.ChartSaveAs});
@@ -195,12 +180,12 @@ void TMainForm::CreateMenus() {
 }
 
 void TMainForm::CreateToolBar() {
-    const TMainActions& a = Actions;
+    const TMainActions& a = MainActions;
     ToolBar1 = Named(addToolBar("ToolBar1"), "ToolBar1");
     ToolBar1->setMovable(false);
     ToolBar1->setFloatable(false);
     ToolBar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    SetActionIcons(Actions);
+    SetActionIcons(MainActions);
     ToolBar1->addActions({a.FileOpen, a.FileSave, a.FileImport});
     ToolBar1->addSeparator();
     ToolBar1->addActions({a.ToolsCreateView, a.ToolsViewOptions});

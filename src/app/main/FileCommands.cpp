@@ -1,21 +1,20 @@
-#include "app/FileCommands.h"
+#include "app/main/FileCommands.h"
 
-#include "app/MainForm.h"
+#include "app/main/MainActions.h"
+#include "app/main/MainForm.h"
 #include "data/DataStore.h"
-
-#include <QFrame>
-#include <QLabel>
-#include <QPlainTextEdit>
-#include <QTreeView>
 
 TFileCommands::TFileCommands(TMainForm& form) : Form(form) {}
 
+void TFileCommands::Attach(TMainActions& actions) {
+    actions.Attach(actions.FileExit, [this] { FileExitExecute(); });
+}
+
 void TFileCommands::CloseProject() {
     ClearData();
-    Form.MainListview->setModel(nullptr);
-    Form.InfoMemo->clear();
-    Form.PagePanel->resize(0, 0);
-    Form.ViewImage->resize(0, 0);
+    Form.ClearIndividualsList();
+    Form.ClearInfo();
+    Form.ClearChartPage();
 }
 
 void TFileCommands::FileExitExecute() {

@@ -1,4 +1,4 @@
-#include "app/BatchRun.h"
+#include "app/startup/BatchRun.h"
 
 #include "data/DataFileReader.h"
 #include "data/DataStore.h"

@@ -1,4 +1,4 @@
-#include "app/SlotGuard.h"
+#include "app/dialogs/SlotGuard.h"
 
 #include <exception>
 

@@ -1,0 +1,173 @@
+#pragma once
+
+#include "app/main/ActionState.h"
+#include "app/main/MainActions.h"
+#include "platform/StringList.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QMainWindow>
+
+class QComboBox;
+class QFont;
+class QFrame;
+class QMenu;
+class QPlainTextEdit;
+class QSplitter;
+class QTabBar;
+class QToolBar;
+class QTreeView;
+class QTreeWidget;
+class TAboutboxForm;
+class TChartArea;
+class TDialogs;
+class TFileCommands;
+class THelpCommands;
+class THost;
+class TOpenProgressForm;
+class TQtHost;
+
+/// The main window: the population tree and the information memo on the left, the tab
+/// strip with the individuals list or the chart area on the right, menus, tool bar and the
+/// actions. Its components carry their names as objectName and are its own: other classes
+/// change them only through the small methods below. The commands live in one handler
+/// class per action category. Constructing it sets the drawing resolution, the program and
+/// temporary directories and installs the Qt host of the core; it starts with an empty
+/// project.
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    /// `args` are the program's arguments (argument 0 the program), which the first showing
+    /// reads; `dialogs` shows every box.
+    TMainForm(TStringList args, TDialogs& dialogs);
+    ~TMainForm() override;
+
+    /// The program's arguments.
+    const TStringList& Arguments() const { return Args; }
+
+    /// The actions of the window's commands.
+    TMainActions& Actions() { return MainActions; }
+
+    /// The host of the core that the window installed.
+    TQtHost& CoreHost() { return *QtHost; }
+
+    // The window's dialogs and command handlers.
+    TOpenProgressForm& ProgressForm() { return *OpenProgressForm; }
+    TAboutboxForm& AboutBox() { return *AboutboxForm; }
+    TFileCommands& FileCommands() { return *FileCmds; }
+
+    /// The five recent-project items after MRUbreak in the File menu, made by the first
+    /// showing.
+    const std::vector<QAction*>& MRUItems() const { return RecentItems; }
+    /// The separator before the recent-project items.
+    QAction* MRUbreak() const { return RecentBreak; }
+
+    /// First showing: scroll-box measures, the recent-project items, the "/DL=" switch and
+    /// the project named on the command line.
+    void FormShow();
+
+    /// May the window close? Yes when the project is saved; otherwise "Save project ?":
+    /// Cancel keeps the window open, No closes, Yes closes only when the save succeeded.
+    /// Never while a data file is being read.
+    bool FormCloseQuery();
+
+    /// Closing: frees the data set.
+    void FormClose();
+
+    /// What the actions' enabled states depend on, as it is now.
+    TActionState ActionState() const;
+
+    /// Sets the enabled state of every action from ActionState().
+    void UpdateActions();
+
+    // What the host of the core and the commands change in the window.
+
+    /// The font of the individuals list, in which name widths are measured.
+    const QFont& ListFont() const;
+    /// Hides the individuals list and the chart area.
+    void HideListAndChart();
+    /// Removes every tab of the tab strip.
+    void ClearViewTabs();
+    /// Removes every node of the population tree widget.
+    void ClearPopulationTree();
+    /// The window's caption, a byte text of the program.
+    void SetCaption(const std::string& caption);
+    /// The individuals list shows no rows.
+    void ClearIndividualsList();
+    /// Empties the information memo.
+    void ClearInfo();
+    /// Empties the chart page (nothing rendered, size 0).
+    void ClearChartPage();
+    /// Width of the rendered chart page; 0 when it is to be rendered again.
+    int ChartPageWidth() const;
+    /// The scroll box's frame margin measured at the first showing.
+    int ChartScrollbarMargin() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateComponents();
+    void CreateMenus();
+    void CreateToolBar();
+    void AttachCommands();
+
+    // Makes a host the core's Host while it exists, and restores the previous one.
+    class THostInstallation {
+    public:
+        explicit THostInstallation(THost* host);
+        ~THostInstallation();
+        THostInstallation(const THostInstallation&) = delete;
+        THostInstallation& operator=(const THostInstallation&) = delete;
+
+    private:
+        THost* Saved;
+    };
+
+    TStringList Args;
+    TDialogs& Dialogs;
+    TMainActions MainActions;
+
+    // Tool bar.
+    QToolBar* ToolBar1;
+    QComboBox* ZoomCombx;
+    // Left side: population tree and information memo.
+    QFrame* LeftPanel;
+    QSplitter* Splitter1;
+    QFrame* LeftTopPanel;
+    QTreeWidget* PopTreeView;
+    QFrame* LeftMidPanel;
+    QPlainTextEdit* InfoMemo;
+    // Right side: the tab strip over the individuals list or the chart area.
+    QSplitter* Splitter2;
+    QFrame* MainPanel;
+    QTabBar* MainTabctrl;
+    QTreeView* MainListview;
+    TChartArea* ChartArea;
+    // Menus.
+    QMenu* FileMenu;
+    QAction* RecentBreak;
+    std::vector<QAction*> RecentItems;
+    QMenu* ExportMenu;
+    QMenu* ToolsMenu;
+    QMenu* HelpMenu;
+    QMenu* PopulationMenu;
+    QMenu* SortMenu;
+    QMenu* ViewTabMenu;
+
+    // The dialogs of the window.
+    std::unique_ptr<TOpenProgressForm> OpenProgressForm;
+    TAboutboxForm* AboutboxForm;
+
+    // The command handlers.
+    std::unique_ptr<TFileCommands> FileCmds;
+    std::unique_ptr<THelpCommands> HelpCmds;
+
+    std::unique_ptr<TQtHost> QtHost;
+    std::optional<THostInstallation> HostInstalled;
+    bool Shown = false;
+};

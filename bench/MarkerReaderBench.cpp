@@ -3,7 +3,7 @@
 // marker bytes that the data store keeps.
 
 #include "BenchFile.h"
-#include "SyntheticDataFile.h"
+#include "MarkerGoalFile.h"
 #include "data/DataFileReader.h"
 #include "data/DataModel.h"
 #include "data/DataStore.h"
@@ -62,20 +62,6 @@ void operator delete[](void* p, size_t) noexcept {
 namespace {
 
 constexpr double MB = 1024.0 * 1024.0;
-
-// The file of the goal: individuals x loci (10 groups) with colour codes, 20 IBD positions
-// per group with NALLELES 20 (8 founders and 4 crosses with an unknown parent, diploid).
-TSyntheticDataFile GoalFile(int individuals, int lociPerGroup) {
-    TSyntheticDataFile d;
-    d.Pedigree.Individuals = individuals;
-    d.Pedigree.Founders = 8;
-    d.Pedigree.UnknownParents = 4;
-    d.LinkageGroups = 10;
-    d.LociPerGroup = lociPerGroup;
-    d.IBDPositionsPerGroup = 20;
-    d.MaxAlleleNames = 8;
-    return d;
-}
 
 // The marker cache of the file: made by a first read and kept, with the data file made
 // older than it, for `cached`; otherwise deleted before every read, so that each read
@@ -136,7 +122,7 @@ void ReadMarkerFile(benchmark::State& state, const TSyntheticDataFile& d, bool c
 
 // Arguments: individuals, loci, and 1 for a read from the marker cache, 0 for the text.
 void BM_ReadMarkerDataFile(benchmark::State& state) {
-    ReadMarkerFile(state, GoalFile(int(state.range(0)), int(state.range(1)) / 10),
+    ReadMarkerFile(state, MarkerGoalFile(int(state.range(0)), int(state.range(1))),
                    state.range(2) != 0);
 }
 

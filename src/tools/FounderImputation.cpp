@@ -144,6 +144,7 @@ bool IsSingleChildFounder(int i) {
 
 void ImputeFounderAlleles(int f, const std::string& alleleText, uint8_t code, TStringList& log,
                           TPossibleAlleles& sets) {
+    if (!IsSingleChildFounder(f) || Ploidy != 2) return;
     int child = -1, other = -1;
     ChildAndOtherParent(f, child, other);
     for (const auto& group : LinkGrp)

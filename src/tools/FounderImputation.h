@@ -30,7 +30,8 @@ bool IsSingleChildFounder(int i);
 /// Imputed alleles get the colour code `code`; a new non-transmitted allele name
 /// `alleleText` is appended to the locus's names. A genotype of c without explanation adds
 /// ImputeErrorLine(c, locus) to `log` and changes nothing; so does, with TAB +
-/// TooManyAlleleNamesText, a locus full of allele names.
+/// TooManyAlleleNamesText, a locus full of allele names. Does nothing for any other
+/// individual or ploidy.
 void ImputeFounderAlleles(int f, const std::string& alleleText, uint8_t code, TStringList& log,
                           TPossibleAlleles& sets);
 /// The same with an evaluator of its own.
@@ -58,7 +59,8 @@ struct TImputationResult {
     std::string LogError;
 };
 
-/// The body of the imputation tool without its window steps: the imputation pass
+/// The body of the imputation tool without its window steps, for an allele text that
+/// CheckNonTransmittedAllele accepts: the imputation pass
 /// (ImputeSingleChildFounders) on the data in memory, the new data file `path` (an
 /// absolute name) written without IBD data, and, when it was written and the log holds
 /// lines, the log saved atomically as ImputationLogName in its directory, replacing an

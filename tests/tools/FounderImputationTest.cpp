@@ -363,16 +363,22 @@ TEST_F(FounderImputationTest, WritesTheImputedDataAndTheLog) {
 }
 
 TEST_F(FounderImputationTest, WithoutImputationsTheFileIsWrittenWithoutALog) {
-    ASSERT_TRUE(Read("PLOIDY = 4\nPEDIGREE\nName Parent1 Parent2\nF - -\nM - -\nC F M\n"
-                     "LINKAGEGROUP g\nMAP\nm 0\nLOCUS m\nALLELENAMES a\n"
-                     "ALLELES m\nC a 0 a 0 a 0 a 0\n"));
-    const std::string target = Dir.File("new.txt");
-    const TImputationResult result = ImputeToNewDataFile(target, "999", 1);
-    EXPECT_EQ("", result.WriteError);
-    EXPECT_TRUE(result.Log.empty());
-    EXPECT_EQ("", result.LogPath);
-    EXPECT_TRUE(FileExists(target));
-    EXPECT_FALSE(FileExists(Dir.File("Arbolux imputation.log")));
+    const std::string pedigree = "PEDIGREE\nName Parent1 Parent2\nF - -\nM - -\nC F M\n";
+    const std::string markers = "LINKAGEGROUP g\nMAP\nm 0\nLOCUS m\nALLELENAMES a\nALLELES m\n";
+    const std::string texts[] = {"PLOIDY = 4\n" + pedigree + markers + "C a 0 a 0 a 0 a 0\n",
+                                 pedigree};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        ASSERT_TRUE(Read(text));
+        const std::string target = Dir.File("new.txt");
+        DeleteFile(target);
+        const TImputationResult result = ImputeToNewDataFile(target, "999", 1);
+        EXPECT_EQ("", result.WriteError);
+        EXPECT_TRUE(result.Log.empty());
+        EXPECT_EQ("", result.LogPath);
+        EXPECT_TRUE(FileExists(target));
+        EXPECT_FALSE(FileExists(Dir.File("Arbolux imputation.log")));
+    }
 }
 
 TEST_F(FounderImputationTest, ANewFileThatCannotBeWrittenSavesNoLog) {

@@ -287,13 +287,13 @@ void CopyBadge(QPainter& p) {
 }
 
 void DiskBadge(QPainter& p) {
-    p.setPen(QPen(Paper, 1));
+    p.setPen(QPen(Ink, 0.8));
     p.setBrush(Disk);
     p.drawRect(QRectF(10.5, 10.5, 8, 8));
     p.setPen(Qt::NoPen);
     p.setBrush(Paper);
-    p.drawRect(QRectF(12.5, 11, 4, 2.5));
-    p.drawRect(QRectF(12.5, 15, 4, 3));
+    p.drawRect(QRectF(12.5, 10.9, 4, 2.6));
+    p.drawRect(QRectF(12, 15.2, 5, 2.9));
 }
 
 void PointerBadge(QPainter& p) {

@@ -6,7 +6,7 @@
 
 namespace {
 /// True for the second unit of a surrogate pair: it belongs to the character before it.
-bool SecondOfPair(std::u16string_view shown, size_t i) {
+bool SecondOfPair(const std::u16string& shown, size_t i) {
     return i > 0 && shown[i] >= 0xDC00 && shown[i] <= 0xDFFF && shown[i - 1] >= 0xD800 &&
            shown[i - 1] <= 0xDBFF;
 }
@@ -20,7 +20,7 @@ std::vector<int> TTextMeasure::CharWidths(const TFont& font, std::string_view te
     return ShownAdvances(font, DisplayText(text));
 }
 
-std::vector<int> TTextMeasure::ShownAdvances(const TFont& font, std::u16string_view shown) {
+std::vector<int> TTextMeasure::ShownAdvances(const TFont& font, const std::u16string& shown) {
     std::vector<int> widths;
     widths.reserve(shown.size());
     int before = 0;
@@ -43,7 +43,7 @@ int TFixedTextMeasure::EmPixels(const TFont& font) {
     return std::max(em, 1);
 }
 
-TSize TFixedTextMeasure::ShownExtent(const TFont& font, std::u16string_view shown) {
+TSize TFixedTextMeasure::ShownExtent(const TFont& font, const std::u16string& shown) {
     int characters = 0;
     for (size_t i = 0; i < shown.size(); ++i)
         if (!SecondOfPair(shown, i)) ++characters;
@@ -51,7 +51,7 @@ TSize TFixedTextMeasure::ShownExtent(const TFont& font, std::u16string_view show
     return {characters * ((em + 1) / 2), em + em / 4};
 }
 
-std::vector<int> TFixedTextMeasure::ShownAdvances(const TFont& font, std::u16string_view shown) {
+std::vector<int> TFixedTextMeasure::ShownAdvances(const TFont& font, const std::u16string& shown) {
     const int advance = (EmPixels(font) + 1) / 2;
     std::vector<int> widths(shown.size(), advance);
     for (size_t i = 0; i < shown.size(); ++i)

@@ -3,6 +3,7 @@
 #include "platform/Font.h"
 #include "platform/Geometry.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,10 +25,10 @@ public:
 
 protected:
     /// TextExtent of a shown text.
-    virtual TSize ShownExtent(const TFont& font, std::u16string_view shown) = 0;
+    virtual TSize ShownExtent(const TFont& font, const std::u16string& shown) = 0;
     /// CharWidths of a shown text. The default takes the differences of the widths of
     /// growing prefixes, which keeps kerning.
-    virtual std::vector<int> ShownAdvances(const TFont& font, std::u16string_view shown);
+    virtual std::vector<int> ShownAdvances(const TFont& font, const std::u16string& shown);
 };
 
 /// A deterministic measurer for tests and for runs without fonts. With e the character
@@ -40,8 +41,8 @@ public:
     static int EmPixels(const TFont& font);
 
 protected:
-    TSize ShownExtent(const TFont& font, std::u16string_view shown) override;
-    std::vector<int> ShownAdvances(const TFont& font, std::u16string_view shown) override;
+    TSize ShownExtent(const TFont& font, const std::u16string& shown) override;
+    std::vector<int> ShownAdvances(const TFont& font, const std::u16string& shown) override;
 };
 
 /// The measurer in use: the installed one, else a process-wide TFixedTextMeasure.

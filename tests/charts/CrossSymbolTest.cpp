@@ -30,7 +30,7 @@ public:
     int Width = -1; ///< a fixed width for every text, when set
 
 protected:
-    TSize ShownExtent(const TFont& font, std::u16string_view text) override {
+    TSize ShownExtent(const TFont& font, const std::u16string& text) override {
         const int em = TFixedTextMeasure::EmPixels(font);
         return {Width >= 0 ? Width : int(text.size()) * em, em + em / 4};
     }

@@ -15,7 +15,7 @@ TFont FontOfHeight(int height) {
 /// Narrows the pair "AV" by one pixel, as kerning does.
 class TKerningMeasure : public TTextMeasure {
 protected:
-    TSize ShownExtent(const TFont&, std::u16string_view text) override {
+    TSize ShownExtent(const TFont&, const std::u16string& text) override {
         int width = 10 * int(text.size());
         for (size_t i = 1; i < text.size(); ++i)
             if (text[i - 1] == 'A' && text[i] == 'V') --width;

@@ -10,7 +10,7 @@ TQtTextMeasure::TFontMetrics& TQtTextMeasure::MetricsOf(const TFont& font) {
     return Metrics.emplace(std::move(key), TFontMetrics(QFontMetrics(ToQFont(font)))).first->second;
 }
 
-TSize TQtTextMeasure::ShownExtent(const TFont& font, std::u16string_view shown) {
+TSize TQtTextMeasure::ShownExtent(const TFont& font, const std::u16string& shown) {
     TFontMetrics& metrics = MetricsOf(font);
     const int height = metrics.Metrics.height();
     if (shown.empty()) return {0, height};

@@ -14,7 +14,7 @@
 /// a QGuiApplication; the application installs one with SetTextMeasure at start-up.
 class TQtTextMeasure : public TTextMeasure {
 protected:
-    TSize ShownExtent(const TFont& font, std::u16string_view shown) override;
+    TSize ShownExtent(const TFont& font, const std::u16string& shown) override;
 
 private:
     struct TFontMetrics {

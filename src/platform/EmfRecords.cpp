@@ -179,7 +179,6 @@ void TEmfRecords::CreatePen(uint32_t handle, TColor color, int width) {
     U32(handle);
     for (int i = 0; i < 4; ++i)
         U32(0); // no brush bitmap: offsets and sizes of its header and bits
-
     U32(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND | PS_JOIN_ROUND);
     U32(uint32_t(width));
     U32(0); // BS_SOLID

@@ -14,13 +14,12 @@ TSize TQtTextMeasure::ShownExtent(const TFont& font, const std::u16string& shown
     TFontMetrics& metrics = MetricsOf(font);
     const int height = metrics.Metrics.height();
     if (shown.empty()) return {0, height};
-    const std::u16string key(shown);
-    auto found = metrics.Widths.find(key);
+    auto found = metrics.Widths.find(shown);
     if (found == metrics.Widths.end()) {
         if (metrics.Widths.size() >= 4096) metrics.Widths.clear(); // bounds the cache
         const int width = metrics.Metrics.horizontalAdvance(
-            QString::fromUtf16(key.data(), qsizetype(key.size())));
-        found = metrics.Widths.emplace(key, width).first;
+            QString::fromUtf16(shown.data(), qsizetype(shown.size())));
+        found = metrics.Widths.emplace(shown, width).first;
     }
     return {found->second, height};
 }

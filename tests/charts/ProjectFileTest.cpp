@@ -15,7 +15,7 @@ namespace {
 class ProjectFileTest : public TProjectFixture {};
 
 TEST_F(ProjectFileTest, SaveProjectWritesTheGoldenBytes) {
-    PlaceProject(Dir, "");
+    PlaceData(Dir);
     ReadFamilyData(Dir);
     BuildGoldenTree();
     ProjectSaved = false;
@@ -25,7 +25,7 @@ TEST_F(ProjectFileTest, SaveProjectWritesTheGoldenBytes) {
 }
 
 TEST_F(ProjectFileTest, TheGoldenFileReadsBackAsTheTreeItWasWrittenFrom) {
-    PlaceProject(Dir, "");
+    PlaceData(Dir);
     ReadFamilyData(Dir);
     BuildGoldenTree();
     const std::vector<TPopSnapshot> built = Snapshot();
@@ -97,7 +97,7 @@ TEST_F(ProjectFileTest, TheDemoProjectReadsAndSavesAsItIsAlsoWhenMoved) {
 
 /// The saving cases: what the file and ProjectSaved are afterwards.
 TEST_F(ProjectFileTest, SavingCases) {
-    PlaceProject(Dir, "");
+    PlaceData(Dir);
     ReadFamilyData(Dir);
     BuildGoldenTree();
     const std::string path = Dir.File("family.abx");
@@ -188,7 +188,7 @@ TEST_F(ProjectFileTest, SavingCases) {
 }
 
 TEST_F(ProjectFileTest, ADataFileElsewhereIsNamedByItsFullPath) {
-    PlaceProject(Dir, "");
+    PlaceData(Dir);
     ReadFamilyData(Dir);
     BuildGoldenTree();
     fs::create_directories(Dir.File("sub"));
@@ -202,7 +202,7 @@ TEST_F(ProjectFileTest, ADataFileElsewhereIsNamedByItsFullPath) {
 /// recursing once per level.
 TEST_F(ProjectFileTest, TenThousandNestedSectionsOpenSaveAndClose) {
     constexpr int Depth = 10000;
-    PlaceProject(Dir, "");
+    PlaceData(Dir);
     TStringList lines = {"ArboluxFileVersion=10", "DataFile \"family.txt\"", "IBDAlleles 4"};
     for (int k = 0; k <= Depth; ++k) {
         const std::string n = std::to_string(k);

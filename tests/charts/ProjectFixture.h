@@ -64,11 +64,15 @@ protected:
     }
     static std::string GoldenBytes() { return ReadFileBytes(GoldenPath("family.abx")); }
 
-    /// Copies the data file into `dir` (reading writes its marker cache beside it) and, when
-    /// `project` is not empty, writes it there as "family.abx"; returns the project's path.
-    static std::string PlaceProject(const TTempDir& dir, const std::string& project) {
+    /// Copies the data file "family.txt" into `dir` (reading writes its marker cache beside
+    /// it).
+    static void PlaceData(const TTempDir& dir) {
         dir.Write("family.txt", ReadFileBytes(GoldenPath("family.txt")));
-        return project.empty() ? dir.File("family.abx") : dir.Write("family.abx", project);
+    }
+    /// PlaceData, and `project` as "family.abx" beside it; returns the project's path.
+    static std::string PlaceProject(const TTempDir& dir, const std::string& project) {
+        PlaceData(dir);
+        return dir.Write("family.abx", project);
     }
 
     /// Reads the data file "family.txt" of `dir`.

@@ -43,8 +43,12 @@ void StartProject(TProjectWindowSteps& steps) {
 }
 
 TProjectOpenResult OpenProject(const std::string& path, bool loadData, TProjectWindowSteps& steps) {
+    return OpenProjectLines(path, LoadProjectFile(path), loadData, steps);
+}
+
+TProjectOpenResult OpenProjectLines(const std::string& path, const TStringList& lines,
+                                    bool loadData, TProjectWindowSteps& steps) {
     TProjectOpenResult result;
-    const TStringList lines = LoadProjectFile(path);
     const TProjectHeader header = ReadProjectHeader(lines);
     ProjectDir = ExtractFilePath(path);
     const std::string fileName = ExtractFileName(path);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "charts/ProjectReader.h"
+#include "platform/StringList.h"
 
 #include <string>
 #include <vector>
@@ -50,6 +51,10 @@ struct TProjectOpenResult {
 ///         return false;
 ///     }
 TProjectOpenResult OpenProject(const std::string& path, bool loadData, TProjectWindowSteps& steps);
+
+/// OpenProject on the lines of the file `path`, read already.
+TProjectOpenResult OpenProjectLines(const std::string& path, const TStringList& lines,
+                                    bool loadData, TProjectWindowSteps& steps);
 
 /// "Error opening project " + path + ":" + LF + message.
 std::string OpenProjectErrorMessage(const std::string& path, const std::string& message);

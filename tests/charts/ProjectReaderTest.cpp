@@ -1,6 +1,8 @@
 #include "ProjectFixture.h"
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <sys/stat.h>
 
 // Damaged project files, each a small edit of the golden project, and the sections that
@@ -55,15 +57,19 @@ TEST_F(ProjectReaderTest, DamagedFiles) {
     using TTree = std::vector<TPopSnapshot>;
     struct Case {
         const char* name;
-        std::function<std::string(const std::string&)> edit;
+        std::function<std::optional<std::string>(const std::string&)> edit; // nullopt: no file
         std::string message;                               // expected failure, or "" for an open
         std::function<void(const TTree&)> check = nullptr; // the tree after an open
     };
     auto replace = [](std::string from, std::string to) {
-        return [=](const std::string& text) { return Replace(text, from, to); };
+        return [=](const std::string& text) -> std::optional<std::string> {
+            return Replace(text, from, to);
+        };
     };
     auto cutAfter = [](std::string end) {
-        return [=](const std::string& text) { return CutAfter(text, end); };
+        return [=](const std::string& text) -> std::optional<std::string> {
+            return CutAfter(text, end);
+        };
     };
     const std::string viewBlockOfLine7 = "[View \"Markers\"]\r\n";
     const Case cases[] = {
@@ -79,6 +85,8 @@ TEST_F(ProjectReaderTest, DamagedFiles) {
          "'four' is not a valid integer value"},
         {"an empty file", [](const std::string&) { return std::string(); },
          "\"ArboluxFileVersion\" not found"},
+        {"a missing file", [](const std::string&) { return std::nullopt; },
+         "Cannot open file " + Dir.File("family.abx")},
         {"name in lower case is accepted", replace("Name \"Line 7\"", "name \"Line 7\""), "",
          [](const TTree& tree) { EXPECT_EQ(tree[1].Text, "Line 7"); }},
         {"a section head in lower case is found and refused", replace("[SUBPOP 1 ]", "[subpop 1 ]"),
@@ -197,7 +205,14 @@ TEST_F(ProjectReaderTest, DamagedFiles) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string message = OpenEdited(c.edit(golden));
+        const std::optional<std::string> text = c.edit(golden);
+        std::string message;
+        if (text) {
+            message = OpenEdited(*text);
+        } else {
+            std::filesystem::remove(Dir.File("family.abx"));
+            message = OpenError(Dir.File("family.abx"), true);
+        }
         EXPECT_EQ(message, c.message);
         if (c.message.empty()) {
             if (c.check) c.check(Snapshot());
@@ -207,11 +222,9 @@ TEST_F(ProjectReaderTest, DamagedFiles) {
     }
 }
 
-TEST_F(ProjectReaderTest, AMissingFileAndOneThatIsNotRegularCannotBeOpened) {
-    for (const std::string& path : {Dir.File("none.abx"), Dir.Path()}) {
-        EXPECT_EQ(OpenError(path, true), "Cannot open file " + path);
-        EXPECT_TRUE(PopTree.Empty());
-    }
+TEST_F(ProjectReaderTest, OnlyARegularFileIsOpened) {
+    EXPECT_EQ(OpenError(Dir.Path(), true), "Cannot open file " + Dir.Path());
+    EXPECT_TRUE(PopTree.Empty());
     const std::string fifo = Dir.File("fifo.abx");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     EXPECT_EQ(OpenError(fifo, false), "Cannot open file " + fifo);

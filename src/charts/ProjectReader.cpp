@@ -109,101 +109,34 @@ void TProjectReader::ReadSections(const TStringList& lines) {
 }
 
 void TProjectReader::ReadData(int& i, const TStringList& lines) {
-    const TLineTokens head = Tokens(lines, i);
-    if (head.First != "[SUBPOP") throw Exception("ReadData: SUBPOP not found");
-    const int number = StrToInt(head.Second);
-    // The population counter is raised above every number read.
-    if (number < 0 || number == INT_MAX) throw Exception("ReadData: invalid SUBPOP number");
-    const std::string name = KeyValue(lines, ++i, "NAME", "Name");
-    const int ordering = StrToInt(KeyValue(lines, ++i, "ORDERING", "Ordering"));
-    const int lastSub = StrToInt(KeyValue(lines, ++i, "LASTSUB", "LastSub"));
-    int flag = 0;
-    if (UpperEquals(FirstToken(lines, i + 1), "FLAG")) flag = StrToInt(Tokens(lines, ++i).Second);
-    const int originNumber = StrToInt(KeyValue(lines, ++i, "ORIGIN", "Origin"));
-
-    TPopNode* originNode = originNumber < 0 ? nullptr : Index.FindNodeByPopId(originNumber);
+    const TSectionHead head = ReadHead(i, lines);
+    TPopNode* originNode = head.Origin < 0 ? nullptr : Index.FindNodeByPopId(head.Origin);
     TViewPop* origin = originNode ? originNode->Population() : nullptr;
     TSelectionScript script;
     ++i;
     const bool scriptRead = script.Read(i, lines, origin);
-
-    // The population the section describes, when it can be made.
-    TPopNode* node = nullptr;
-    auto skip = [&](TSkipReason reason) { SkippedSections.push_back({name, reason}); };
-    if (!scriptRead) {
-        skip(number == 0 ? TSkipReason::BaseScriptUnreadable : TSkipReason::ScriptUnreadable);
-    } else if (number == 0) {
-        node = PopTree.Root();
-        if (!node || node->ChildCount() != 0 || !node->Population())
-            throw Exception("ReadData: NodeCount error");
-        if (node->Population()->Ordering != ordering) node->Population()->SetOrdering(ordering);
-    } else if (!origin) {
-        skip(TSkipReason::OriginAbsent);
-    } else if (Index.Contains(number)) {
-        // A second population of a number would make the origins that name it ambiguous.
-        skip(TSkipReason::NumberTaken);
-    } else {
-        script.Apply(*origin);
-        const std::vector<int32_t> selected = origin->GetSelected();
-        origin->ClearSelection();
-        if (selected.empty()) {
-            skip(TSkipReason::NobodySelected);
-        } else {
-            Steps.NodeAboutToBeAdded(originNode);
-            node = originNode->AddChild(name);
-            Steps.NodeAdded(*node);
-            TViewPop& made = node->MakePopulation(number);
-            Index.Add(*node);
-            made.AddVPInds(selected);
-            made.AddView("&Overview", true);
-            made.Ordering = ordering;
-        }
-    }
+    TPopNode* node = scriptRead ? Rebuild(head, originNode, script) : nullptr;
+    if (!scriptRead)
+        SkippedSections.push_back({head.Name, head.Number == 0 ? TSkipReason::BaseScriptUnreadable
+                                                               : TSkipReason::ScriptUnreadable});
     TViewPop* pop = node ? node->Population() : nullptr;
     if (pop) {
         pop->DefScript = std::move(script);
-        node->Text = name;
-        pop->LastSub = lastSub;
-        pop->Flag = flag;
+        node->Text = head.Name;
+        pop->LastSub = head.LastSub;
+        pop->Flag = head.Flag;
     }
 
-    // The notes block: its count says how many lines follow, whatever they hold.
+    // The line being examined; the blocks that follow the script are read into `pop` when
+    // there is one and passed over otherwise.
     int at = NextNonBlank(lines, i);
-    TLineTokens tokens = Tokens(lines, at);
-    if (tokens.First == "[Notes") {
-        const int count = std::max(StrToInt(tokens.Second), 0);
-        if (count > int(lines.size()) - 1 - at) throw Exception("ReadData: Notes_End not found");
-        const int end = at + 1 + count;
-        if (FirstToken(lines, end) != "[Notes_end]")
-            throw Exception("ReadData: Notes_End not found");
-        if (pop) pop->Notes.insert(pop->Notes.end(), lines.begin() + at + 1, lines.begin() + end);
-        i = end;
-        at = NextNonBlank(lines, i);
-        tokens = Tokens(lines, at);
-    }
-
+    ReadNotes(at, lines, pop);
     int currentView = 0;
-    if (tokens.First == "CurrentView") {
-        if (!TryStrToInt(tokens.Second, currentView)) currentView = 0;
-        i = at;
-        at = NextNonBlank(lines, i);
-        tokens = Tokens(lines, at);
+    if (FirstToken(lines, at) == "CurrentView") {
+        if (!TryStrToInt(Tokens(lines, at).Second, currentView)) currentView = 0;
+        at = NextNonBlank(lines, at);
     }
-
-    const int count = int(lines.size());
-    while (tokens.First == "[View") {
-        int end = at + 1;
-        while (end < count && FirstToken(lines, end) != "[View_end]")
-            ++end;
-        if (end == count) {
-            at = count; // the block runs to the end of the file
-            break;
-        }
-        if (pop) ReadView(*pop, TStringList(lines.begin() + at, lines.begin() + end));
-        i = end;
-        at = NextNonBlank(lines, i);
-        tokens = Tokens(lines, at);
-    }
+    ReadViews(at, lines, pop);
     // Both writers end every section here; any other line means a damaged section, whose
     // neighbours would otherwise be misread.
     if (FirstToken(lines, at) != "[SUBPOP_END]") throw Exception("ReadData: SUBPOP_END not found");
@@ -212,6 +145,84 @@ void TProjectReader::ReadData(int& i, const TStringList& lines) {
     if (pop) {
         pop->CurrentView = currentView >= -1 && currentView < pop->ViewCount() ? currentView : 0;
         Steps.NodeChanged(*node);
+    }
+}
+
+TProjectReader::TSectionHead TProjectReader::ReadHead(int& i, const TStringList& lines) {
+    TSectionHead head;
+    const TLineTokens first = Tokens(lines, i);
+    if (first.First != "[SUBPOP") throw Exception("ReadData: SUBPOP not found");
+    head.Number = StrToInt(first.Second);
+    // The population counter is raised above every number read.
+    if (head.Number < 0 || head.Number == INT_MAX)
+        throw Exception("ReadData: invalid SUBPOP number");
+    head.Name = KeyValue(lines, ++i, "NAME", "Name");
+    head.Ordering = StrToInt(KeyValue(lines, ++i, "ORDERING", "Ordering"));
+    head.LastSub = StrToInt(KeyValue(lines, ++i, "LASTSUB", "LastSub"));
+    if (UpperEquals(FirstToken(lines, i + 1), "FLAG"))
+        head.Flag = StrToInt(Tokens(lines, ++i).Second);
+    head.Origin = StrToInt(KeyValue(lines, ++i, "ORIGIN", "Origin"));
+    return head;
+}
+
+TPopNode* TProjectReader::Rebuild(const TSectionHead& head, TPopNode* originNode,
+                                  const TSelectionScript& script) {
+    auto skip = [&](TSkipReason reason) -> TPopNode* {
+        SkippedSections.push_back({head.Name, reason});
+        return nullptr;
+    };
+    if (head.Number == 0) {
+        TPopNode* root = PopTree.Root();
+        if (!root || root->ChildCount() != 0 || !root->Population())
+            throw Exception("ReadData: NodeCount error");
+        if (root->Population()->Ordering != head.Ordering)
+            root->Population()->SetOrdering(head.Ordering);
+        return root;
+    }
+    TViewPop* origin = originNode ? originNode->Population() : nullptr;
+    if (!origin) return skip(TSkipReason::OriginAbsent);
+    // A second population of a number would make the origins that name it ambiguous.
+    if (Index.Contains(head.Number)) return skip(TSkipReason::NumberTaken);
+    script.Apply(*origin);
+    const std::vector<int32_t> selected = origin->GetSelected();
+    origin->ClearSelection();
+    if (selected.empty()) return skip(TSkipReason::NobodySelected);
+
+    Steps.NodeAboutToBeAdded(originNode);
+    TPopNode* node = originNode->AddChild(head.Name);
+    Steps.NodeAdded(*node);
+    TViewPop& pop = node->MakePopulation(head.Number);
+    Index.Add(*node);
+    pop.AddVPInds(selected);
+    pop.AddView("&Overview", true);
+    pop.Ordering = head.Ordering;
+    return node;
+}
+
+void TProjectReader::ReadNotes(int& at, const TStringList& lines, TViewPop* pop) {
+    const TLineTokens head = Tokens(lines, at);
+    if (head.First != "[Notes") return;
+    // The count says how many lines follow, whatever they hold.
+    const int count = std::max(StrToInt(head.Second), 0);
+    if (count > int(lines.size()) - 1 - at) throw Exception("ReadData: Notes_End not found");
+    const int end = at + 1 + count;
+    if (FirstToken(lines, end) != "[Notes_end]") throw Exception("ReadData: Notes_End not found");
+    if (pop) pop->Notes.insert(pop->Notes.end(), lines.begin() + at + 1, lines.begin() + end);
+    at = NextNonBlank(lines, end);
+}
+
+void TProjectReader::ReadViews(int& at, const TStringList& lines, TViewPop* pop) {
+    const int count = int(lines.size());
+    while (FirstToken(lines, at) == "[View") {
+        int end = at + 1;
+        while (end < count && FirstToken(lines, end) != "[View_end]")
+            ++end;
+        if (end == count) {
+            at = count; // the block runs to the end of the file
+            return;
+        }
+        if (pop) ReadView(*pop, TStringList(lines.begin() + at, lines.begin() + end));
+        at = NextNonBlank(lines, end);
     }
 }
 

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+class TPopNode;
 class TProjectWindowSteps;
+class TSelectionScript;
 class TViewPop;
 
 /// The three header lines of a project file as read.
@@ -81,6 +83,27 @@ public:
     const std::vector<TSkippedSection>& Skipped() const { return SkippedSections; }
 
 private:
+    /// The keys of a section's head.
+    struct TSectionHead {
+        int Number = 0;
+        std::string Name;
+        int Ordering = 0, LastSub = 0, Flag = 0, Origin = -1;
+    };
+    /// Reads the head from line `i` to its "Origin" line, where `i` ends.
+    TSectionHead ReadHead(int& i, const TStringList& lines);
+    /// The node of the population a section with a script that read describes: the root
+    /// for the base section, else a new node under the origin's with the members that the
+    /// script selects there. Null, with the section listed among the skipped ones, when no
+    /// population can be made.
+    TPopNode* Rebuild(const TSectionHead& head, TPopNode* originNode,
+                      const TSelectionScript& script);
+    /// Reads the notes block at line `at` into `pop`, if there is one, and moves `at` to the
+    /// next line that is not blank after it.
+    void ReadNotes(int& at, const TStringList& lines, TViewPop* pop);
+    /// Reads the "[View" blocks from line `at` on into `pop` and leaves `at` on the first
+    /// line that is not blank after them (the line count when a block runs to the end).
+    void ReadViews(int& at, const TStringList& lines, TViewPop* pop);
+
     TProjectWindowSteps& Steps;
     int Alleles;
     TPopNodeIndex Index;

@@ -15,7 +15,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <ostream>
+#include <set>
 #include <system_error>
+#include <utility>
 
 #include <QByteArrayView>
 #include <QCoreApplication>
@@ -72,18 +74,24 @@ std::string EditLines(const std::string& text,
 
 std::vector<TGlobClaim> RivalClaims(const std::string& globs2) {
     std::vector<TGlobClaim> claims;
+    std::set<std::pair<std::string, std::string>> seen; // type and pattern
     for (const std::string& line : SplitLines(globs2)) {
         if (line.empty() || line[0] == '#') continue;
         const std::vector<std::string> fields = SplitAt(line, ':');
         if (fields.size() < 3 || fields[1].empty()) continue;
         const std::optional<int> weight = GlobWeight(fields[0]);
         if (!weight) continue;
+        const std::string& type = fields[1];
+        const std::string& pattern = fields[2];
+        // update-mime-database writes a glob with flags once more without them, for readers
+        // that know no flags; that copy is no claim of its own.
+        if (!seen.insert({type, pattern}).second) continue;
         const std::vector<std::string> flags =
             fields.size() > 3 ? SplitAt(fields[3], ',') : std::vector<std::string>();
         const bool caseSensitive = std::find(flags.begin(), flags.end(), "cs") != flags.end();
         const bool matches =
-            caseSensitive ? fields[2] == ProjectGlob() : SameText(fields[2], ProjectGlob());
-        if (matches && fields[1] != ProjectMimeType) claims.push_back({*weight, fields[1]});
+            caseSensitive ? pattern == ProjectGlob() : SameText(pattern, ProjectGlob());
+        if (matches && type != ProjectMimeType) claims.push_back({*weight, type});
     }
     return claims;
 }

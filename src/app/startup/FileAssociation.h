@@ -24,8 +24,9 @@ struct TGlobClaim {
 };
 
 /// The claims of other types than ours on "*.abx" in a globs2 text, the form that
-/// update-mime-database writes: "weight:type:pattern[:flags]" lines. "#" lines and
-/// malformed lines are skipped; the pattern's ASCII case counts only with the flag "cs".
+/// update-mime-database writes: "weight:type:pattern[:flags]" lines. "#" lines, malformed
+/// lines and a repeated type and pattern (the copy without flags that update-mime-database
+/// adds for old readers) are skipped; the pattern's ASCII case counts only with the flag "cs".
 std::vector<TGlobClaim> RivalClaims(const std::string& globs2);
 
 /// The strongest claim: the highest weight, the first of equal ones; none without claims.

@@ -112,6 +112,11 @@ TEST_F(UserSettingsTest, AFreshStartWritesTheDefaults) {
     Start();
     const std::string path = Desktop.SettingsFile();
     EXPECT_EQ(SettingsFilePath(), path);
+    EXPECT_EQ(QSettings(QSettings::IniFormat, QSettings::UserScope, "Arbolux", "Arbolux")
+                  .fileName()
+                  .toStdString(),
+              path)
+        << "the file Qt's own choice would be";
     EXPECT_EQ(StoredValues(path), Defaults);
     // The line the README tells users to edit, where it says.
     EXPECT_EQ(SectionLines(ReadFileBytes(path), "General"),
@@ -237,7 +242,8 @@ TEST_F(UserSettingsTest, FiveValidEntriesKeepTheirBytes) {
 }
 
 TEST_F(UserSettingsTest, ABadSettingsFileNeverStopsTheStartNorLosesWhatItHeld) {
-    enum TAfter { Written, Untouched };
+    const std::optional<TValues> untouched;
+    const TValues readA = Repaired("0", "0", {"/p/a.abx"}); // what a damaged file still held
     const std::string damaged =
         "[General]\nAskAssociate=0\nnot a key\n[MRUlist]\n1=/p/a.abx\n3=/p/c.abx\n";
     std::string binary = "[General]\nAskAssociate=0\n";
@@ -247,31 +253,31 @@ TEST_F(UserSettingsTest, ABadSettingsFileNeverStopsTheStartNorLosesWhatItHeld) {
     struct Case {
         const char* name;
         std::function<void(const std::string& path)> make;
-        std::string message; // "%" stands for the path
-        TAfter after;
-        bool copied; // <path>.damaged holds the file's bytes from before
+        std::string message;          // "%" stands for the path
+        std::optional<TValues> after; // the file's values afterwards; none: left as it was
+        bool copied;                  // <path>.damaged holds the file's bytes from before
     } cases[] = {
-        {"absent", [](const std::string&) {}, "", Written, false},
+        {"absent", [](const std::string&) {}, "", Defaults, false},
         {"wrong values",
          [](const std::string& p) {
              WriteFileBytes(p, "[General]\nAskAssociate=maybe\n[MRUlist]\n1=@ByteArray(x)\n");
          },
-         "", Written, false},
+         "", Defaults, false},
         {"a line without =", [&](const std::string& p) { WriteFileBytes(p, damaged); },
          "The settings file % was damaged; it was kept as %.damaged and the settings were "
          "repaired",
-         Written, true},
+         readA, true},
         {"an unclosed [",
          [](const std::string& p) {
              WriteFileBytes(p, "[General]\nAskAssociate=0\n[MRUlist\n1=/p/a.abx\n");
          },
          "The settings file % was damaged; it was kept as %.damaged and the settings were "
          "repaired",
-         Written, true},
+         readA, true},
         {"binary bytes", [&](const std::string& p) { WriteFileBytes(p, binary); },
          "The settings file % was damaged; it was kept as %.damaged and the settings were "
          "repaired",
-         Written, true},
+         Repaired("0", "0", {}), true},
         {"damaged, over an older copy",
          [&](const std::string& p) {
              WriteFileBytes(p, damaged);
@@ -279,7 +285,7 @@ TEST_F(UserSettingsTest, ABadSettingsFileNeverStopsTheStartNorLosesWhatItHeld) {
          },
          "The settings file % was damaged; it was kept as %.damaged and the settings were "
          "repaired",
-         Written, true},
+         readA, true},
         {"damaged, a directory in the way of the copy",
          [&](const std::string& p) {
              WriteFileBytes(p, damaged);
@@ -287,24 +293,24 @@ TEST_F(UserSettingsTest, ABadSettingsFileNeverStopsTheStartNorLosesWhatItHeld) {
          },
          "The settings file % is damaged and could not be kept aside; it was left as it is and "
          "the settings of this session will not be saved",
-         Untouched, false},
+         untouched, false},
         {"a directory", [](const std::string& p) { fs::create_directories(p); },
          "Cannot read the settings file %; the settings of this session will not be saved",
-         Untouched, false},
+         untouched, false},
         {"a FIFO",
          [](const std::string& p) {
              fs::create_directories(fs::path(p).parent_path());
              ASSERT_EQ(mkfifo(p.c_str(), 0600), 0);
          },
          "Cannot read the settings file %; the settings of this session will not be saved",
-         Untouched, false},
+         untouched, false},
         {"a dangling link",
          [](const std::string& p) {
              fs::create_directories(fs::path(p).parent_path());
              fs::create_symlink("missing/target.ini", p);
          },
          "Cannot read the settings file %; the settings of this session will not be saved",
-         Untouched, false},
+         untouched, false},
     };
     for (const Case& c : cases) {
         Desktop.NewConfig();
@@ -325,21 +331,20 @@ TEST_F(UserSettingsTest, ABadSettingsFileNeverStopsTheStartNorLosesWhatItHeld) {
             EXPECT_EQ(Kind(path + ".damaged"), "file") << c.name;
             EXPECT_EQ(ReadFileBytes(path + ".damaged"), before) << c.name;
         }
-        if (c.after == Untouched) {
+        if (!c.after) {
             EXPECT_EQ(Kind(path), kind) << c.name;
             EXPECT_EQ(kind == "file" ? ReadFileBytes(path) : "", before) << c.name;
             EXPECT_TRUE(kind == "file" || MRUList == TEntries{}) << c.name << ": nothing read";
         } else {
-            // Rewritten cleanly with the two flags and the five entries.
-            const TValues values = StoredValues(path);
-            EXPECT_EQ(values.size(), 7u) << c.name;
-            EXPECT_EQ(values.count("MRUlist/5"), 1u) << c.name;
+            // Rewritten cleanly: the two flags and the five entries.
+            EXPECT_EQ(StoredValues(path), *c.after) << c.name;
+            EXPECT_EQ(MRUList, (TEntries{c.after->at("MRUlist/1")})) << c.name;
         }
 
         MRUList = {"/p/closing.abx", "", "", "", ""};
         form.close();
         EXPECT_EQ(Dialogs.Messages, said) << c.name << ": nothing more said at close";
-        if (c.after == Untouched) {
+        if (!c.after) {
             EXPECT_EQ(Kind(path), kind) << c.name;
             EXPECT_EQ(kind == "file" ? ReadFileBytes(path) : "", before) << c.name;
             EXPECT_FALSE(fs::exists(fs::path(path).parent_path() / "missing")) << c.name;

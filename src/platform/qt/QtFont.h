@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Color.h"
+#include "platform/DisplayText.h"
 #include "platform/Font.h"
 
 #include <string>
@@ -16,9 +17,17 @@ inline QColor ToQColor(TColor c) {
     return QColor(RedOf(c), GreenOf(c), BlueOf(c));
 }
 
-/// Single-byte program text as Qt text (Latin-1).
-inline QString Latin1Text(std::string_view text) {
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+/// Program text as it is shown, as Qt text: DisplayText (UTF-8 when valid, else
+/// Windows-1252), the conversion of the measurer, the players and the EMF writer.
+inline QString DisplayQText(std::string_view text) {
+    const std::u16string shown = DisplayText(text);
+    return QString::fromUtf16(shown.data(), qsizetype(shown.size()));
+}
+
+/// Text typed in the window as program text: its UTF-8 bytes, which DisplayQText shows
+/// as typed.
+inline std::string StoredText(const QString& text) {
+    return text.toUtf8().toStdString();
 }
 
 /// A file name as Qt text, and back: file names are in the local 8-bit encoding.

@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-14-dev clang-format
   qt6-base-dev fonts-liberation2
   libemf2svg-dev
+  xdg-utils desktop-file-utils shared-mime-info libglib2.0-bin
 )
 
 missing=()

@@ -2,28 +2,16 @@
 
 #include "platform/Exception.h"
 #include "platform/Files.h"
+#include "platform/XdgDirs.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 namespace fs = std::filesystem;
 
-namespace {
-std::string EnvDir(const char* name) {
-    const char* value = std::getenv(name);
-    return value && value[0] == '/' ? std::string(value) : std::string();
-}
-} // namespace
-
 std::string OptionsIniPath() {
-    std::string config = EnvDir("XDG_CONFIG_HOME");
-    if (config.empty()) {
-        const std::string home = EnvDir("HOME");
-        if (home.empty()) return "";
-        config = IncludeTrailingPathDelimiter(home) + ".config";
-    }
-    return IncludeTrailingPathDelimiter(config) + "Arbolux/Options.ini";
+    const std::string config = XdgConfigHome();
+    return config.empty() ? std::string() : config + "Arbolux/Options.ini";
 }
 
 bool LoadOptionsIni(TStringList& lines) {

@@ -8,9 +8,9 @@
 // form of WriteViewOptions). It lives in the per-user configuration directory, because the
 // program's own directory is not writable once installed.
 
-/// The path of "Options.ini": $XDG_CONFIG_HOME/Arbolux/Options.ini, with ~/.config in place
-/// of XDG_CONFIG_HOME when that is unset, empty or not absolute. Empty when neither that
-/// nor HOME gives a directory. Every reader and writer of the file takes its path from here.
+/// The path of "Options.ini": Arbolux/Options.ini in the per-user configuration folder
+/// (XdgConfigHome: $XDG_CONFIG_HOME, else ~/.config), beside the settings file. Empty when
+/// neither gives a folder. Every reader and writer of the file takes its path from here.
 std::string OptionsIniPath();
 
 /// Loads the lines of "Options.ini" into `lines`. False, with `lines` untouched, when the

@@ -1,5 +1,8 @@
 #include "platform/Files.h"
 
+#include <fstream>
+#include <iterator>
+
 namespace fs = std::filesystem;
 
 std::string ExtractFilePath(const std::string& path) {
@@ -59,6 +62,17 @@ bool FileExists(const std::string& path) {
 bool DirectoryExists(const std::string& path) {
     std::error_code ec;
     return fs::is_directory(path, ec);
+}
+
+bool ReadRegularFile(const std::string& path, std::string& bytes) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return false;
+    bytes = std::move(content);
+    return true;
 }
 
 bool DeleteFile(const std::string& path) {

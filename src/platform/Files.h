@@ -38,6 +38,11 @@ bool FileExists(const std::string& path);
 /// True when the path names an existing directory.
 bool DirectoryExists(const std::string& path);
 
+/// Reads the whole content of a regular file (through a link) into `bytes`. False, with
+/// `bytes` untouched, when the path names no regular file or it cannot be read; a FIFO or
+/// a device is never opened.
+bool ReadRegularFile(const std::string& path, std::string& bytes);
+
 /// Removes a file; false when it did not exist or could not be removed.
 bool DeleteFile(const std::string& path);
 

@@ -66,12 +66,13 @@ protected:
     }
 
     // After every run: the program wrote no settings, no association, nothing in HOME.
-    void TearDown() override { EXPECT_EQ(FilesBelow(Home.Path()), std::vector<std::string>{}); }
+    void TearDown() override { EXPECT_EQ(FilesBelow(Home.Path()), HomeFiles); }
 
     TBatchResult Run(const QStringList& args) { return RunArbolux(Work.Path(), Home.Path(), args); }
 
     TTempDir Work;
     TTempDir Home;
+    std::vector<std::string> HomeFiles; // what was there before the run
 };
 
 } // namespace
@@ -142,4 +143,20 @@ TEST_F(BatchRunTest, LogThatCannotBeWrittenIsReportedOnStandardError) {
     run = Run({"/DATA=missing/d.txt"});
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_NE(run.StdErr.find(Work.File("missing/Arbolux.log")), std::string::npos) << run.StdErr;
+}
+
+TEST_F(BatchRunTest, ExistingSettingsAndAssociationFilesAreLeftAsTheyAre) {
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"config/Arbolux/Arbolux.ini", "[General]\nAskAssociate=maybe\n[MRUlist]\n7=x\n"},
+        {"data/applications/arbolux.desktop", "[Desktop Entry]\nExec=old %f\n"},
+        {"data/mime/packages/arbolux.xml", "<mime-info/>\n"},
+    };
+    for (const auto& [name, content] : files) {
+        Home.Write(name, content);
+        HomeFiles.push_back(name);
+    }
+    Work.Write("d.txt", "A - -\nB A *SELF\n");
+    ASSERT_EQ(Run({"/DATA=d.txt"}).ExitCode, 0);
+    for (const auto& [name, content] : files)
+        EXPECT_EQ(ReadFileBytes(Home.File(name)), content) << name;
 }

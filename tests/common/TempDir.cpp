@@ -23,11 +23,15 @@ TTempDir::~TTempDir() {
 
 std::string TTempDir::Write(const std::string& name, const std::string& content) const {
     std::string path = File(name);
+    WriteFileBytes(path, content);
+    return path;
+}
+
+void WriteFileBytes(const std::string& path, const std::string& content) {
     fs::create_directories(fs::path(path).parent_path());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << content;
     if (!out) throw std::runtime_error("cannot write test file " + path);
-    return path;
 }
 
 std::string ReadFileBytes(const std::string& path) {

@@ -24,6 +24,10 @@ private:
 /// The whole content of a file ("" when it cannot be read).
 std::string ReadFileBytes(const std::string& path);
 
+/// Writes `content` as the bytes of the file at `path`, making its directories; raises
+/// std::runtime_error when that fails.
+void WriteFileBytes(const std::string& path, const std::string& content);
+
 /// The path of `relative` in the source tree: $ARBOLUX_SOURCE_DIR/relative. Raises
 /// std::runtime_error when the variable is not set.
 std::string SourcePath(const std::string& relative);

@@ -3,7 +3,9 @@
 #include "common/TempDir.h"
 
 #include <chrono>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 TEST(Files, PathParts) {
     EXPECT_EQ(ExtractFilePath("/data/peds/wheat.txt"), "/data/peds/");
@@ -36,4 +38,23 @@ TEST(Files, ExistenceTimesAndDeletion) {
     EXPECT_TRUE(DeleteFile(f));
     EXPECT_FALSE(DeleteFile(f));
     EXPECT_FALSE(FileExists(f));
+}
+
+TEST(Files, ReadRegularFileReadsOnlyRegularFiles) {
+    TTempDir dir;
+    const std::string file = dir.Write("a.bin", std::string("x\0\xff\r\n", 5));
+    std::filesystem::create_symlink(file, dir.File("link"));
+    std::filesystem::create_symlink(dir.File("missing"), dir.File("dangling"));
+    ASSERT_EQ(mkfifo(dir.File("fifo").c_str(), 0600), 0);
+    std::string bytes;
+    ASSERT_TRUE(ReadRegularFile(file, bytes));
+    EXPECT_EQ(bytes, std::string("x\0\xff\r\n", 5));
+    bytes.clear();
+    EXPECT_TRUE(ReadRegularFile(dir.File("link"), bytes)) << "through a link";
+    EXPECT_EQ(bytes.size(), 5u);
+    for (const char* name : {"", "dangling", "fifo", "missing"}) {
+        bytes = "kept";
+        EXPECT_FALSE(ReadRegularFile(dir.File(name), bytes)) << name;
+        EXPECT_EQ(bytes, "kept") << name;
+    }
 }

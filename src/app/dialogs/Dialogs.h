@@ -31,8 +31,9 @@ public:
     /// A plain message box with the text and an OK button.
     virtual void ShowMessage(const std::string& text) = 0;
 
-    /// A confirmation box with the buttons and the answer chosen. Escape answers Cancel, or
-    /// No in a Yes/No box.
+    /// A confirmation box with the buttons and the answer chosen. Escape answers Cancel, No
+    /// in a Yes/No box, and No to All in a Yes/No/No to All box; so does closing the box
+    /// (without an escape button Qt's box would ignore both).
     virtual TAnswer Confirm(const std::string& text, TButtons buttons) = 0;
 
     /// The file-open dialog; false when it was cancelled.

@@ -53,6 +53,9 @@ TAnswer TQtDialogs::Confirm(const std::string& text, TButtons buttons) {
         break;
     }
     QMessageBox box(QMessageBox::Question, Title, DisplayQText(text), shown, Parent);
+    // Two buttons of the No role leave Qt without an escape button: Esc and the close button
+    // would do nothing.
+    if (buttons == TButtons::YesNoNoToAll) box.setEscapeButton(B::NoToAll);
     const int choice = box.exec();
     switch (choice) {
     case B::Yes:

@@ -10,6 +10,7 @@
 #include "app/main/QtHost.h"
 #include "app/startup/CommandLine.h"
 #include "app/startup/ProgramDirs.h"
+#include "app/startup/UserSettings.h"
 #include "charts/ChartResolution.h"
 #include "charts/Populations.h"
 #include "data/DataFileReader.h"
@@ -18,9 +19,11 @@
 #include "platform/qt/DeviceResolution.h"
 #include "platform/qt/QtFont.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QSessionManager>
 #include <QTabBar>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -46,6 +49,7 @@ TMainForm::TMainForm(TStringList args, TDialogs& dialogs)
     AboutboxForm = new TAboutboxForm(dialogs, this);
     FileCmds = std::make_unique<TFileCommands>(*this);
     HelpCmds = std::make_unique<THelpCommands>(dialogs, *AboutboxForm);
+    UserSettings = std::make_unique<TUserSettings>(dialogs);
     QtHost = std::make_unique<TQtHost>(*this, *OpenProgressForm, dialogs);
     HostInstalled.emplace(QtHost.get());
     AttachCommands();
@@ -68,6 +72,11 @@ TMainForm::~TMainForm() = default;
 void TMainForm::AttachCommands() {
     FileCmds->Attach(MainActions);
     HelpCmds->Attach(MainActions);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        RunGuarded(Dialogs, [&] {
+            if (!CommitSessionData([&] { return manager.allowsInteraction(); })) manager.cancel();
+        });
+    });
     for (QMenu* menu : {FileMenu, ExportMenu, ToolsMenu, HelpMenu, PopulationMenu, ViewTabMenu})
         GuardedConnect(Dialogs, menu, &QMenu::aboutToShow, this, [this] { UpdateActions(); });
     UpdateActions();
@@ -131,6 +140,7 @@ int TMainForm::ChartScrollbarMargin() const {
 
 void TMainForm::FormShow() {
     ChartArea->MeasureScrollbox();
+    UserSettings->ReadRegistrySettings();
 
     // The recent-project items; the File menu gives them captions and shows the used ones.
     for (int k = 1; k <= 5; ++k) {
@@ -140,6 +150,7 @@ void TMainForm::FormShow() {
         FileMenu->addAction(item);
         RecentItems.push_back(item);
     }
+    UserSettings->LoadMRUList();
 
     ReadDrawLimitParam(Args);
     const std::string project = GetProjectParam(Args);
@@ -161,7 +172,13 @@ bool TMainForm::FormCloseQuery() {
 }
 
 void TMainForm::FormClose() {
+    UserSettings->SaveMRUList();
     ClearData();
+}
+
+bool TMainForm::CommitSessionData(const std::function<bool()>& interactionAllowed) {
+    UserSettings->SaveMRUList();
+    return true;
 }
 
 void TMainForm::showEvent(QShowEvent* event) {

@@ -4,6 +4,7 @@
 #include "app/main/MainActions.h"
 #include "platform/StringList.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,7 @@ class THelpCommands;
 class THost;
 class TOpenProgressForm;
 class TQtHost;
+class TUserSettings;
 
 /// The main window: the population tree and the information memo on the left, the tab
 /// strip with the individuals list or the chart area on the right, menus, tool bar and the
@@ -58,6 +60,7 @@ public:
     TOpenProgressForm& ProgressForm() { return *OpenProgressForm; }
     TAboutboxForm& AboutBox() { return *AboutboxForm; }
     TFileCommands& FileCommands() { return *FileCmds; }
+    TUserSettings& Settings() { return *UserSettings; }
 
     /// The five recent-project items after MRUbreak in the File menu, made by the first
     /// showing.
@@ -65,8 +68,9 @@ public:
     /// The separator before the recent-project items.
     QAction* MRUbreak() const { return RecentBreak; }
 
-    /// First showing: scroll-box measures, the recent-project items, the "/DL=" switch and
-    /// the project named on the command line.
+    /// First showing: scroll-box measures, the settings read (which renews the file
+    /// association), the recent-project items and the recent list, the "/DL=" switch and the
+    /// project named on the command line.
     void FormShow();
 
     /// May the window close? Yes when the project is saved; otherwise "Save project ?":
@@ -74,8 +78,13 @@ public:
     /// Never while a data file is being read.
     bool FormCloseQuery();
 
-    /// Closing: frees the data set.
+    /// Closing: stores the recent list, then frees the data set.
     void FormClose();
+
+    /// The session manager's commit-data request (logout), which may end the program
+    /// without a close event: stores the recent list. `interactionAllowed` asks the session
+    /// manager for leave to show a box. Returns false when the logout is to be cancelled.
+    bool CommitSessionData(const std::function<bool()>& interactionAllowed);
 
     /// What the actions' enabled states depend on, as it is now.
     TActionState ActionState() const;
@@ -166,6 +175,8 @@ private:
     // The command handlers.
     std::unique_ptr<TFileCommands> FileCmds;
     std::unique_ptr<THelpCommands> HelpCmds;
+
+    std::unique_ptr<TUserSettings> UserSettings;
 
     std::unique_ptr<TQtHost> QtHost;
     std::optional<THostInstallation> HostInstalled;

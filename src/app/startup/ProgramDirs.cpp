@@ -18,9 +18,12 @@ std::string TemporaryDirectory() {
     return IncludeTrailingPathDelimiter(dir);
 }
 
-std::string ProgramDirectory(const std::string& argv0) {
+std::string ProgramFile(const std::string& argv0) {
     std::error_code ec;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    const std::string program = !ec && exe.is_absolute() ? exe.string() : ExpandFileName(argv0);
-    return ExtractFilePath(program);
+    return !ec && exe.is_absolute() ? exe.string() : ExpandFileName(argv0);
+}
+
+std::string ProgramDirectory(const std::string& argv0) {
+    return ExtractFilePath(ProgramFile(argv0));
 }

@@ -5,6 +5,7 @@
 #include "app/main/MainForm.h"
 #include "app/startup/BatchRun.h"
 #include "app/startup/CommandLine.h"
+#include "app/startup/DesktopIdentity.h"
 #include "charts/Populations.h"
 #include "platform/Host.h"
 #include "platform/TextMeasure.h"
@@ -24,6 +25,7 @@ int RunWindow(int& argc, char** argv) {
     RunMode = RunModeInteractive;
     QApplication app(argc, argv);
     QApplication::setApplicationName("Arbolux");
+    SetDesktopIdentity();
     // QApplication has taken its own options (such as -platform) out of argv.
     const TStringList args = Arguments(argc, argv);
 

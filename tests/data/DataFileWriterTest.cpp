@@ -240,14 +240,14 @@ TEST_F(DataFileWriterTest, AFailedWriteLeavesAnExistingFileAlone) {
         TFileSizeLimit limit(100);
         EXPECT_FALSE(WriteDataFile(target, false));
     }
-    EXPECT_EQ(LastWriteError(), "Cannot write file " + target);
+    EXPECT_EQ(LastWriteError(), "Cannot write file " + target + ": File too large");
     EXPECT_EQ(ReadFileBytes(target), "the old content");
     // source.txt, its cache and the target: no temporary file is left.
     EXPECT_EQ(FilesInDir(), 3u);
 
     const std::string missing = Dir.File("no/such/dir/data.txt");
     EXPECT_FALSE(WriteDataFile(missing, false));
-    EXPECT_EQ(LastWriteError(), "Cannot create file " + missing);
+    EXPECT_EQ(LastWriteError(), "Cannot create file " + missing + ": No such file or directory");
 
     ASSERT_TRUE(WriteDataFile(target, false));
     EXPECT_EQ(LastWriteError(), "");

@@ -23,10 +23,14 @@ QImage RenderMetafile(const TMetafile& metafile, QSize size, TColor background) 
 
 void SaveImageAsBmp(const QImage& image, const std::string& path) {
     QSaveFile file(QFile::decodeName(QByteArray::fromStdString(path)));
-    if (!file.open(QIODevice::WriteOnly)) throw EFileError("Cannot create file " + path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw EFileError("Cannot create file " + path + ": " + file.errorString().toStdString());
     QImageWriter writer(&file, "bmp");
     if (!writer.write(image) || !file.commit()) {
+        // The file's own error says why a write failed; otherwise the writer's does.
+        const QString reason =
+            file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
         file.cancelWriting();
-        throw EFileError("Cannot write file " + path);
+        throw EFileError("Cannot write file " + path + ": " + reason.toStdString());
     }
 }

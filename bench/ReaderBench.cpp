@@ -9,12 +9,8 @@
 
 namespace {
 
-void ReadPedigreeFile(benchmark::State& state, bool reversed) {
-    TSyntheticPedigree description;
-    description.Individuals = int(state.range(0));
-    description.Founders = description.Individuals / 20;
-    description.Reversed = reversed;
-    TBenchFile file(SyntheticPedigreeText(description));
+// Reads the file once per iteration, leaving the last read's data set in the store.
+void ReadEachIteration(benchmark::State& state, const TBenchFile& file) {
     for (auto _ : state) {
         ClearData();
         if (!ReadDataFile(file.Path)) {
@@ -23,6 +19,15 @@ void ReadPedigreeFile(benchmark::State& state, bool reversed) {
         }
         benchmark::DoNotOptimize(IndivCount());
     }
+}
+
+void ReadPedigreeFile(benchmark::State& state, bool reversed) {
+    TSyntheticPedigree description;
+    description.Individuals = int(state.range(0));
+    description.Founders = description.Individuals / 20;
+    description.Reversed = reversed;
+    TBenchFile file(SyntheticPedigreeText(description));
+    ReadEachIteration(state, file);
     ClearData();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -46,14 +51,7 @@ void BM_ReadLongUnknownLine(benchmark::State& state) {
     for (int k = 0; line.size() < lineBytes; ++k)
         line += " u" + std::to_string(k);
     TBenchFile file(line + " -\n" + SyntheticPedigreeText(description));
-    for (auto _ : state) {
-        ClearData();
-        if (!ReadDataFile(file.Path)) {
-            state.SkipWithError(LastReadError().c_str());
-            break;
-        }
-        benchmark::DoNotOptimize(IndivCount());
-    }
+    ReadEachIteration(state, file);
     state.counters["symbols"] = double(UnknownCount());
     ClearData();
     state.SetBytesProcessed(int64_t(state.iterations() * file.Bytes()));

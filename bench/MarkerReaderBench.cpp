@@ -9,11 +9,14 @@
 #include "data/DataModel.h"
 #include "data/DataStore.h"
 #include "data/MarkerCache.h"
+#include "platform/Crc32c.h"
 #include "platform/Files.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <sys/resource.h>
 
 namespace {
@@ -31,9 +34,8 @@ bool PrepareCache(const std::string& path, bool cached, benchmark::State& state)
     }
     if (FileExists(cache)) return true;
     ClearData();
-    TFileTime cacheTime;
-    if (!ReadDataFile(path) || !FileAge(cache, cacheTime) ||
-        !SetFileAge(path, cacheTime - std::chrono::hours(1))) {
+    if (!SetFileAge(path, FileTimeNow() - std::chrono::hours(1)) || !ReadDataFile(path) ||
+        !FileExists(cache)) {
         state.SkipWithError("the marker cache could not be made");
         return false;
     }
@@ -83,7 +85,28 @@ void BM_ReadMarkerDataFile(benchmark::State& state) {
                    state.range(2) != 0);
 }
 
+// The checksum of the goal file's marker cache, alone: what checking a cache adds to a
+// cached read of the same file.
+void BM_MarkerCacheChecksum(benchmark::State& state) {
+    TBenchFile file([&](std::ostream& out) {
+        WriteSyntheticDataFile(BenchmarkDataFile(int(state.range(0)), int(state.range(1))), out);
+    });
+    if (!PrepareCache(file.Path, true, state)) return;
+    ClearData();
+    std::ifstream in(TMarkerCache::PathFor(file.Path), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Crc32c(0, bytes.data(), bytes.size()));
+    state.SetBytesProcessed(int64_t(state.iterations() * bytes.size()));
+    state.counters["cache_MB"] = double(bytes.size()) / MB;
+}
+
 } // namespace
+
+BENCHMARK(BM_MarkerCacheChecksum)
+    ->ArgNames({"indiv", "loci"})
+    ->Args({1000, 2000})
+    ->Unit(benchmark::kMillisecond);
 
 // The goal file (1000 individuals x 2000 loci) takes a few tenths of a second per read:
 // several reads, so that one disturbed read does not decide. Text and cached reads of the

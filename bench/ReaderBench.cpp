@@ -9,12 +9,8 @@
 
 namespace {
 
-void ReadPedigreeFile(benchmark::State& state, bool reversed) {
-    TSyntheticPedigree description;
-    description.Individuals = int(state.range(0));
-    description.Founders = description.Individuals / 20;
-    description.Reversed = reversed;
-    TBenchFile file(SyntheticPedigreeText(description));
+// Reads the file once per iteration, leaving the last read's data set in the store.
+void ReadEachIteration(benchmark::State& state, const TBenchFile& file) {
     for (auto _ : state) {
         ClearData();
         if (!ReadDataFile(file.Path)) {
@@ -23,6 +19,15 @@ void ReadPedigreeFile(benchmark::State& state, bool reversed) {
         }
         benchmark::DoNotOptimize(IndivCount());
     }
+}
+
+void ReadPedigreeFile(benchmark::State& state, bool reversed) {
+    TSyntheticPedigree description;
+    description.Individuals = int(state.range(0));
+    description.Founders = description.Individuals / 20;
+    description.Reversed = reversed;
+    TBenchFile file(SyntheticPedigreeText(description));
+    ReadEachIteration(state, file);
     ClearData();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -34,8 +39,34 @@ void BM_ReadReversedPedigree(benchmark::State& state) {
     ReadPedigreeFile(state, true);
 }
 
+// A pedigree of 20,000 individuals under an UNKNOWN line of state.range(0) kilobytes of
+// distinct symbols, "-" (the symbol the pedigree uses) the last of them: every parent and
+// trait value is tested against the whole list. The time grows with the file, linearly.
+void BM_ReadLongUnknownLine(benchmark::State& state) {
+    TSyntheticPedigree description;
+    description.Individuals = 20000;
+    description.Founders = 1000;
+    const size_t lineBytes = size_t(state.range(0)) * 1024;
+    std::string line = "UNKNOWN =";
+    for (int k = 0; line.size() < lineBytes; ++k)
+        line += " u" + std::to_string(k);
+    TBenchFile file(line + " -\n" + SyntheticPedigreeText(description));
+    ReadEachIteration(state, file);
+    state.counters["symbols"] = double(UnknownCount());
+    ClearData();
+    state.SetBytesProcessed(int64_t(state.iterations() * file.Bytes()));
+}
+
 } // namespace
 
+BENCHMARK(BM_ReadLongUnknownLine)
+    ->ArgName("KB")
+    ->Arg(0)
+    ->Arg(200)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadShuffledPedigree)
     ->Arg(1000)
     ->Arg(20000)

@@ -1,8 +1,8 @@
 // ReadDataFile with a damaged marker cache beside the data file: the input is a data file
 // and, after "\n#ABD\n", how to damage the cache that its first read wrote (or, when it
-// wrote none, the bytes of a cache). The damaged cache is newer than the data file. It may
-// be taken only when every byte fits the data set; the read never fails because of it, and
-// everything but the marker bytes is what the text gives.
+// wrote none, the bytes of a cache). The damaged cache is newer than the data file. A
+// damaged cache is never taken: only the very bytes that the first read wrote are. The read
+// never fails because of it, and gives exactly what the text gives.
 
 #include "DataFileFuzzing.h"
 #include "FuzzSupport.h"
@@ -50,15 +50,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const TDataAndCache input = SplitDataAndCache(InputText(data, size));
     const TReadOutcome reference = WriteAndRead(input.Data, 10);
-    const std::string damaged = Damage(CacheBytes().value_or(""), input.Cache);
+    const std::optional<std::string> written = CacheBytes();
+    const std::string damaged = Damage(written.value_or(""), input.Cache);
     WriteCache(damaged, 5);
     const TReadOutcome second = ReadAndCheck(damaged);
     Require(second.Succeeded == reference.Succeeded, "a damaged cache changed the outcome");
     Require(second.Error == reference.Error, "a damaged cache changed the message");
-    if (second.UsedCache)
-        Require(WithoutMarkerBytes(second.Store) == WithoutMarkerBytes(reference.Store),
-                "a damaged cache changed more than the marker bytes");
-    else
-        Require(second.Store == reference.Store, "a refused cache changed the data set");
+    Require(!second.UsedCache || damaged == written, "a damaged cache was taken");
+    Require(second.Store == reference.Store, "a cache changed the data set");
     return 0;
 }

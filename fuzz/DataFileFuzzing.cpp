@@ -5,10 +5,12 @@
 #include "data/DataFileReader.h"
 #include "data/DataStore.h"
 #include "data/MarkerCache.h"
+#include "platform/Crc32c.h"
 #include "platform/Files.h"
 
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 
 namespace {
 
@@ -29,11 +31,35 @@ void RequireNewCache(const std::string& bytes) {
         bytes.size() >= markers && bytes.size() <= TMarkerCache::ExpectedSize() &&
             (position == 0 ? bytes.size() == markers : (bytes.size() - markers) % position == 0),
         "a cache of the wrong size");
+    TMarkerCache::THeader header;
+    std::memcpy(header.data(), bytes.data(), header.size());
     int16_t version = 0;
-    std::memcpy(&version, bytes.data(), sizeof version);
+    std::memcpy(&version, header.data(), sizeof version);
     Require(version == TMarkerCache::Version, "a cache of another version");
-    Require(uint8_t(bytes[2]) == (LocusCount > 0 ? ColorCodeCount : 0),
+    Require(header[2] == (LocusCount > 0 ? ColorCodeCount : 0),
             "a cache with another ColorCodeCount");
+    // The data file it was written from, and the checksum of its bytes.
+    TFileIdentity data;
+    Require(RegularFileIdentity(DataFilePath(), data), "the data file has no identity");
+    int64_t time = 0;
+    std::memcpy(&time, header.data() + TMarkerCache::TimeOffset, sizeof time);
+    Require(time == data.ModifiedNs, "a cache with another data file's time");
+    uint32_t checksum = 0;
+    std::memcpy(&checksum, header.data() + TMarkerCache::ChecksumOffset, sizeof checksum);
+    const size_t first = TMarkerCache::HeaderSize;
+    Require(checksum ==
+                TMarkerCache::Checksum(Crc32c(0, bytes.data() + first, bytes.size() - first),
+                                       header, data.Size),
+            "a cache with a wrong checksum");
+}
+
+// True when a temporary file of a cache write is left in the work folder.
+bool TemporaryCacheLeft() {
+    std::error_code ec;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(ExtractFilePath(DataFilePath()), ec))
+        if (entry.path().filename().string().find(".abd.tmp") != std::string::npos) return true;
+    return false;
 }
 
 } // namespace
@@ -74,6 +100,7 @@ TReadOutcome ReadAndCheck(const std::optional<std::string>& cacheBefore) {
     outcome.Succeeded = ReadDataFile(path);
     outcome.UsedCache = LastReadUsedMarkerCache();
     const std::optional<std::string> cacheAfter = CacheBytes();
+    Require(!TemporaryCacheLeft(), "a read left the temporary file of a cache");
     if (!outcome.Succeeded) {
         const std::string prefix = "Error reading file " + path + ":\n";
         const std::string& error = LastReadError();
@@ -100,18 +127,4 @@ TReadOutcome ReadAndCheck(const std::optional<std::string>& cacheBefore) {
     ClearData();
     Require(MarkerMemoryInUse() == 0, "marker memory booked after ClearData");
     return outcome;
-}
-
-TStoreSnapshot WithoutMarkerBytes(TStoreSnapshot s) {
-    s.ColorCodes = 0;
-    for (auto& locus : s.Loci) {
-        locus.Alleles.clear();
-        locus.Colors.clear();
-    }
-    for (auto& position : s.Positions)
-        position.Prob.clear();
-    s.FounderIndiv.clear();
-    s.FounderHomolog.clear();
-    s.FounderOrder.clear();
-    return s;
 }

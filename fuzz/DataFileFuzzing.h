@@ -41,7 +41,3 @@ TReadOutcome WriteAndRead(std::string_view bytes, int secondsAgo);
 
 /// The cache's bytes, or nothing when there is no cache file.
 std::optional<std::string> CacheBytes();
-
-/// The snapshot without what comes from the marker cache's bytes: allele, colour and
-/// probability bytes, ColorCodeCount and the founder-allele tables derived from them.
-TStoreSnapshot WithoutMarkerBytes(TStoreSnapshot snapshot);

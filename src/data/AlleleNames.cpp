@@ -2,6 +2,7 @@
 
 #include "data/DataStore.h"
 #include "data/ReservedWords.h"
+#include "platform/Text.h"
 
 #include <algorithm>
 
@@ -38,16 +39,16 @@ int UnnamedAlleleIndex(std::string_view text, std::string& error, std::vector<st
     if (IsUnknownSymbol(text)) return UnknownAlleleCode;
     if (text == NullHomozSymbol) {
         if (nullHomozAllowed) return NullHomozAlleleCode;
-        error = std::string(text) + " is not an allowed allele name";
+        error = Excerpt(text) + " is not an allowed allele name";
         return UnknownAlleleCode;
     }
     if (text == ConfirmedNullSymbol) return ConfirmedNullAlleleCode;
     if (IsReservedWord(text)) {
-        error = std::string(text) + " is not an allowed allele name";
+        error = Excerpt(text) + " is not an allowed allele name";
         return UnknownAlleleCode;
     }
     if (mustExist) {
-        error = std::string(text) + " does not occur in ALLELENAMES";
+        error = Excerpt(text) + " does not occur in ALLELENAMES";
         return UnknownAlleleCode;
     }
     names.emplace_back(text);

@@ -16,13 +16,14 @@ namespace {
 constexpr int32_t MaxColorCode = 254;
 
 std::string LocusPlace(const TLocus& locus) {
-    return "locus " + locus.Name + " in linkage group " + LinkGrp[size_t(locus.GroupIndex)]->Name;
+    return "locus " + Excerpt(locus.Name) + " in linkage group " +
+           Excerpt(LinkGrp[size_t(locus.GroupIndex)]->Name);
 }
 
 // The start of the messages about one individual's observation line.
 std::string LinePlace(const char* what, const TLocus& locus, int indiv) {
     return std::string(what) + " of individual " + IntToStr(indiv) + ": " +
-           Indiv[size_t(indiv)].Name + " in " + LocusPlace(locus) + ":\n";
+           Excerpt(Indiv[size_t(indiv)].Name) + " in " + LocusPlace(locus) + ":\n";
 }
 
 // An item of a line: offset and length of its text, 1-based position of its token.
@@ -73,7 +74,8 @@ void ReadAlleles(TDataFileRead& read, int g, int i) {
     TInTextfile& f = *read.File;
     const TLocus& locus = *LinkGrp[size_t(g)]->Loci[size_t(i)];
     if (!UpperEquals(f.LineStartWord(), "ALLELES") || f.NextWordView() != locus.Name)
-        throw Exception("Looking for 'ALLELES " + locus.Name + "'\nbut found: '" + f.Line + "'");
+        throw Exception("Looking for 'ALLELES " + Excerpt(locus.Name) + "'\nbut found: '" +
+                        Excerpt(f.Line) + "'");
     if (ColorCodeCount == 0) ColorCodeCount = 1;
     ShowBlockProgress();
     read.BlockIndividuals.Begin();
@@ -84,9 +86,9 @@ void ReadAlleles(TDataFileRead& read, int g, int i) {
         const std::string_view name = f.NextLineItem();
         int k;
         if (!read.BlockIndividuals.LineIndividual(name, k)) break;
-        if (k < 0) throw BlockError(locus, "individual name " + std::string(name) + " unknown");
+        if (k < 0) throw BlockError(locus, "individual name " + Excerpt(name) + " unknown");
         if (!read.BlockIndividuals.MarkSeen(k))
-            throw BlockError(locus, "individual " + std::string(name) + " occurs more than once");
+            throw BlockError(locus, "individual " + Excerpt(name) + " occurs more than once");
         StepBlockProgress();
         ReadAllelesLine(f.Col, f.Line, g, i, k, &names);
     }
@@ -129,7 +131,7 @@ void ReadAllelesLine(int col, std::string_view line, int g, int i, int k,
         int32_t color;
         if (!TryColorCode(colorText, color) || color < 0 || color > MaxColorCode)
             throw Exception(LinePlace("Error reading allele observations", locus, k) + "'" +
-                            std::string(colorText) + "' is not a valid color code");
+                            Excerpt(colorText) + "' is not a valid color code");
         colors[h] = uint8_t(color);
         if (color >= ColorCodeCount) ColorCodeCount = uint8_t(color + 1);
     }

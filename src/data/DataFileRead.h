@@ -19,12 +19,12 @@ struct TDataFileRead {
     std::string Path;
     /// The data file, open from the start of the header on.
     std::unique_ptr<TInTextfile> File;
-    /// The data file's modification time, taken before reading (the current time when it
-    /// could not be taken); the marker cache is valid when it is at least as new.
-    TFileTime DataFileTime{};
-    /// The data file's size in bytes, taken before reading. Counts in the file that the rest
-    /// of it could not back are refused against it before anything is allocated for them;
-    /// the largest value when the size is not known.
+    /// The data file's size and modification time as it was opened: the marker cache is
+    /// taken only when it was written from a data file of exactly this identity.
+    TFileIdentity DataFileIdentity;
+    /// The data file's size in bytes, as it was opened. Counts in the file that the rest of
+    /// it could not back are refused against it before anything is allocated for them; the
+    /// largest value limits nothing (readers of a part of a file, in tests).
     uint64_t DataFileSize = UINT64_MAX;
     /// The probability bytes of the IBD positions created from IBDPOSITIONS lists so far.
     uint64_t IBDProbBytes = 0;

@@ -99,7 +99,8 @@ std::string NextKeyword(TInTextfile& f) {
 }
 
 // The allele and IBD probability bytes of every locus and read IBD position from the
-// valid cache, with ColorCodeCount; false when the cache does not fit the data set after all.
+// cache, with ColorCodeCount; false when the cache does not fit the data set after all or
+// its bytes are not the ones it was written with.
 bool ReadMarkersFromCache(TDataFileRead& read) {
     THost* host = WindowHost();
     if (LocusCount > 0) {
@@ -119,6 +120,8 @@ bool ReadMarkersFromCache(TDataFileRead& read) {
                 if (!read.Cache.ReadIBDPosition(*position)) return false;
         }
     }
+    // None of the bytes is used before all of them have been checked.
+    if (!read.Cache.Verify()) return false;
     ColorCodeCount = read.Cache.ColorCodeCount();
     return true;
 }
@@ -170,7 +173,7 @@ void ReadIBDText(TDataFileRead& read) {
 // The marker data after the linkage groups: from the cache when it is valid, else parsed
 // from the text while a new cache is written.
 void ReadMarkerData(TDataFileRead& read) {
-    read.Cache.Open(read.Path, read.DataFileTime);
+    read.Cache.Open(read.Path, read.DataFileIdentity);
     if (read.Cache.Reading()) {
         read.MarkersFromCache = ReadMarkersFromCache(read);
         if (!read.MarkersFromCache) {
@@ -182,7 +185,7 @@ void ReadMarkerData(TDataFileRead& read) {
     if (!read.MarkersFromCache) {
         if (LocusCount > 0) ReadAllelesText(read);
         if (NALLELES > 0) ReadIBDText(read);
-        if (LocusCount > 0) read.Cache.StoreColorCodeCount(ColorCodeCount);
+        read.Cache.EndWriting(LocusCount > 0 ? ColorCodeCount : 0);
     }
     // Inserted IBD positions are derived again after every read; the cache never holds them.
     if (LocusCount > 0 && NALLELES > 0)
@@ -194,13 +197,14 @@ void ReadMarkerData(TDataFileRead& read) {
 void ReadSections(TDataFileRead& read) {
     const std::string& path = read.Path;
     if (!FileExists(path)) throw Exception("File " + path + " not found");
-    if (!FileAge(path, read.DataFileTime)) read.DataFileTime = FileTimeNow();
-    // A size that cannot be taken limits nothing.
-    if (!FileSize(path, read.DataFileSize)) read.DataFileSize = UINT64_MAX;
+    // Only a regular file opens: anything else has no size to check counts against, and may
+    // never end or never answer.
     bool failed = true;
     read.File = std::make_unique<TInTextfile>(path, failed);
     if (failed) throw Exception("Cannot open file " + path);
     TInTextfile& f = *read.File;
+    read.DataFileIdentity = f.Identity();
+    read.DataFileSize = read.DataFileIdentity.Size;
     ResetFileSettings(path);
 
     const std::string word = ReadHeaderKeys(f);
@@ -224,7 +228,8 @@ void ReadSections(TDataFileRead& read) {
         throw Exception("'LINKAGEGROUP' not found but NALLELES>0");
     if (keyword.empty()) return; // a pedigree without marker data
     if (!IsGroupKeyword(keyword))
-        throw Exception("'LINKAGEGROUP' or end of file expected,\nbut '" + f.Line + "' found");
+        throw Exception("'LINKAGEGROUP' or end of file expected,\nbut '" + Excerpt(f.Line) +
+                        "' found");
     do {
         ReadLinkageGroup(read);
         read.IsFirstGroup = false;
@@ -327,11 +332,11 @@ bool DataFileReadInProgress() {
 void CheckMarkerSectionStart(std::string_view word, const std::string& line) {
     if (LocusCount > 0) {
         if (!UpperEquals(word, "ALLELES"))
-            throw Exception("'" + line + "' found,\nbut 'ALLELES' expected");
+            throw Exception("'" + Excerpt(line) + "' found,\nbut 'ALLELES' expected");
     } else if (NALLELES > 0) {
         // Without loci the keyword must be written exactly so.
         if (word != "IBDPOSITION")
-            throw Exception("'" + line + "' found,\nbut 'IBDPOSITION' expected");
+            throw Exception("'" + Excerpt(line) + "' found,\nbut 'IBDPOSITION' expected");
     } else {
         throw Exception("Linkage groups read but no Loci or IBD positions found");
     }

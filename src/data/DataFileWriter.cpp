@@ -2,10 +2,13 @@
 
 #include "data/DataStore.h"
 #include "data/TextHelpers.h"
+#include "data/Tokenizer.h"
 #include "platform/AtomicFile.h"
 #include "platform/Exception.h"
 #include "platform/NumberText.h"
+#include "platform/Text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <ostream>
@@ -19,11 +22,39 @@ std::string MapPositionText(float position) {
     return FloatToStrF(position, ffFixed, 8, 2);
 }
 
-// The shortest fixed-point text that reads back as exactly this 32-bit position.
+// The shortest fixed-point text that reads back, as the reader reads positions, as exactly
+// this 32-bit position. The reader goes through a double, so the shortest text is checked:
+// where that rounds to another value, more digits are given, up to the exact expansion.
 std::string ExactPositionText(float position) {
-    char text[64];
-    const auto result = std::to_chars(text, text + sizeof text, position, std::chars_format::fixed);
-    return result.ec == std::errc() ? std::string(text, result.ptr) : MapPositionText(position);
+    char text[256];
+    auto readsBack = [&](std::to_chars_result result, std::string& out) {
+        if (result.ec != std::errc()) return false;
+        out.assign(text, result.ptr);
+        float back;
+        return TryStrToPosition(out, back) && back == position;
+    };
+    std::string out;
+    if (readsBack(std::to_chars(text, text + sizeof text, position, std::chars_format::fixed), out))
+        return out;
+    for (int digits = 9; digits <= 160; ++digits)
+        if (readsBack(
+                std::to_chars(text, text + sizeof text, position, std::chars_format::fixed, digits),
+                out))
+            return out;
+    return MapPositionText(position);
+}
+
+// True when the texts read back, as the reader reads an IBDPOSITIONS list (32-bit values,
+// each above the one before), in strictly ascending order.
+bool ReadBackAscending(const std::vector<std::string>& texts) {
+    float previous = 0;
+    for (size_t p = 0; p < texts.size(); ++p) {
+        float position;
+        if (!TryStrToPosition(texts[p], position) || (p > 0 && !(previous < position)))
+            return false;
+        previous = position;
+    }
+    return true;
 }
 
 // The IBD positions of a group as written, with 2 decimals. Where that would make two
@@ -32,16 +63,9 @@ std::string ExactPositionText(float position) {
 std::vector<std::string> IBDPositionTexts(const TLinkGrp& group) {
     std::vector<std::string> texts;
     texts.reserve(group.IBDPos.size());
-    bool ascending = true;
-    float previous = 0;
-    for (const auto& position : group.IBDPos) {
+    for (const auto& position : group.IBDPos)
         texts.push_back(MapPositionText(position->Position));
-        double value = 0;
-        ascending = ascending && TryStrToFloat(texts.back(), value) &&
-                    (texts.size() == 1 || double(previous) < value);
-        previous = float(value);
-    }
-    if (!ascending)
+    if (!ReadBackAscending(texts))
         for (size_t p = 0; p < texts.size(); ++p)
             texts[p] = ExactPositionText(group.IBDPos[p]->Position);
     return texts;
@@ -93,11 +117,31 @@ const std::array<std::string, 256>& ProbabilityTexts() {
     return texts;
 }
 
+// The name as a data file holds it (QuoteName). Raises when no form of it reads back as
+// the same item, rather than write a file that loses or changes it.
+std::string WrittenName(std::string_view name, const char* what) {
+    if (!NameReadsBack(name))
+        throw Exception(std::string(what) + " " + Excerpt(name) +
+                        " cannot be written so that it reads back");
+    return QuoteName(name);
+}
+
+// A trait column's name: the header line is read word by word, so it is written as it is;
+// raises when it is no single word.
+std::string WrittenColumnName(const std::string& name) {
+    const bool word =
+        !name.empty() && name[0] != ';' && std::none_of(name.begin(), name.end(), IsSeparator);
+    if (!word)
+        throw Exception("Trait column name " + Excerpt(name) +
+                        " cannot be written so that it reads back");
+    return name;
+}
+
 std::vector<std::string> QuotedIndividualNames() {
     std::vector<std::string> names;
     names.reserve(Indiv.size());
     for (const TIndiv& ind : Indiv)
-        names.push_back(QuoteName(ind.Name));
+        names.push_back(WrittenName(ind.Name, "Individual name"));
     return names;
 }
 
@@ -174,7 +218,7 @@ const std::string& LastWriteError() {
 }
 
 void WriteHeaderBlock(TLineSink& lines, bool withIBD) {
-    lines.Line("POPULATION =\t" + QuoteName(PopulationName));
+    lines.Line("POPULATION =\t" + WrittenName(PopulationName, "Population name"));
     std::string unknown = "UNKNOWN =";
     for (const std::string& symbol : UnknownSymbols)
         unknown += TabChar + symbol;
@@ -188,7 +232,7 @@ void WriteHeaderBlock(TLineSink& lines, bool withIBD) {
 std::string PedigreeColumnsLine() {
     std::string line = "Name\t" + ParentLabel(0) + TabChar + ParentLabel(1);
     for (const TIndivDatum& column : IndivDatum)
-        line += TabChar + QuoteName(column.Name);
+        line += TabChar + WrittenColumnName(column.Name);
     return line;
 }
 
@@ -204,8 +248,8 @@ std::string PedigreeLine(int i, const std::string& replacement) {
     const TIndiv& ind = Indiv[size_t(i)];
     const bool replace = !replacement.empty() && replacement != "0";
     auto parentText = [&](int32_t parent) {
-        if (parent >= 0) return QuoteName(Indiv[size_t(parent)].Name);
-        return replace ? QuoteName(replacement) : MissingValueText();
+        if (parent >= 0) return WrittenName(Indiv[size_t(parent)].Name, "Individual name");
+        return replace ? WrittenName(replacement, "Individual name") : MissingValueText();
     };
     std::string parent1 = MissingValueText(), parent2 = MissingValueText();
     if (const TCrossing* crossing = ind.Crossing) {
@@ -217,15 +261,16 @@ std::string PedigreeLine(int i, const std::string& replacement) {
         else
             parent2 = parentText(crossing->Parent2);
     }
-    std::string line = QuoteName(ind.Name) + TabChar + parent1 + TabChar + parent2;
+    std::string line =
+        WrittenName(ind.Name, "Individual name") + TabChar + parent1 + TabChar + parent2;
     for (int t = 0; t < TraitCount(); ++t)
-        line += TabChar + QuoteName(TraitValueText(t, i, MissingValueText()));
+        line += TabChar + WrittenName(TraitValueText(t, i, MissingValueText()), "Trait value");
     return line;
 }
 
 std::string NewParentLine(const std::string& name) {
-    std::string line =
-        QuoteName(name) + TabChar + MissingValueText() + TabChar + MissingValueText();
+    std::string line = WrittenName(name, "Individual name") + TabChar + MissingValueText() +
+                       TabChar + MissingValueText();
     for (int t = 0; t < TraitCount(); ++t)
         line += TabChar + MissingValueText();
     return line;

@@ -7,7 +7,9 @@
 
 // Writes the data store back as a data file that ReadDataFile reads: TAB-separated lines
 // ending in CR LF, reals with "." as decimal separator. Names, allele names and label
-// values that hold a separator are written in double quotes (QuoteName). The block writers
+// values that would not read back as one item otherwise are written in double quotes
+// (QuoteName); a name that has no form that reads back (NameReadsBack) makes the writing
+// fail with Exception "<what> <name> cannot be written so that it reads back". The block writers
 // are also called one by one by tools that assemble their own data files. `withIBD` adds
 // NALLELES, the founder alleles, the IBD positions and their probabilities; without it
 // they are left out, and so are linkage groups without loci.
@@ -20,11 +22,12 @@
 ///     if (!WriteDataFile("/data/cross_sfparents.txt", false)) ShowMessage(LastWriteError());
 bool WriteDataFile(const std::string& path, bool withIBD);
 
-/// Writes the whole data set to `out`; false when the stream failed.
+/// Writes the whole data set to `out`; false when the stream failed. Raises Exception for a
+/// name that cannot be written.
 bool WriteDataFile(std::ostream& out, bool withIBD);
 
 /// The error text of the last WriteDataFile(path) that returned false, such as
-/// "Cannot write file <path>"; empty after one that succeeded.
+/// "Cannot write file <path>: <reason>"; empty after one that succeeded.
 const std::string& LastWriteError();
 
 /// The header keys: POPULATION, UNKNOWN, NULLHOMOZ, CONFIRMEDNULL, PLOIDY and, with IBD
@@ -35,8 +38,8 @@ void WriteHeaderBlock(TLineSink& lines, bool withIBD);
 /// pedigree order. `withIBD` makes no difference.
 void WritePedigreeBlock(TLineSink& lines, bool withIBD);
 
-/// The pedigree's column header: Name, the two parent labels (ParentLabel) and the quoted
-/// name of every trait column.
+/// The pedigree's column header: Name, the two parent labels (ParentLabel) and the name of
+/// every trait column, as it is (the reader reads the header line word by word).
 std::string PedigreeColumnsLine();
 
 /// The pedigree line of individual i: its quoted name, the two parent fields and the value

@@ -15,7 +15,7 @@ uint8_t ColorCodeCount = 0;
 TCrossing* FirstCrossing = nullptr;
 TCrossing* LastCrossing = nullptr;
 int32_t CrossingCounter = 0;
-std::vector<std::string> UnknownSymbols;
+TSymbolList UnknownSymbols;
 std::string NullHomozSymbol = "$";
 std::string ConfirmedNullSymbol = "null";
 const std::string CrossTypeIndicators[CrossTypeCount] = {"*CROSS", "*SELF", "*DH", "*MUT", "*VP"};
@@ -34,6 +34,7 @@ std::vector<std::vector<int32_t>> LabelTraits;
 std::vector<int32_t> FounderAlleleIndiv;
 std::vector<int32_t> FounderAlleleHomolog;
 std::vector<int32_t> FounderAlleleOrder;
+std::unique_ptr<TMarkerBytes> FounderAlleleTablesBooking;
 std::vector<TLocus*> SortedLoci;
 bool NamesNumeric = false;
 bool HasFounderAlleles = false;
@@ -191,6 +192,7 @@ void ClearStore() {
     FounderAlleleIndiv.clear();
     FounderAlleleHomolog.clear();
     FounderAlleleOrder.clear();
+    FounderAlleleTablesBooking.reset();
 
     LocusCount = 0;
     IBDPositionCount = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/DataModel.h"
+#include "data/SymbolList.h"
 
 #include <functional>
 #include <string>
@@ -29,7 +30,7 @@ extern TCrossing* LastCrossing;
 extern int32_t CrossingCounter;
 
 /// The missing-value symbols (UNKNOWN); the first is written for missing values.
-extern std::vector<std::string> UnknownSymbols;
+extern TSymbolList UnknownSymbols;
 inline int UnknownCount() {
     return int(UnknownSymbols.size());
 }
@@ -85,6 +86,9 @@ inline int LabelTraitCount() {
 extern std::vector<int32_t> FounderAlleleIndiv;
 extern std::vector<int32_t> FounderAlleleHomolog;
 extern std::vector<int32_t> FounderAlleleOrder;
+/// The bytes of those three tables, booked against MarkerMemoryLimit (like the marker
+/// arrays) before they are made and while they exist.
+extern std::unique_ptr<TMarkerBytes> FounderAlleleTablesBooking;
 /// All loci in alphabetical order (not owned); empty until a read with linkage groups ends.
 extern std::vector<TLocus*> SortedLoci;
 

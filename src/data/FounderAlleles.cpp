@@ -63,6 +63,10 @@ void FindFounderAlleleOrigins(TDataFileRead& read) {
 }
 
 void SetNoFounderAlleleOrigins() {
+    // The origin tables and the order made later: three int32 per founder allele.
+    FounderAlleleTablesBooking.reset();
+    FounderAlleleTablesBooking =
+        std::make_unique<TMarkerBytes>(MarkerArraySize(NALLELES, 3 * sizeof(int32_t)));
     FounderAlleleIndiv.assign(size_t(NALLELES), -1);
     FounderAlleleHomolog.assign(size_t(NALLELES), -1);
 }
@@ -86,6 +90,7 @@ void OrderFounderAlleles() {
                                        [](int32_t i) { return i >= 0; });
     if (!anyOrigin || int(FounderAlleleIndiv.size()) != n) return;
     if (NamesNumeric) {
+        const TMarkerBytes keysBooking(MarkerArraySize(n, sizeof(int64_t)));
         std::vector<int64_t> keys(FounderAlleleOrder.size());
         for (int a = 0; a < n; ++a) {
             const int32_t i = FounderAlleleIndiv[size_t(a)];
@@ -94,6 +99,7 @@ void OrderFounderAlleles() {
         indexx(n, FounderAlleleOrder,
                [&](int i, int j) { return CompareFounderAllelesByNumber(keys, i, j); });
     } else {
+        const TMarkerBytes keysBooking(MarkerArraySize(n, sizeof(std::string)));
         std::vector<std::string> keys(FounderAlleleOrder.size());
         for (int a = 0; a < n; ++a) {
             const int32_t i = FounderAlleleIndiv[size_t(a)];

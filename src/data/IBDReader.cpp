@@ -18,12 +18,12 @@ namespace {
 Exception PositionError(const TIBDposition& position, const std::string& text) {
     return Exception("Error reading IBD probabilities of position " +
                      FloatToStrF(position.Position, ffGeneral, 4, 0) + " in linkage group " +
-                     LinkGrp[size_t(position.GroupIndex)]->Name + ":\n" + text);
+                     Excerpt(LinkGrp[size_t(position.GroupIndex)]->Name) + ":\n" + text);
 }
 
 Exception BlockLineError(const TIBDposition& position, const std::string& line) {
     return Exception("Looking for 'IBDPOSITION " + FloatToStrF(position.Position, ffFixed, 8, 3) +
-                     "'\nbut found: '" + line + "'");
+                     "'\nbut found: '" + Excerpt(line) + "'");
 }
 
 } // namespace
@@ -43,11 +43,9 @@ void ReadIBDPosition(TDataFileRead& read, int g, int p) {
         const std::string_view name = f.NextLineItem();
         int k;
         if (!read.BlockIndividuals.LineIndividual(name, k)) break;
-        if (k < 0)
-            throw PositionError(position, "individual name " + std::string(name) + " unknown");
+        if (k < 0) throw PositionError(position, "individual name " + Excerpt(name) + " unknown");
         if (!read.BlockIndividuals.MarkSeen(k))
-            throw PositionError(position,
-                                "individual " + std::string(name) + " occurs more than once");
+            throw PositionError(position, "individual " + Excerpt(name) + " occurs more than once");
         StepBlockProgress();
         ReadIBDProbLine(read, f.Col, f.Line, g, p, k);
         ++count;
@@ -75,8 +73,7 @@ void ReadIBDProbLine(TDataFileRead& read, int col, std::string_view line, int g,
             if (text.size() == 1 && text[0] >= '0' && text[0] <= '9')
                 value = text[0] - '0';
             else if (!TryStrToFloatAny(text, value))
-                throw Exception("Found '" + std::string(text) +
-                                "' while reading allele probabilities");
+                throw Exception("Found '" + Excerpt(text) + "' while reading allele probabilities");
             const float v = float(value);
             negative |= v < 0;
             values.push_back(v);
@@ -84,8 +81,8 @@ void ReadIBDProbLine(TDataFileRead& read, int col, std::string_view line, int g,
         }
         // Without a positive, finite sum the homolog's values cannot be scaled.
         if (negative || !(sum > 0) || !std::isfinite(sum))
-            throw PositionError(position,
-                                "invalid probabilities for individual " + Indiv[size_t(k)].Name);
+            throw PositionError(position, "invalid probabilities for individual " +
+                                              Excerpt(Indiv[size_t(k)].Name));
         // Most values are 0, whose byte is 0 without a division.
         for (int a = 0; a < NALLELES; ++a) {
             const double v = values[size_t(a)];
@@ -94,6 +91,6 @@ void ReadIBDProbLine(TDataFileRead& read, int col, std::string_view line, int g,
     }
     std::string_view extra;
     if (ScanListWord(pos, line, extra))
-        throw Exception("Found '" + std::string(extra) +
+        throw Exception("Found '" + Excerpt(extra) +
                         "' but expected end of line while reading allele probabilities");
 }

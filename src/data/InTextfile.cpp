@@ -30,14 +30,13 @@ size_t NulOffset(const char* p, size_t n) {
 } // namespace
 
 TInTextfile::TInTextfile(const std::string& fileName, bool& failed)
-    : FileName(fileName), Stream(fileName, std::ios::in | std::ios::binary) {
-    Failed = !Stream.good();
+    : FileName(fileName), Input(fileName) {
+    Failed = !Input.IsOpen();
     failed = Failed;
 }
 
 TInTextfile::~TInTextfile() {
     Line.clear();
-    Stream.close();
 }
 
 bool TInTextfile::Fill() {
@@ -46,9 +45,9 @@ bool TInTextfile::Fill() {
         Buffer.resize(Buffer.empty() ? FirstChunkSize : std::min(2 * Buffer.size(), ChunkSize));
     BufferStart += int64_t(BufferLen);
     BufferPos = 0;
-    Stream.read(Buffer.data(), std::streamsize(Buffer.size()));
-    BufferLen = size_t(Stream.gcount());
-    if (Stream.bad()) Failed = true;
+    const ptrdiff_t got = Input.Read(Buffer.data(), Buffer.size());
+    BufferLen = got > 0 ? size_t(got) : 0;
+    if (got < 0) Failed = true;
     return BufferLen > 0;
 }
 

@@ -1,17 +1,20 @@
 #pragma once
 
+#include "platform/InputFile.h"
+
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 /// Reads a data file line by line and hands out the words and items of the current line,
 /// skipping empty lines and ";" comments across line ends. Lines end at LF; whatever
-/// precedes the LF (a CR included) is the line's text, up to its first NUL.
+/// precedes the LF (a CR included) is the line's text, up to its first NUL. Only a regular
+/// file opens (TInputFile): a FIFO, a pipe or a device never ends or may never answer.
 class TInTextfile {
 public:
-    /// Opens the file; `failed` tells whether that failed. No line is read yet.
+    /// Opens the file; `failed` tells whether that failed (also when it is no regular file).
+    /// No line is read yet.
     TInTextfile(const std::string& fileName, bool& failed);
     TInTextfile(const TInTextfile&) = delete;
     TInTextfile& operator=(const TInTextfile&) = delete;
@@ -21,6 +24,8 @@ public:
     const std::string& ReadLine();
     /// True when the file failed or its end has been met.
     bool Eof() const { return Failed || AtEnd; }
+    /// The size and modification time of the file, taken when it was opened.
+    const TFileIdentity& Identity() const { return Input.Identity(); }
 
     /// The next word of Line from Col (empty when none is left); never reads another line.
     std::string NextWord() { return std::string(NextWordView()); }
@@ -64,7 +69,7 @@ private:
     bool Fill();
     int64_t Offset() const { return BufferStart + int64_t(BufferPos); }
 
-    std::ifstream Stream;
+    TInputFile Input;
     std::vector<char> Buffer;
     size_t BufferPos = 0;
     size_t BufferLen = 0;

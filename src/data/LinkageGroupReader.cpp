@@ -12,19 +12,9 @@
 #include "platform/NumberText.h"
 #include "platform/Text.h"
 
-#include <cmath>
-
 namespace {
 
 const char* const AllOrNoneMaps = "MAPs and Loci should occur in all linkage groups or in none";
-
-// A map position in cM: a number with "." or "," that a 32-bit real can hold.
-bool TryStrToPosition(std::string_view text, float& position) {
-    double value;
-    if (!TryStrToFloatAny(text, value)) return false;
-    position = float(value);
-    return std::isfinite(position);
-}
 
 void ShowGroupProgress(const TLinkGrp& group) {
     THost* host = WindowHost();
@@ -42,7 +32,7 @@ void ShowGroupProgress(const TLinkGrp& group) {
 void BookIBDPosition(TDataFileRead& read, const TLinkGrp& group) {
     const uint64_t bytes = MarkerArraySize(IndivCount(), Ploidy, NALLELES);
     if (bytes > read.DataFileSize / 2 || read.IBDProbBytes > read.DataFileSize / 2 - bytes)
-        throw Exception("Too many IBDPOSITIONS in linkage group " + group.Name +
+        throw Exception("Too many IBDPOSITIONS in linkage group " + Excerpt(group.Name) +
                         ": their probabilities cannot all be in a file of " +
                         IntToStr(int64_t(read.DataFileSize)) + " bytes");
     read.IBDProbBytes += bytes;
@@ -56,9 +46,9 @@ void ReadIBDPositionList(TDataFileRead& read, TLinkGrp& group) {
     while (ScanListWord(f.Col, f.Line, word)) {
         float position;
         if (!TryStrToPosition(word, position))
-            throw Exception("Error in IBDPOSITIONS of linkage group " + group.Name);
+            throw Exception("Error in IBDPOSITIONS of linkage group " + Excerpt(group.Name));
         if (!group.IBDPos.empty() && group.IBDPos.back()->Position >= position)
-            throw Exception("IBDPOSITIONS of linkage group " + group.Name +
+            throw Exception("IBDPOSITIONS of linkage group " + Excerpt(group.Name) +
                             " not in ascending order");
         BookIBDPosition(read, group);
         group.IBDPos.push_back(std::make_unique<TIBDposition>(group.Index, position));
@@ -75,22 +65,24 @@ void ReadAlleleNames(TInTextfile& f, TLocus& locus, const std::string& where) {
     while (ScanListItem(f.Col, f.Line, name)) {
         if (SameText(name, ConfirmedNullSymbol)) continue;
         if (IsReservedWord(name))
-            throw Exception("Error reading ALLELENAMES in locus " + locus.Name + where + ":  " +
-                            std::string(name) + " is not an allowed allele name");
+            throw Exception("Error reading ALLELENAMES in locus " + Excerpt(locus.Name) + where +
+                            ":  " + Excerpt(name) + " is not an allowed allele name");
         // Past the limit the rest of the line is still checked for reserved words but no
         // longer searched, so that an endless line costs linear time.
         if (tooMany || FindAlleleName(name, locus.AlleleNames) >= 0) continue;
         locus.AlleleNames.emplace_back(name);
         tooMany = locus.nAlleleNames() > MaxAlleleNames;
     }
-    if (tooMany) throw Exception("Too many (>128) ALLELENAMES in locus " + locus.Name + where);
+    if (tooMany)
+        throw Exception("Too many (>128) ALLELENAMES in locus " + Excerpt(locus.Name) + where);
 }
 
 // The FOUNDERALLELES list of a locus: exactly NALLELES allele texts. Names that are not
 // among the locus's allele names yet are added to them.
 void ReadFounderAlleles(TInTextfile& f, int g, int i, const std::string& where) {
     TLocus& locus = *LinkGrp[size_t(g)]->Loci[size_t(i)];
-    const std::string prefix = "Error reading FOUNDERALLELES in locus " + locus.Name + where + ":";
+    const std::string prefix =
+        "Error reading FOUNDERALLELES in locus " + Excerpt(locus.Name) + where + ":";
     // Grown entry by entry, so that a NALLELES far beyond the line's content costs nothing.
     locus.FounderAlleles.clear();
     std::string error;
@@ -100,7 +92,7 @@ void ReadFounderAlleles(TInTextfile& f, int g, int i, const std::string& where) 
         if (!error.empty()) throw Exception(prefix + "  " + error);
         // Founder-allele codes are signed bytes: a 129th name would not fit.
         if (locus.nAlleleNames() > MaxAlleleNames)
-            throw Exception("Too many (>128) ALLELENAMES in locus " + locus.Name + where);
+            throw Exception("Too many (>128) ALLELENAMES in locus " + Excerpt(locus.Name) + where);
         locus.FounderAlleles.push_back(int8_t(code));
     }
     const int count = int(locus.FounderAlleles.size());
@@ -119,9 +111,9 @@ void AddMapLocus(TLinkGrp& group, const std::string& line, bool unmapped) {
     std::string name(ScanItem(pos, line));
     float position = float(index);
     if (!unmapped && !TryStrToPosition(ScanItem(pos, line), position))
-        throw Exception("Error in position of locus " + name);
+        throw Exception("Error in position of locus " + Excerpt(name));
     if (index >= 1 && position < group.Loci.back()->Position)
-        throw Exception("Loci in map of linkage group " + group.Name + " " +
+        throw Exception("Loci in map of linkage group " + Excerpt(group.Name) + " " +
                         "not in ascending order of position");
     group.Loci.push_back(std::make_unique<TLocus>(index, group.Index, std::move(name), position));
 }
@@ -150,12 +142,12 @@ void ReadLinkageGroup(TDataFileRead& read) {
 
     if (!UpperEquals(word, "IBDPOSITIONS")) {
         if (NALLELES > 0)
-            throw Exception("IBDPOSITIONS statement missing in linkage group " + group.Name +
-                            " but NALLELES>0");
+            throw Exception("IBDPOSITIONS statement missing in linkage group " +
+                            Excerpt(group.Name) + " but NALLELES>0");
         return; // the line holding the word stays current
     }
     if (NALLELES == 0)
-        throw Exception("IBDPOSITIONS statement found in linkage group " + group.Name +
+        throw Exception("IBDPOSITIONS statement found in linkage group " + Excerpt(group.Name) +
                         " but NALLELES=0");
     ReadIBDPositionList(read, group);
 }
@@ -171,7 +163,8 @@ void ReadMap(TInTextfile& f, int g) {
         AddMapLocus(group, f.Line, unmapped);
         f.ReadLine();
     }
-    if (group.Loci.empty()) throw Exception("No loci in map of linkage group " + group.Name);
+    if (group.Loci.empty())
+        throw Exception("No loci in map of linkage group " + Excerpt(group.Name));
     LocusCount += group.nLoci();
 }
 
@@ -179,22 +172,21 @@ void ReadLocus(TDataFileRead& read, int g, int i) {
     TInTextfile& f = *read.File;
     const TLinkGrp& group = *LinkGrp[size_t(g)];
     TLocus& locus = *group.Loci[size_t(i)];
-    const std::string where = " in linkage group " + group.Name;
+    const std::string where = " in linkage group " + Excerpt(group.Name);
 
     std::string_view word = f.LineStartWord();
     if (!UpperEquals(word, "LOCUS"))
-        throw Exception(
-            "'LOCUS' expected but " +
-            (word.empty() ? std::string("end of file") : "'" + std::string(word) + "'") +
-            " found when expecting locus " + locus.Name + where);
+        throw Exception("'LOCUS' expected but " +
+                        (word.empty() ? std::string("end of file") : "'" + Excerpt(word) + "'") +
+                        " found when expecting locus " + Excerpt(locus.Name) + where);
     // The name may be left out.
     const std::string_view name = f.NextWordView();
     if (!name.empty() && name != locus.Name)
-        throw Exception("Found locus name '" + std::string(name) + "' when expecting locus name '" +
-                        locus.Name + "'" + where);
+        throw Exception("Found locus name '" + Excerpt(name) + "' when expecting locus name '" +
+                        Excerpt(locus.Name) + "'" + where);
 
     if (!UpperEquals(f.NextLineWord(), "ALLELENAMES"))
-        throw Exception("ALLELENAMES not found in locus " + locus.Name + where);
+        throw Exception("ALLELENAMES not found in locus " + Excerpt(locus.Name) + where);
     ReadAlleleNames(f, locus, where);
 
     if (!UpperEquals(f.NextLineWord(), "FOUNDERALLELES")) {

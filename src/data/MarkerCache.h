@@ -3,6 +3,7 @@
 #include "data/BinaryFile.h"
 #include "platform/Files.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,24 +18,38 @@ class TIBDposition;
 ///
 ///     0   int16  10001, the format version
 ///     2   uint8  ColorCodeCount (0 when the data file has no loci)
-///     3   uint8  0, then three int32 0 up to offset 16
+///     3   uint8  0
+///     4   int64  the modification time of the data file it was written from, in
+///                nanoseconds since 1970 (the two int32 at 4 and 8)
+///     12  uint32 the checksum: CRC-32C of the bytes from offset 16 to the end, then of
+///                the bytes 0 to 11, then of the data file's size as 8 bytes
 ///     16  per group in file order, per locus in map order: N x P allele bytes, then
 ///         N x P colour-code bytes (N individuals, P = Ploidy, index individual x P +
 ///         homolog)
 ///         then per group, per IBD position as read: N x P x NALLELES probability bytes
 ///
-/// A cache is valid when it is newer than the data file, has this version and
-/// exactly the size that the data set read so far needs; its content is then trusted.
+/// A cache is taken only when it is a regular file strictly newer than the data file, has
+/// this version, exactly the size that the data set read so far needs, the data file's
+/// modification time and, once every byte has been read, the checksum of its bytes and the
+/// data file's size. So a cache is never taken for another data file sharing its name (a.txt
+/// and a.dat), for an older or newer version of the data file whatever its time (a copy
+/// restored with its own time), nor when any of its bytes was changed. A cache written
+/// before the time and checksum were kept has zeros there and is rebuilt.
 ///
 /// Life cycle within one read, once the linkage groups have been read: Open decides
 /// between reading a valid cache and writing a new one (or none); then ReadLocus /
-/// ReadIBDPosition, or WriteLocus / WriteIBDPosition, per locus and per IBD position in
-/// file order; StoreColorCodeCount at the end of the marker data; Finish when the whole
-/// read succeeded, Abandon when it failed or was stopped. No step raises or shows anything.
+/// ReadIBDPosition per locus and per IBD position in file order and Verify, or WriteLocus /
+/// WriteIBDPosition and EndWriting; Finish when the whole read succeeded, Abandon when it
+/// failed or was stopped. A new cache is written to a temporary file beside it and renamed
+/// into place by Finish, replacing whatever has the name (a link too, which is never
+/// followed), so that no partial cache ever has the name. No step raises or shows anything.
 class TMarkerCache {
 public:
     static constexpr int16_t Version = 10001;
     static constexpr uint64_t HeaderSize = 16;
+    static constexpr size_t TimeOffset = 4;
+    static constexpr size_t ChecksumOffset = 12;
+    using THeader = std::array<uint8_t, HeaderSize>;
 
     /// The name of the data file's cache: its directory, its name without extension and
     /// ".abd"; empty when that names the data file itself.
@@ -43,6 +58,9 @@ public:
     /// per individual and homolog for every locus, NALLELES bytes per individual and
     /// homolog for every IBD position.
     static uint64_t ExpectedSize();
+    /// The checksum of a cache: `markersCrc` is the CRC-32C of its bytes from offset 16 on,
+    /// `header` its first 16 bytes, `dataFileSize` the size of its data file.
+    static uint32_t Checksum(uint32_t markersCrc, const THeader& header, uint64_t dataFileSize);
 
     TMarkerCache() = default;
     TMarkerCache(const TMarkerCache&) = delete;
@@ -50,17 +68,17 @@ public:
     /// Abandons a cache still in use.
     ~TMarkerCache();
 
-    /// Opens the cache of `dataFile`, whose modification time is `dataFileTime`: a valid
-    /// cache for reading; otherwise the old file is deleted and a new one is created for
-    /// writing. When it cannot be created, or the cache would be the data file itself, no
-    /// cache is used.
-    void Open(const std::string& dataFile, TFileTime dataFileTime);
-    /// A valid cache is being read.
+    /// Opens the cache of `dataFile`, whose size and modification time are `identity`: a
+    /// cache that may be valid for reading; otherwise the old file is deleted and a new one
+    /// is begun for writing. When it cannot be begun, or the cache would be the data file
+    /// itself, no cache is used.
+    void Open(const std::string& dataFile, const TFileIdentity& identity);
+    /// A cache is being read.
     bool Reading() const { return State == TState::Reading; }
     /// A new cache is being written.
     bool Writing() const { return State == TState::Writing; }
     /// The ColorCodeCount stored in the header of the cache being read.
-    uint8_t ColorCodeCount() const { return StoredColorCodeCount; }
+    uint8_t ColorCodeCount() const { return Header[2]; }
 
     /// Reads the next locus's allele and colour-code bytes. False when they cannot be read
     /// or do not fit the locus (an allele code beyond its allele names, a colour code not
@@ -69,35 +87,46 @@ public:
     /// Reads the next IBD position's probability bytes; false when they cannot be read or
     /// one is above 240.
     bool ReadIBDPosition(TIBDposition& position);
-    /// Deletes the cache being read, which turned out not to fit, and creates a new one for
+    /// After the last ReadLocus and ReadIBDPosition: true when the bytes read are exactly
+    /// those the cache was written with, for this data file. Until then none of them may be
+    /// used.
+    bool Verify() const;
+    /// Deletes the cache being read, which turned out not to fit, and begins a new one for
     /// writing while the text is parsed.
     void Rebuild();
 
     /// Appends the bytes of the locus, respectively the IBD position, just parsed.
     void WriteLocus(const TLocus& locus);
     void WriteIBDPosition(const TIBDposition& position);
-    /// Stores ColorCodeCount in the header of the cache being written.
-    void StoreColorCodeCount(uint8_t count);
+    /// Ends the marker bytes of the cache being written: writes its header with
+    /// `colorCodeCount`, the data file's time and the checksum.
+    void EndWriting(uint8_t colorCodeCount);
 
-    /// Ends a read that succeeded: closes the cache. A cache being written is kept only when
-    /// everything could be written and the data file still has the modification time that
-    /// the read started with.
+    /// Ends a read that succeeded: closes the cache. A cache being written takes the cache's
+    /// name only when everything could be written and the data file still has the size and
+    /// modification time that the read started with.
     void Finish();
-    /// Ends a read that failed or was stopped: closes the cache and deletes one being
-    /// written, so that no partial cache remains. A valid cache stays.
+    /// Ends a read that failed or was stopped: closes the cache and removes one being
+    /// written, so that no partial cache remains. A cache being read stays.
     void Abandon();
 
 private:
     enum class TState { None, Reading, Writing };
 
-    bool OpenValid(TFileTime dataFileTime);
+    bool OpenValid();
     void Create();
+    void AddMarkerBytes(const uint8_t* bytes, size_t n);
     void Close(bool keep);
 
     std::string Path;
     std::string DataFile;
-    TFileTime DataFileTime{};
+    TFileIdentity DataFileIdentity;
+    /// The file being read (Path) or written (TempPath).
     std::unique_ptr<TBinaryfile> File;
+    std::string TempPath;
     TState State = TState::None;
-    uint8_t StoredColorCodeCount = 0;
+    THeader Header{};
+    /// CRC-32C of the marker bytes read or written so far.
+    uint32_t MarkersCrc = 0;
+    bool Ended = false;
 };

@@ -21,8 +21,8 @@ int32_t ParentIndex(std::string_view parent, int column, const std::string& name
     if (IsUnknownSymbol(parent)) return -1;
     int32_t index = IndivIndexByName(parent);
     if (index < 0)
-        throw Exception("Parent " + std::to_string(column) + " of " + name +
-                        " doesn't appear before " + name);
+        throw Exception("Parent " + std::to_string(column) + " of " + Excerpt(name) +
+                        " doesn't appear before " + Excerpt(name));
     return index;
 }
 
@@ -31,12 +31,12 @@ int32_t ParentIndex(std::string_view parent, int column, const std::string& name
 int TPedigreeBuilder::AddIndiv(const std::string& name, std::string_view parent1,
                                std::string_view parent2) {
     if (NextSlot >= IndivCount())
-        throw Exception("TPedigreeBuilder::AddIndiv : no free slot for " + name);
+        throw Exception("TPedigreeBuilder::AddIndiv : no free slot for " + Excerpt(name));
     if (name.empty()) throw Exception("TPedigreeBuilder::AddIndiv : empty name");
     const int slot = NextSlot;
     // Slots are filled in order and names are never empty, so the earlier slots are
     // exactly the named ones.
-    if (IndivIndexByName(name) >= 0) throw Exception("Duplicate Indiv " + name);
+    if (IndivIndexByName(name) >= 0) throw Exception("Duplicate Indiv " + Excerpt(name));
 
     if (IsUnknownSymbol(parent1) && IsUnknownSymbol(parent2)) {
         NameIndiv(slot, name);
@@ -51,7 +51,7 @@ int TPedigreeBuilder::AddIndiv(const std::string& name, std::string_view parent1
         f2 = ParentIndex(parent2, 2, name);
     } else {
         if (f1 < 0)
-            throw Exception("Parent 1 of " + name +
+            throw Exception("Parent 1 of " + Excerpt(name) +
                             " is unknown and cannot be part of uniparental inheritance");
         f2 = f1;
     }

@@ -61,7 +61,7 @@ void ReadHeaderLine(TInTextfile& f) {
     } else if (words.size() == 3) {
         MotherColumn = 2;
     } else {
-        throw Exception("Error in first line of pedigree: " + f.Line);
+        throw Exception("Error in first line of pedigree: " + Excerpt(f.Line));
     }
 }
 
@@ -76,12 +76,12 @@ TStringList CollectIndividualLines(TInTextfile& f) {
         if (word.empty()) break;
         if (IsReservedWord(word)) {
             if (!IsGroupKeyword(word))
-                throw Exception("Error in Individual name in pedigree: " + std::string(word));
+                throw Exception("Error in Individual name in pedigree: " + Excerpt(word));
             break;
         }
         // An empty name ("") would mark an unfilled slot; it is no name.
         if (ScanItem(itemCol, f.Line).empty())
-            throw Exception("Error in Individual name in pedigree: " + f.Line);
+            throw Exception("Error in Individual name in pedigree: " + Excerpt(f.Line));
         lines.push_back(f.Line);
         f.ReadLine();
     }
@@ -120,12 +120,12 @@ std::vector<std::vector<std::string_view>> BuildIndividuals(const TStringList& s
         builder.AddIndiv(name, parent1, parent2);
         for (auto& column : values) {
             std::string_view value = ScanItem(pos, line);
-            if (value.empty()) throw Exception("not enough data at individual " + name);
+            if (value.empty()) throw Exception("not enough data at individual " + Excerpt(name));
             column.push_back(value);
         }
         std::string_view extra = ScanItem(pos, line);
         if (!extra.empty() && extra[0] != ';')
-            throw Exception("too many data at individual " + name);
+            throw Exception("too many data at individual " + Excerpt(name));
     }
     return values;
 }

@@ -5,6 +5,7 @@
 #include "data/Tokenizer.h"
 #include "platform/Exception.h"
 #include "platform/NumberText.h"
+#include "platform/Text.h"
 
 #include <set>
 #include <string_view>
@@ -28,7 +29,7 @@ std::vector<TInd> ReadRecords(const TStringList& lines) {
         NextToken(line, pos, rec.Parent2, lines);
         rec.LineIndex = line;
         if (ParentMissing(rec.Parent1) || ParentMissing(rec.Parent2))
-            throw Exception("Parent(s) missing for individual " + rec.Name);
+            throw Exception("Parent(s) missing for individual " + Excerpt(rec.Name));
         ++line;
     }
     return records;
@@ -37,10 +38,10 @@ std::vector<TInd> ReadRecords(const TStringList& lines) {
 void CheckParentTexts(const std::vector<TInd>& records) {
     for (const TInd& rec : records)
         if (rec.Parent1 == rec.Name || rec.Parent2 == rec.Name)
-            throw Exception("Individual '" + rec.Name + " is it's own parent!");
+            throw Exception("Individual '" + Excerpt(rec.Name) + " is it's own parent!");
     for (const TInd& rec : records)
         if (IsCrossTypeIndicator(rec.Parent1))
-            throw Exception("First parent of individual " + rec.Name +
+            throw Exception("First parent of individual " + Excerpt(rec.Name) +
                             " is a cross type indicator");
 }
 
@@ -131,8 +132,8 @@ void CheckParentsExist(const std::vector<TInd>& records, const std::vector<TInd>
         bool p1Known = IsUnknownSymbol(rec.Parent1) || names.count(rec.Parent1);
         bool p2Known = FreeParent2(rec.Parent2) || names.count(rec.Parent2);
         if (p1Known && p2Known) continue;
-        throw Exception((p1Known ? rec.Parent2 : rec.Parent1) + " is listed as parent of " +
-                        rec.Name + ", but it does not occur in the population");
+        throw Exception(Excerpt(p1Known ? rec.Parent2 : rec.Parent1) + " is listed as parent of " +
+                        Excerpt(rec.Name) + ", but it does not occur in the population");
     }
 }
 
@@ -196,10 +197,17 @@ TStringList SortPedigree(TStringList lines) {
         std::vector<TInd> queue = placement.Queue();
         CheckParentsExist(records, queue);
         KeepCycleMembers(queue);
-        std::string path = PedigreeErrorReportPath();
-        WritePedigreeErrorReport(path, queue);
-        throw Exception("Pedigree cannot be sorted, probably due to circular references" + NewLine +
-                        "see file " + path);
+        const std::string path = PedigreeErrorReportPath();
+        std::string message = "Pedigree cannot be sorted, probably due to circular references" +
+                              NewLine + "see file " + path;
+        // The circular references are the cause; a report that cannot be written is told
+        // after them.
+        try {
+            WritePedigreeErrorReport(path, queue);
+        } catch (const EFileError& e) {
+            message += NewLine + "The report could not be written: " + e.Message;
+        }
+        throw Exception(message);
     }
 
     TStringList sorted;

@@ -32,7 +32,8 @@ void KeepCycleMembers(std::vector<TInd>& records);
 /// - parent + " is listed as parent of " + name + ", but it does not occur in the population";
 /// - for circular references, after writing the pedigree error report:
 ///   "Pedigree cannot be sorted, probably due to circular references" + NewLine +
-///   "see file " + the report's path (EFileError instead when the report cannot be written).
+///   "see file " + the report's path; when the report cannot be written, a further line
+///   "The report could not be written: " + the reason.
 TStringList SortPedigree(TStringList lines);
 
 /// The pedigree error report of the current data file: DataDir + DataName +

@@ -22,7 +22,7 @@ bool IsCrossTypeIndicator(std::string_view text) {
 }
 
 bool IsUnknownSymbol(std::string_view text) {
-    return std::find(UnknownSymbols.begin(), UnknownSymbols.end(), text) != UnknownSymbols.end();
+    return UnknownSymbols.Contains(text);
 }
 
 bool IsReservedWord(std::string_view text) {

@@ -97,10 +97,34 @@ std::string TraitValueText(int t, int i, const std::string& missing) {
     return missing;
 }
 
-std::string QuoteName(std::string_view text) {
+bool TryStrToPosition(std::string_view text, float& position) {
+    double value;
+    if (!TryStrToFloatAny(text, value)) return false;
+    position = float(value);
+    return std::isfinite(position);
+}
+
+namespace {
+// True when the item rule reads the text, unquoted, as something else.
+bool NeedsQuotes(std::string_view text) {
+    if (!text.empty() && (text[0] == ';' || text[0] == '"')) return true;
     for (char c : text)
-        if (IsSeparator(c)) return QuoteChar + std::string(text) + QuoteChar;
+        if (IsSeparator(c)) return true;
+    return false;
+}
+} // namespace
+
+std::string QuoteName(std::string_view text) {
+    if (NeedsQuotes(text)) return QuoteChar + std::string(text) + QuoteChar;
     return std::string(text);
+}
+
+bool NameReadsBack(std::string_view text) {
+    // A line feed would end the line, a NUL its text; inside quotes a double quote would end
+    // the item.
+    if (text.find('\n') != std::string_view::npos || text.find('\0') != std::string_view::npos)
+        return false;
+    return !NeedsQuotes(text) || text.find('"') == std::string_view::npos;
 }
 
 std::string ParentLabel(int column) {

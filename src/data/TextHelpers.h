@@ -14,9 +14,19 @@ bool TryStrToFloatAny(std::string_view text, double& value);
 /// Individual i's value in trait column t as text, `missing` for a missing value.
 std::string TraitValueText(int t, int i, const std::string& missing);
 
-/// The text in double quotes when it holds a separator character (Tokenizer.h), so that
-/// the item rule reads it back whole; otherwise, and when empty, unchanged.
+/// A map or IBD position in cM as the data-file reader reads it: a number with "." or ","
+/// (TryStrToFloatAny) that a 32-bit real holds as a finite value.
+bool TryStrToPosition(std::string_view text, float& position);
+
+/// The text in double quotes when the item rule would not read it back as the same single
+/// item otherwise: when it holds a separator character (Tokenizer.h), or begins with ";"
+/// (a comment) or a double quote (a quoted item); otherwise, and when empty, unchanged.
+/// Double quotes inside are not escaped: a text that holds one together with a separator,
+/// or begins with one, has no form that reads back (NameReadsBack).
 std::string QuoteName(std::string_view text);
+
+/// True when QuoteName(text) reads back by the item rule as exactly this text, on one line.
+bool NameReadsBack(std::string_view text);
 
 /// Label of parent column 0 or 1: "Parent1"/"Parent2" when the parent convention is
 /// unspecified, else "Female" for the mother's column and "Male" for the other.

@@ -3,6 +3,8 @@
 #include "platform/Exception.h"
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -10,9 +12,10 @@
 namespace fs = std::filesystem;
 
 namespace {
-std::string TemporaryNameFor(const std::string& path) {
-    static std::atomic<unsigned> counter{0};
-    return path + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
+
+// The system's reason for a failure whose errno is `error`.
+std::string Reason(int error) {
+    return error != 0 ? std::strerror(error) : "input/output error";
 }
 
 /// The file that a save of `path` replaces: the final target when `path` is a symbolic
@@ -37,17 +40,30 @@ void KeepPermissions(const std::string& replaced, const std::string& temp) {
     if (ec || !fs::exists(status)) return;
     fs::permissions(temp, status.permissions() & fs::perms::all, fs::perm_options::replace, ec);
 }
+
 } // namespace
+
+std::string TemporaryFileNameFor(const std::string& path) {
+    static std::atomic<unsigned> counter{0};
+    return path + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
+}
 
 void WriteFileAtomically(const std::string& path, const std::function<bool(std::ostream&)>& write) {
     const std::string target = SaveTarget(path);
-    if (target.empty()) throw EFileError("Cannot write file " + path);
-    const std::string temp = TemporaryNameFor(target);
-    std::error_code ec;
+    if (target.empty()) throw EFileError("Cannot write file " + path + ": " + Reason(ELOOP));
+    const std::string temp = TemporaryFileNameFor(target);
+    // Every failed save removes the temporary file before it reports.
+    auto fail = [&](const char* what, int error) {
+        std::error_code ec;
+        fs::remove(temp, ec);
+        throw EFileError(std::string(what) + " " + path + ": " + Reason(error));
+    };
+    errno = 0;
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) throw EFileError("Cannot create file " + path);
+        if (!out) fail("Cannot create file", errno);
         bool ok = false;
+        errno = 0;
         try {
             ok = write(out);
             out.flush();
@@ -56,18 +72,14 @@ void WriteFileAtomically(const std::string& path, const std::function<bool(std::
             ok = ok && !out.fail();
         } catch (...) {
             out.close();
+            std::error_code ec;
             fs::remove(temp, ec);
             throw;
         }
-        if (!ok) {
-            fs::remove(temp, ec);
-            throw EFileError("Cannot write file " + path);
-        }
+        if (!ok) fail("Cannot write file", errno);
     }
     KeepPermissions(target, temp);
+    std::error_code ec;
     fs::rename(temp, target, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        throw EFileError("Cannot write file " + path);
-    }
+    if (ec) fail("Cannot write file", ec.value());
 }

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -104,4 +105,18 @@ bool SetFileAge(const std::string& path, TFileTime time) {
     std::error_code ec;
     fs::last_write_time(path, time, ec);
     return !ec;
+}
+
+TFileIdentity FileIdentityOf(const struct stat& status) {
+    TFileIdentity identity;
+    identity.Size = uint64_t(status.st_size);
+    identity.ModifiedNs = int64_t(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+    return identity;
+}
+
+bool RegularFileIdentity(const std::string& path, TFileIdentity& identity) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+    identity = FileIdentityOf(status);
+    return true;
 }

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+struct stat;
+
 /// Path separator of this platform; directory texts end in it.
 constexpr char PathDelim = '/';
 
@@ -60,3 +62,19 @@ TFileTime FileTimeNow();
 
 /// Sets the file's modification time; false on failure.
 bool SetFileAge(const std::string& path, TFileTime time);
+
+/// What tells one version of a file from another without reading it: its size and its
+/// modification time to the nanosecond.
+struct TFileIdentity {
+    uint64_t Size = 0;
+    /// Nanoseconds since 1970-01-01 00:00 UTC.
+    int64_t ModifiedNs = 0;
+    bool operator==(const TFileIdentity&) const = default;
+};
+
+/// The identity of a file as stat() or fstat() gave it.
+TFileIdentity FileIdentityOf(const struct stat& status);
+
+/// The identity of the regular file at `path` (links followed); false when there is none
+/// or it cannot be examined.
+bool RegularFileIdentity(const std::string& path, TFileIdentity& identity);

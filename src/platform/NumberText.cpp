@@ -1,6 +1,7 @@
 #include "platform/NumberText.h"
 
 #include "platform/Exception.h"
+#include "platform/Text.h"
 
 #include <charconv>
 #include <cmath>
@@ -34,7 +35,7 @@ bool TryStrToInt(std::string_view text, int32_t& value) {
 int32_t StrToInt(std::string_view text) {
     int32_t value;
     if (!TryStrToInt(text, value))
-        throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+        throw EConvertError("'" + Excerpt(text) + "' is not a valid integer value");
     return value;
 }
 
@@ -96,7 +97,7 @@ bool TryStrToFloat(std::string_view text, double& value, char decimalSep) {
 double StrToFloat(std::string_view text) {
     double value;
     if (!TryStrToFloat(text, value))
-        throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+        throw EConvertError("'" + Excerpt(text) + "' is not a valid floating point value");
     return value;
 }
 

@@ -17,7 +17,8 @@ std::string IntToStr(int64_t value);
 /// false, with `value` untouched, when the text is not one or is out of the 32-bit range.
 bool TryStrToInt(std::string_view text, int32_t& value);
 
-/// As TryStrToInt, raising EConvertError "'<text>' is not a valid integer value" on failure.
+/// As TryStrToInt, raising EConvertError "'<text>' is not a valid integer value" on failure
+/// (the text cut as Excerpt does).
 int32_t StrToInt(std::string_view text);
 
 /// Reads a real number: optional blanks, sign, digits with at most one decimal separator

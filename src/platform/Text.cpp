@@ -63,3 +63,8 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
     result.append(text.substr(pos));
     return result;
 }
+
+std::string Excerpt(std::string_view text) {
+    if (text.size() <= MaxExcerptLength) return std::string(text);
+    return std::string(text.substr(0, MaxExcerptLength)) + "...";
+}

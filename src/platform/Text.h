@@ -29,3 +29,11 @@ std::string Trim(std::string_view text);
 
 /// The text with every occurrence of `from` replaced by `to`.
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+/// Most characters of an input text that a message quotes.
+constexpr size_t MaxExcerptLength = 200;
+
+/// The text as a message quotes it: whole up to MaxExcerptLength characters, otherwise its
+/// first MaxExcerptLength characters followed by "...". A line or word of a file can be
+/// megabytes long; a message stays short.
+std::string Excerpt(std::string_view text);

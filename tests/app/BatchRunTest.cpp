@@ -7,8 +7,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -23,9 +26,9 @@ struct TBatchResult {
 };
 
 // Runs arbolux with the arguments in `workDir`, without DISPLAY and with HOME and the XDG
-// directories under `home`.
+// directories under `home`; `inChild` runs in the child process before the program starts.
 TBatchResult RunArbolux(const std::string& workDir, const std::string& home,
-                        const QStringList& args) {
+                        const QStringList& args, const std::function<void()>& inChild = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(name);
@@ -35,6 +38,7 @@ TBatchResult RunArbolux(const std::string& workDir, const std::string& home,
     QProcess process;
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(QString::fromStdString(workDir));
+    if (inChild) process.setChildProcessModifier(inChild);
     process.start(ARBOLUX_EXE, args);
     TBatchResult result;
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
@@ -68,7 +72,9 @@ protected:
     // After every run: the program wrote no settings, no association, nothing in HOME.
     void TearDown() override { EXPECT_EQ(FilesBelow(Home.Path()), HomeFiles); }
 
-    TBatchResult Run(const QStringList& args) { return RunArbolux(Work.Path(), Home.Path(), args); }
+    TBatchResult Run(const QStringList& args, const std::function<void()>& inChild = {}) {
+        return RunArbolux(Work.Path(), Home.Path(), args, inChild);
+    }
 
     TTempDir Work;
     TTempDir Home;
@@ -97,12 +103,11 @@ TEST_F(BatchRunTest, ALaterRunTakesTheMarkerDataFromTheCache) {
     const std::string data =
         Work.Write("m.txt", "A - -\nB A *SELF\nLINKAGEGROUP g\nMAP\nL1 0\n"
                             "LOCUS L1\nALLELENAMES x y\nALLELES L1\nB x 2 y 0\n");
+    // An older data file, so that the cache written by the first run is strictly newer.
+    ASSERT_TRUE(SetFileAge(data, FileTimeNow() - std::chrono::hours(1)));
     auto lastLine = [&] { return LoadStringListFromFile(Work.File("m.txt.log")).back(); };
     ASSERT_EQ(Run({"/data=m.txt"}).ExitCode, 0);
     EXPECT_EQ(lastLine(), "Marker data from cache: no");
-    TFileTime cacheTime;
-    ASSERT_TRUE(FileAge(Work.File("m.abd"), cacheTime));
-    ASSERT_TRUE(SetFileAge(data, cacheTime - std::chrono::hours(1)));
     ASSERT_EQ(Run({"/data=m.txt"}).ExitCode, 0);
     EXPECT_EQ(lastLine(), "Marker data from cache: yes");
 }
@@ -159,4 +164,63 @@ TEST_F(BatchRunTest, ExistingSettingsAndAssociationFilesAreLeftAsTheyAre) {
     ASSERT_EQ(Run({"/DATA=d.txt"}).ExitCode, 0);
     for (const auto& [name, content] : files)
         EXPECT_EQ(ReadFileBytes(Home.File(name)), content) << name;
+}
+
+TEST_F(BatchRunTest, EveryFailureEndsWithALogAndExitStatusOne) {
+    // One locus of a billion homologs: two gigabytes of marker bytes, more than the process
+    // may take, so that allocating them fails.
+    Work.Write("huge.txt", "PLOIDY = 1000000000\nPEDIGREE\nA - -\nGROUP g\nMAP\nm 0\nLOCUS m\n"
+                           "ALLELENAMES x\nALLELES m\nA x\n");
+    TBatchResult run = Run({"/DATA=huge.txt"}, [] {
+        const rlimit memory{rlim_t(1) << 30, rlim_t(1) << 30};
+        setrlimit(RLIMIT_AS, &memory);
+    });
+    EXPECT_EQ(run.ExitCode, 1) << run.StdErr;
+    const std::string path = Work.File("huge.txt");
+    EXPECT_EQ(LoadStringListFromFile(Work.File("Arbolux.log")),
+              (TStringList{"Arbolux batch run", "Data file: " + path, "FAILED",
+                           "Error reading file " + path + ":", "Out of memory"}));
+    EXPECT_FALSE(FileExists(Work.File("huge.abd")));
+}
+
+TEST_F(BatchRunTest, UnderAFileSizeLimitTheRunEndsWithALogAndLeavesNoPartialFile) {
+    // The cache of 200 individuals x 20 homologs x 2 loci takes 16000 bytes, more than the
+    // limit; the log fits.
+    std::string text = "PLOIDY = 20\nPEDIGREE\n";
+    for (int i = 0; i < 200; ++i)
+        text += "i" + std::to_string(i) + " - -\n";
+    text += "GROUP g\nMAP\nm1 0\nm2 1\nLOCUS m1\nALLELENAMES x\nLOCUS m2\nALLELENAMES x\n"
+            "ALLELES m1\nALLELES m2\n";
+    Work.Write("d.txt", text);
+    // The signal of a write past the limit keeps its default action, which ends the process,
+    // unless the program ignores it.
+    TBatchResult run = Run({"/DATA=d.txt"}, [] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit size{8192, 8192};
+        setrlimit(RLIMIT_FSIZE, &size);
+    });
+    EXPECT_EQ(run.ExitCode, 0) << run.StdErr;
+    const TStringList log = LoadStringListFromFile(Work.File("d.txt.log"));
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log[2], "OK");
+    EXPECT_EQ(log.back(), "Marker data from cache: no");
+    EXPECT_EQ(FilesBelow(Work.Path()), (std::vector<std::string>{"d.txt", "d.txt.log"}))
+        << "no cache, no temporary file";
+}
+
+TEST_F(BatchRunTest, WhenTheLogCannotBeWrittenStandardErrorSaysWhyTheRunFailed) {
+    Work.Write("d.txt", "A - -\n");
+    // A trailing separator: the data file is taken for a directory, and so is the place of
+    // Arbolux.log.
+    TBatchResult run = Run({"/DATA=d.txt/"});
+    EXPECT_EQ(run.ExitCode, 1);
+    const std::string path = Work.File("d.txt/");
+    EXPECT_NE(run.StdErr.find("the batch log cannot be written: Cannot create file " + path +
+                              "Arbolux.log: Not a directory"),
+              std::string::npos)
+        << run.StdErr;
+    EXPECT_NE(run.StdErr.find("the batch run failed: Error reading file " + path + ":\nFile " +
+                              path + " not found"),
+              std::string::npos)
+        << run.StdErr;
 }

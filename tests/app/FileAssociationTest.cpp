@@ -316,7 +316,8 @@ TEST(FileAssociation, AFileThatCannotBeWrittenShowsItsFileErrorAndTheOtherIsStil
     TFileAssociation association(dialogs);
     AskAssociate = true;
     association.RegisterFileAssociation();
-    EXPECT_EQ(dialogs.Messages, std::vector<std::string>{"Cannot write file " + desktop.Entry()});
+    EXPECT_EQ(dialogs.Messages, std::vector<std::string>{"Cannot write file " + desktop.Entry() +
+                                                         ": Is a directory"});
     EXPECT_EQ(PackageGlobWeight(ReadFileBytes(desktop.Package())), 50);
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -144,6 +145,64 @@ TEST_F(DataFileReaderTest, UnreadableFile) {
     EXPECT_EQ(LastReadError(), "Error reading file " + locked + ":\nCannot open file " + locked);
 }
 
+// Inputs without a size: each would get past every limit that the file's size sets, or
+// keep the read waiting for a writer, or reading for ever.
+TEST_F(DataFileReaderTest, OnlyARegularFileIsReadAsADataFile) {
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    // What a FIFO would give once a writer came: a text that a regular file refuses.
+    ASSERT_EQ(write(pipeEnds[1], "NALLELES=2147483647\n", 20), 20);
+    const std::string fifo = Dir.File("fifo.txt");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        const char* what;
+        std::string path;
+    } cases[] = {
+        {"a FIFO without a writer", fifo},
+        {"a pipe, as /dev/stdin is in a pipeline", "/proc/self/fd/" + std::to_string(pipeEnds[0])},
+        {"/dev/zero", "/dev/zero"},
+    };
+    for (const Case& c : cases) {
+        ClearData();
+        EXPECT_FALSE(ReadDataFile(c.path)) << c.what;
+        EXPECT_EQ(LastReadError(), "Error reading file " + c.path + ":\nCannot open file " + c.path)
+            << c.what;
+        ExpectEmptyStore();
+    }
+    close(pipeEnds[0]);
+    close(pipeEnds[1]);
+}
+
+TEST_F(DataFileReaderTest, MessagesQuoteAtMost200CharactersOfALineOrWord) {
+    const std::string cut = std::string(200, 'a') + "...";
+    const std::string huge(10 << 20, 'a'), large(300000, 'a');
+    struct Case {
+        const char* what;
+        std::string content, message;
+    } cases[] = {
+        {"a first line of 10 MB that is no pedigree line", huge + " b\n",
+         "Error in first line of pedigree: " + cut},
+        {"line ends of CR alone: the whole file is one line", "A - -\r" + large + " - -\rB A -\r",
+         "Error in first line of pedigree: A - -\r" + std::string(194, 'a') + "..."},
+        {"a name given twice", large + " - -\n" + large + " - -\n", "Duplicate Indiv " + cut},
+        {"an unknown parent", "A " + large + " -\n",
+         cut + " is listed as parent of A, but it does not occur in the population"},
+        {"a ploidy that is no number", "PLOIDY = " + large + "\nA - -\n",
+         "'" + cut + "' is not a valid integer value"},
+        {"a line where the ALLELES blocks should start",
+         "A - -\nGROUP g\nMAP\nm 0\nLOCUS m\nALLELENAMES x\n" + large + "\n",
+         "'" + cut + "' found,\nbut 'ALLELES' expected"},
+        {"an allele that is no allele name",
+         "A - -\nGROUP g\nMAP\nm 0\nLOCUS m\nALLELENAMES x\nALLELES m\nA " + large + " x\n",
+         "Error reading allele observations of individual 0: A in locus m in linkage group g:\n" +
+             cut + " does not occur in ALLELENAMES"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Read(c.content), c.message) << c.what;
+        EXPECT_LT(LastReadError().size(), 1000u) << c.what;
+    }
+}
+
 TEST_F(DataFileReaderTest, FailedReadLeavesAnEmptyStore) {
     // Individuals, crossings and trait columns exist when building fails at the last line.
     EXPECT_EQ(Read("Name Parent1 Parent2 T\nA - - 1\nB A A 2\nC B A 3\nD B A 4 5\n"),
@@ -169,6 +228,21 @@ TEST_F(DataFileReaderTest, CircularReferencesAreReportedNextToTheDataFile) {
                                      "presumably because they are part of one or more circular "
                                      "pedigree references\r\n\r\nName\tParent1\tParent2\r\n"
                                      "A\tB\t-\r\nB\tA\t-\r\n");
+    ExpectEmptyStore();
+}
+
+TEST_F(DataFileReaderTest, AReportThatCannotBeWrittenIsToldAfterTheCircularReferences) {
+    const std::string report = Dir.File("cycle_PedigreeErrors.txt");
+    Dir.Write("cycle_PedigreeErrors.txt/inside", "a directory takes the report's name");
+    const std::string path = Dir.Write("cycle.txt", "A B -\nB A -\n");
+    ClearData();
+    EXPECT_FALSE(ReadDataFile(path));
+    EXPECT_EQ(LastReadError(), "Error reading file " + path +
+                                   ":\nPedigree cannot be sorted, probably due to circular "
+                                   "references\r\nsee file " +
+                                   report +
+                                   "\r\nThe report could not be written: Cannot write file " +
+                                   report + ": Is a directory");
     ExpectEmptyStore();
 }
 

@@ -6,6 +6,7 @@
 #include "data/DataFileReader.h"
 #include "data/DataStore.h"
 #include "data/StoreSnapshot.h"
+#include "platform/Files.h"
 #include "platform/StringList.h"
 #include "platform/Text.h"
 
@@ -205,19 +206,75 @@ TEST_F(DataFileWriterTest, WrittenFilesReadBackToTheSameDataSet) {
     }
 }
 
+TEST_F(DataFileWriterTest, NamesThatNeedQuotesReadBackAsTheSameIndividuals) {
+    struct Case {
+        const char* what;
+        std::string pedigree;
+    } cases[] = {
+        {"a name beginning with ;, read from a quoted item", "\";x\" - -\nB - -\n"},
+        {"a name with a double quote inside", "a\"b - -\nB a\"b -\n"},
+        {"a name with blanks", "Name Parent1 Parent2\n\"a b\" - -\nB \"a b\" \"a b\"\n"},
+        {"a name beginning with ; and holding a blank",
+         "Name Parent1 Parent2\n\";a b\" - -\nB - \"a b\"\n\"a b\" - -\n"},
+        {"a population name beginning with ;", "POPULATION = \";pop\"\nA - -\n"},
+        {"a label value beginning with ;", "Name Parent1 Parent2 Colour\nA - - \";red\"\n"
+                                           "B A - pale\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(ReadText(c.pedigree));
+        const TStoreSnapshot read = TakeSnapshot();
+        const std::string path = Dir.File("written.txt");
+        ASSERT_TRUE(WriteDataFile(path, false)) << LastWriteError();
+        ClearData();
+        ASSERT_TRUE(ReadDataFile(path)) << LastReadError();
+        EXPECT_EQ(IndivCount(), int(read.Individuals.size()));
+        ExpectSameStore(read, TakeSnapshot());
+    }
+}
+
+TEST_F(DataFileWriterTest, ANameThatCannotReadBackIsRefusedAndNothingIsWritten) {
+    struct Case {
+        std::string name;
+    } cases[] = {{"\"begins with a quote"}, {"a \"quote\" and blanks"}, {"a line\nfeed"}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(ReadText("A - -\nB A -\n"));
+        // As a tool would name an individual.
+        NameIndiv(0, c.name);
+        const std::string path = Dir.File("written.txt");
+        EXPECT_FALSE(WriteDataFile(path, false)) << c.name;
+        EXPECT_EQ(LastWriteError(),
+                  "Individual name " + c.name + " cannot be written so that it reads back");
+        EXPECT_FALSE(FileExists(path));
+    }
+}
+
 TEST_F(DataFileWriterTest, IBDPositionsThatTwoDecimalsCannotTellApartAreWrittenExactly) {
-    ASSERT_TRUE(ReadText("NALLELES = 2\nPEDIGREE\nA - -\nLINKAGEGROUP g\nMAP\nL1 1\n"
-                         "LOCUS L1\nALLELENAMES x\nFOUNDERALLELES x x\nIBDPOSITIONS 1 1.004\n"
-                         "ALLELES L1\nA x x\nIBDPOSITION 1\nA 1 0 0 1\n"
-                         "IBDPOSITION 1.004\nA 1 0 0 1\n"));
-    const TStringList lines = SplitLines(Written(true));
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "IBDPOSITIONS\t1\t1.004"), lines.end());
-    const std::string path = Dir.File("written.txt");
-    ASSERT_TRUE(WriteDataFile(path, true));
-    ClearData();
-    ASSERT_TRUE(ReadDataFile(path)) << LastReadError();
-    ASSERT_EQ(LinkGrp[0]->nIBDPos(), 2);
-    EXPECT_EQ(LinkGrp[0]->IBDPos[1]->Position, 1.004f);
+    struct Case {
+        std::string positions, written;
+    } cases[] = {
+        {"1 1.004", "IBDPOSITIONS\t1\t1.004"},
+        // 0.125 rounds up to 0.13: as 32-bit values the two texts are one position.
+        {"0.125 0.13", "IBDPOSITIONS\t0.125\t0.13"},
+        {"101.9559 101.959", "IBDPOSITIONS\t101.9559\t101.959"},
+        {"5 101.9559 101.959 120", "IBDPOSITIONS\t5\t101.9559\t101.959\t120"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.positions);
+        std::string blocks;
+        for (const std::string& position : SplitLines(ReplaceAll(c.positions, " ", "\n")))
+            blocks += "IBDPOSITION " + position + "\nA 1 0 0 1\n";
+        ASSERT_TRUE(ReadText("NALLELES = 2\nPEDIGREE\nA - -\nLINKAGEGROUP g\nIBDPOSITIONS " +
+                             c.positions + "\n" + blocks));
+        const TStoreSnapshot read = TakeSnapshot();
+        const TStringList lines = SplitLines(Written(true));
+        EXPECT_NE(std::find(lines.begin(), lines.end(), c.written), lines.end());
+        const std::string path = Dir.File("written.txt");
+        ASSERT_TRUE(WriteDataFile(path, true));
+        ClearData();
+        ASSERT_TRUE(ReadDataFile(path)) << LastReadError();
+        ExpectSameStore(read, TakeSnapshot());
+    }
 }
 
 TEST_F(DataFileWriterTest, AFailingStreamIsReported) {
@@ -240,14 +297,14 @@ TEST_F(DataFileWriterTest, AFailedWriteLeavesAnExistingFileAlone) {
         TFileSizeLimit limit(100);
         EXPECT_FALSE(WriteDataFile(target, false));
     }
-    EXPECT_EQ(LastWriteError(), "Cannot write file " + target);
+    EXPECT_EQ(LastWriteError(), "Cannot write file " + target + ": File too large");
     EXPECT_EQ(ReadFileBytes(target), "the old content");
     // source.txt, its cache and the target: no temporary file is left.
     EXPECT_EQ(FilesInDir(), 3u);
 
     const std::string missing = Dir.File("no/such/dir/data.txt");
     EXPECT_FALSE(WriteDataFile(missing, false));
-    EXPECT_EQ(LastWriteError(), "Cannot create file " + missing);
+    EXPECT_EQ(LastWriteError(), "Cannot create file " + missing + ": No such file or directory");
 
     ASSERT_TRUE(WriteDataFile(target, false));
     EXPECT_EQ(LastWriteError(), "");

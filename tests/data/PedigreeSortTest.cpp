@@ -247,9 +247,20 @@ TEST_F(PedigreeSortTest, CircularReferencesWriteTheReport) {
                                    "B\tA\t-\r\n");
 }
 
-TEST_F(PedigreeSortTest, ReportThatCannotBeWrittenRaisesTheFileError) {
+TEST_F(PedigreeSortTest, AReportThatCannotBeWrittenKeepsTheCircularReferencesAsTheCause) {
     DataDir = Dir.File("missing/");
-    EXPECT_THROW(SortPedigree({"A B -", "B A -"}), EFileError);
+    const std::string report = PedigreeErrorReportPath();
+    try {
+        SortPedigree({"A B -", "B A -"});
+        FAIL() << "no exception";
+    } catch (const EFileError& e) {
+        FAIL() << "the file error instead of the cause: " << e.Message;
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message, "Pedigree cannot be sorted, probably due to circular references" +
+                                 NewLine + "see file " + report + NewLine +
+                                 "The report could not be written: Cannot create file " + report +
+                                 ": No such file or directory");
+    }
 }
 
 TEST_F(PedigreeSortTest, KeepCycleMembersDropsDescendantsOffTheChains) {

@@ -77,6 +77,26 @@ TEST_F(ReaderLimitsTest, FounderAllelesBeyondHalfTheFileAreRefusedBeforeTheirTab
     }
 }
 
+TEST_F(ReaderLimitsTest, TheFounderAlleleTablesAreBookedAgainstTheMarkerMemoryLimit) {
+    // Three tables of 4 bytes per founder allele, and nothing else made for the markers.
+    const std::string content = FounderAlleleFile(30);
+    struct Case {
+        uint64_t limit;
+        std::string message;
+    } cases[] = {
+        {360, ""},
+        {359, "Marker data too large: the loci and IBD positions need more than 359 bytes, more "
+              "than this computer can hold"},
+    };
+    for (const Case& c : cases) {
+        SetMarkerMemoryLimit(c.limit);
+        EXPECT_EQ(ReadUnderCeiling(content, 16 * MiB), c.message) << c.limit;
+        EXPECT_EQ(MarkerMemoryInUse(), c.message.empty() ? 360u : 0u) << c.limit;
+        ClearData();
+        EXPECT_EQ(MarkerMemoryInUse(), 0u);
+    }
+}
+
 TEST_F(ReaderLimitsTest, IBDPositionsWhoseValuesCannotBeInTheFileAreRefusedBeforeTheyAreMade) {
     // Ten individuals, 1000 founder alleles, 1000 positions: 20 MB of probabilities for a
     // file of a few kilobytes.

@@ -1,6 +1,7 @@
 #include "data/TextHelpers.h"
 
 #include "data/DataStore.h"
+#include "data/Tokenizer.h"
 #include "platform/Exception.h"
 
 #include <algorithm>
@@ -49,19 +50,35 @@ TEST(TextHelpers, StrToFloatAnyIsCorrectlyRounded) {
     EXPECT_TRUE(std::signbit(negativeZero));
 }
 
-TEST(TextHelpers, QuoteName) {
+TEST(TextHelpers, QuoteNameQuotesWhatWouldNotReadBackAsTheSameItem) {
     struct Case {
         std::string text, quoted;
+        bool readsBack;
     } cases[] = {
-        {"Abc123", "Abc123"},
-        {"two words", "\"two words\""},
-        {"tab\there", "\"tab\there\""},
-        {"caf\xE9", "\"caf\xE9\""},
-        {"", ""},
-        {"a\"b", "a\"b"},
+        {"Abc123", "Abc123", true},
+        {"two words", "\"two words\"", true},
+        {"tab\there", "\"tab\there\"", true},
+        {"caf\xE9", "\"caf\xE9\"", true},
+        {"", "", true},
+        {"a\"b", "a\"b", true},
+        {"a;b", "a;b", true},
+        // Unquoted, these would read as a comment, respectively a quoted item.
+        {";x", "\";x\"", true},
+        {"; x", "\"; x\"", true},
+        {"\"x", "\"\"x\"", false},
+        // Without an escape a double quote cannot stand inside quotes.
+        {"a \"b", "\"a \"b\"", false},
+        {"line\nfeed", "\"line\nfeed\"", false},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(QuoteName(c.text), c.quoted) << c.text;
+        EXPECT_EQ(NameReadsBack(c.text), c.readsBack) << c.text;
+        if (!c.readsBack || c.text.empty()) continue;
+        // The item rule gives the text back, whole.
+        int pos = 1;
+        const std::string line = QuoteName(c.text) + "\tnext";
+        EXPECT_EQ(ScanItem(pos, line), c.text) << c.text;
+    }
 }
 
 TEST(TextHelpers, ParentLabelsFollowTheConvention) {

@@ -58,3 +58,19 @@ TEST(Files, ReadRegularFileReadsOnlyRegularFiles) {
         EXPECT_EQ(bytes, "kept") << name;
     }
 }
+
+TEST(Files, TheIdentityOfAFileIsItsSizeAndItsTimeToTheNanosecond) {
+    TTempDir dir;
+    const std::string path = dir.Write("a.txt", "12345");
+    TFileTime t;
+    ASSERT_TRUE(FileAge(path, t));
+    TFileIdentity before, after;
+    ASSERT_TRUE(RegularFileIdentity(path, before));
+    EXPECT_EQ(before.Size, 5u);
+    ASSERT_TRUE(SetFileAge(path, t - std::chrono::nanoseconds(1)));
+    ASSERT_TRUE(RegularFileIdentity(path, after));
+    EXPECT_EQ(after.Size, 5u);
+    EXPECT_EQ(after.ModifiedNs, before.ModifiedNs - 1);
+    EXPECT_FALSE(RegularFileIdentity(dir.Path(), after));
+    EXPECT_FALSE(RegularFileIdentity(dir.File("none"), after));
+}

@@ -3,6 +3,7 @@
 #include "platform/Exception.h"
 
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -39,12 +40,25 @@ TEST(StrToInt, AcceptsDecimalIntegersAndRejectsTheRest) {
     }
 }
 
-TEST(StrToInt, RaisesTheConversionMessage) {
-    try {
-        StrToInt("abc");
-        FAIL() << "no exception";
-    } catch (const EConvertError& e) {
-        EXPECT_STREQ(e.what(), "'abc' is not a valid integer value");
+TEST(StrToInt, RaisesTheConversionMessageQuotingAtMost200Characters) {
+    struct Case {
+        std::function<void()> convert;
+        std::string message;
+    } cases[] = {
+        {[] { StrToInt("abc"); }, "'abc' is not a valid integer value"},
+        {[] { StrToInt(std::string(1000000, '7') + "x"); },
+         "'" + std::string(200, '7') + "...' is not a valid integer value"},
+        {[] { StrToFloat("x1"); }, "'x1' is not a valid floating point value"},
+        {[] { StrToFloat(std::string(300, 'y')); },
+         "'" + std::string(200, 'y') + "...' is not a valid floating point value"},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.convert();
+            ADD_FAILURE() << "no exception: " << c.message;
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(e.Message, c.message);
+        }
     }
 }
 

@@ -17,3 +17,10 @@ TEST(Text, TrimAndReplace) {
     EXPECT_EQ(ReplaceAll("a.b.c", ".", ","), "a,b,c");
     EXPECT_EQ(ReplaceAll("abc", "", "x"), "abc");
 }
+
+TEST(Text, ExcerptsKeepAtMost200CharactersOfAText) {
+    EXPECT_EQ(Excerpt(""), "");
+    EXPECT_EQ(Excerpt(std::string(200, 'a')), std::string(200, 'a'));
+    EXPECT_EQ(Excerpt(std::string(201, 'a')), std::string(200, 'a') + "...");
+    EXPECT_EQ(Excerpt(std::string(10000000, 'b')), std::string(200, 'b') + "...");
+}

@@ -136,7 +136,8 @@ TEST_F(AddSFparentsTest, ATemporaryFileThatCannotBeWrittenChangesNothing) {
         result = AddSFparentsToNewDataFile(Base(), target, Private());
     }
     EXPECT_EQ(TAddSFparentsOutcome::TempFileFailed, result.Outcome);
-    EXPECT_EQ("Cannot write file " + Private() + SFparentsTempFileName, result.Message);
+    EXPECT_EQ("Cannot write file " + Private() + SFparentsTempFileName + ": File too large",
+              result.Message);
     EXPECT_FALSE(result.DataReplaced());
     EXPECT_EQ(individuals, IndivCount());
     EXPECT_EQ(18, NALLELES);
@@ -152,7 +153,7 @@ TEST_F(AddSFparentsTest, ANewFileThatCannotBeWrittenIsReported) {
     const std::string target = Dir.File(std::string(246, 'n') + ".txt");
     const TAddSFparentsResult result = AddSFparentsToNewDataFile(Base(), target, Private());
     EXPECT_EQ(TAddSFparentsOutcome::NewFileFailed, result.Outcome);
-    EXPECT_EQ("Cannot create file " + target, result.Message);
+    EXPECT_EQ("Cannot create file " + target + ": File name too long", result.Message);
     EXPECT_EQ(LastWriteError(), result.Message);
     EXPECT_TRUE(result.DataReplaced());
     ExpectProjectNames();

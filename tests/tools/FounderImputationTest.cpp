@@ -385,7 +385,7 @@ TEST_F(FounderImputationTest, ANewFileThatCannotBeWrittenSavesNoLog) {
     ASSERT_TRUE(Read(ImputeText));
     const std::string target = Dir.File(std::string(246, 'n') + ".txt");
     const TImputationResult result = ImputeToNewDataFile(target, "999", 1);
-    EXPECT_EQ("Cannot create file " + target, result.WriteError);
+    EXPECT_EQ("Cannot create file " + target + ": File name too long", result.WriteError);
     EXPECT_EQ(2u, result.Log.size());
     EXPECT_EQ("", result.LogPath);
     EXPECT_FALSE(FileExists(Dir.File("Arbolux imputation.log")));
@@ -397,7 +397,8 @@ TEST_F(FounderImputationTest, ALogThatCannotBeSavedIsReported) {
     const std::string target = Dir.File("new.txt");
     const TImputationResult result = ImputeToNewDataFile(target, "999", 1);
     EXPECT_EQ("", result.WriteError);
-    EXPECT_EQ("Cannot write file " + Dir.File("Arbolux imputation.log"), result.LogError);
+    EXPECT_EQ("Cannot write file " + Dir.File("Arbolux imputation.log") + ": Is a directory",
+              result.LogError);
     EXPECT_EQ("", result.LogPath);
     EXPECT_TRUE(FileExists(target));
 }

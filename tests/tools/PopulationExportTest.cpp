@@ -96,7 +96,7 @@ TEST_F(PopulationExportTest, FullDiskLeavesAnOlderExportIntact) {
         SavePopulationExport(path, exported);
         ADD_FAILURE() << "the export claimed success on a full disk";
     } catch (const EFileError& e) {
-        EXPECT_EQ(e.Message, "Cannot write file " + path);
+        EXPECT_EQ(e.Message, "Cannot write file " + path + ": File too large");
     }
     EXPECT_EQ(ReadFileBytes(path), "older export\r\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dir.Path()), {}), before)

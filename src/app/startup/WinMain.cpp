@@ -11,6 +11,7 @@
 #include "platform/TextMeasure.h"
 #include "platform/qt/QtTextMeasure.h"
 
+#include <csignal>
 #include <memory>
 
 #include <QApplication>
@@ -46,6 +47,9 @@ int RunWindow(int& argc, char** argv) {
 } // namespace
 
 int WinMain(int argc, char** argv) {
+    // A file-size limit (ulimit -f) would kill the program in the middle of a write; ignored,
+    // the write fails as on a full disk, which every writer handles.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Decided before any Qt application object exists: the batch run needs no display.
     const std::string data = GetDataParam(Arguments(argc, argv));
     if (!data.empty()) {

@@ -8,6 +8,7 @@
 #include "app/main/FileCommands.h"
 #include "app/main/HelpCommands.h"
 #include "app/main/QtHost.h"
+#include "app/options/SmallOptionForms.h"
 #include "app/startup/CommandLine.h"
 #include "app/startup/ProgramDirs.h"
 #include "charts/ChartResolution.h"
@@ -44,6 +45,7 @@ TMainForm::TMainForm(TStringList args, TDialogs& dialogs)
 
     OpenProgressForm = std::make_unique<TOpenProgressForm>(dialogs);
     AboutboxForm = new TAboutboxForm(dialogs, this);
+    OptionForms = std::make_unique<TSmallOptionForms>(dialogs, this);
     FileCmds = std::make_unique<TFileCommands>(*this);
     HelpCmds = std::make_unique<THelpCommands>(dialogs, *AboutboxForm);
     QtHost = std::make_unique<TQtHost>(*this, *OpenProgressForm, dialogs);

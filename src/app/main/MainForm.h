@@ -29,6 +29,7 @@ class THelpCommands;
 class THost;
 class TOpenProgressForm;
 class TQtHost;
+class TSmallOptionForms;
 
 /// The main window: the population tree and the information memo on the left, the tab
 /// strip with the individuals list or the chart area on the right, menus, tool bar and the
@@ -57,6 +58,7 @@ public:
     // The window's dialogs and command handlers.
     TOpenProgressForm& ProgressForm() { return *OpenProgressForm; }
     TAboutboxForm& AboutBox() { return *AboutboxForm; }
+    TSmallOptionForms& SmallOptionForms() { return *OptionForms; }
     TFileCommands& FileCommands() { return *FileCmds; }
 
     /// The five recent-project items after MRUbreak in the File menu, made by the first
@@ -162,6 +164,7 @@ private:
     // The dialogs of the window.
     std::unique_ptr<TOpenProgressForm> OpenProgressForm;
     TAboutboxForm* AboutboxForm;
+    std::unique_ptr<TSmallOptionForms> OptionForms;
 
     // The command handlers.
     std::unique_ptr<TFileCommands> FileCmds;

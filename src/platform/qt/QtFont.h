@@ -16,9 +16,20 @@ inline QColor ToQColor(TColor c) {
     return QColor(RedOf(c), GreenOf(c), BlueOf(c));
 }
 
+/// The TColor of a Qt colour; the alpha channel is dropped.
+inline TColor FromQColor(const QColor& c) {
+    return TColor(c.red()) | TColor(c.green()) << 8 | TColor(c.blue()) << 16;
+}
+
 /// Single-byte program text as Qt text (Latin-1).
 inline QString Latin1Text(std::string_view text) {
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+/// Qt text read back from a widget as single-byte program text, the reverse of
+/// Latin1Text; characters it cannot hold become "?".
+inline std::string Latin1Bytes(const QString& text) {
+    return text.toLatin1().toStdString();
 }
 
 /// A file name as Qt text, and back: file names are in the local 8-bit encoding.

@@ -1,0 +1,202 @@
+#include "app/options/FontForm.h"
+
+#include "app/dialogs/SlotGuard.h"
+#include "app/options/OptionDialogFrame.h"
+#include "charts/ChartResolution.h"
+#include "platform/qt/QtFont.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShowEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QToolButton* StyleButton(const char* name, const char* text, const char* hint, int styleBit) {
+    auto* button = new QToolButton;
+    button->setObjectName(name);
+    button->setText(text);
+    button->setToolTip(hint);
+    button->setCheckable(true);
+    button->setFixedSize(25, 25);
+    QFont font = button->font();
+    font.setBold(styleBit == fsBold);
+    font.setItalic(styleBit == fsItalic);
+    font.setUnderline(styleBit == fsUnderline);
+    button->setFont(font);
+    return button;
+}
+
+// The installed font families that the program's text can hold.
+std::vector<std::string> FontFamilies() {
+    std::vector<std::string> names;
+    for (const QString& family : QFontDatabase::families()) {
+        std::string name = Latin1Bytes(family);
+        if (Latin1Text(name) == family) names.push_back(std::move(name));
+    }
+    return names;
+}
+
+} // namespace
+
+TFontForm::TFontForm(TDialogs& dialogs, QWidget* parent) : QDialog(parent), Dialogs(dialogs) {
+    setObjectName("FontForm");
+    const TOkCancelButtons buttons =
+        MakeOkCancelButtons(*this, dialogs, "BitBtn1", "OK", "BitBtn2");
+
+    FontNameCbx = new QComboBox;
+    FontNameCbx->setObjectName("FontNameCbx");
+    FontNameCbx->setEditable(true);
+    FontNameCbx->setInsertPolicy(QComboBox::NoInsert);
+    Font.SetFontNames(FontFamilies());
+    for (const std::string& name : Font.FontNames())
+        FontNameCbx->addItem(Latin1Text(name));
+
+    FontSizeEd = new QLineEdit(Latin1Text(Font.SizeText));
+    FontSizeEd->setObjectName("FontSizeEd");
+    FontSizeEd->setFixedWidth(50);
+    FontSizeEd->installEventFilter(this);
+
+    BoldBtn = StyleButton("BoldBtn", "B", "Bold", fsBold);
+    ItalBtn = StyleButton("ItalBtn", "I", "Italic", fsItalic);
+    UnderBtn = StyleButton("UnderBtn", "U", "Underline", fsUnderline);
+
+    FontLbl = new QLabel("ABCxyz");
+    FontLbl->setObjectName("FontLbl");
+    FontLbl->setAlignment(Qt::AlignCenter);
+    FontLbl->setMinimumHeight(100);
+
+    auto* sizeRow = new QHBoxLayout;
+    sizeRow->addWidget(FontSizeEd);
+    sizeRow->addStretch();
+    for (QToolButton* button : {BoldBtn, ItalBtn, UnderBtn})
+        sizeRow->addWidget(button);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(FontNameCbx);
+    layout->addLayout(sizeRow);
+    layout->addWidget(FontLbl, 1);
+    layout->addLayout(OkCancelRow(buttons));
+    resize(249, 248);
+
+    GuardedConnect(dialogs, FontNameCbx, &QComboBox::editTextChanged, this,
+                   [this] { FontNameCbxChange(); });
+    GuardedConnect(dialogs, BoldBtn, &QToolButton::clicked, this, [this] { BoldBtnClick(); });
+    GuardedConnect(dialogs, ItalBtn, &QToolButton::clicked, this, [this] { ItalBtnClick(); });
+    GuardedConnect(dialogs, UnderBtn, &QToolButton::clicked, this, [this] { UnderBtnClick(); });
+}
+
+void TFontForm::SetCaption(const std::string& caption) {
+    setWindowTitle(Latin1Text(caption));
+}
+
+void TFontForm::SetFontAttributes(const TFntAtt& attributes) {
+    Font.Font.PixelsPerInch = GetScreenPPI();
+    ApplyFntAtt(attributes, Font.Font);
+}
+
+TFntAtt TFontForm::FontAttributes() const {
+    TFntAtt attributes;
+    GetFntAtt(Font.Font, attributes);
+    return attributes;
+}
+
+void TFontForm::FormShow() {
+    Font.Show();
+    FontNameCbx->setEditText(Latin1Text(Font.Font.Name));
+    ShowRules();
+}
+
+void TFontForm::FontNameCbxChange() {
+    if (Font.TakeName(Latin1Bytes(FontNameCbx->currentText()))) ShowRules();
+}
+
+void TFontForm::FontSizeEdExit() {
+    ApplySize();
+}
+
+void TFontForm::FontSizeEdEnter() {
+    ApplySize();
+}
+
+void TFontForm::BoldBtnClick() {
+    ToggleStyle(fsBold);
+}
+
+void TFontForm::ItalBtnClick() {
+    ToggleStyle(fsItalic);
+}
+
+void TFontForm::UnderBtnClick() {
+    ToggleStyle(fsUnderline);
+}
+
+void TFontForm::FormClose() {
+    FontSizeEd->setFocus();
+}
+
+void TFontForm::ApplySize() {
+    Font.SizeText = Latin1Bytes(FontSizeEd->text());
+    Font.ApplySizeText();
+    ShowRules();
+}
+
+void TFontForm::ToggleStyle(int styleBit) {
+    Font.SizeText = Latin1Bytes(FontSizeEd->text());
+    Font.ToggleStyle(styleBit);
+    ShowRules();
+}
+
+void TFontForm::ShowRules() {
+    const QString size = Latin1Text(Font.SizeText);
+    if (FontSizeEd->text() != size) FontSizeEd->setText(size);
+    BoldBtn->setChecked(Font.Bold());
+    ItalBtn->setChecked(Font.Italic());
+    UnderBtn->setChecked(Font.Underline());
+    FontLbl->setFont(ToQFont(Font.Font));
+    QPalette palette = FontLbl->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(Font.Font.Color));
+    FontLbl->setPalette(palette);
+}
+
+void TFontForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous()) return;
+    RunGuarded(Dialogs, [this] {
+        FormShow();
+        // The size field is active again; Qt moves the focus on while a dialog hides, so
+        // this comes with the next showing rather than with the closing.
+        FormClose();
+    });
+}
+
+bool TFontForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == FontSizeEd) {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            RunGuarded(Dialogs, [this] { FontSizeEdEnter(); });
+            break;
+        case QEvent::FocusOut:
+            RunGuarded(Dialogs, [this] { FontSizeEdExit(); });
+            break;
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                // Swallowed: the size is applied and the dialog's default button not pressed.
+                RunGuarded(Dialogs, [this] { ApplySize(); });
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -3,6 +3,7 @@
 #include "app/dialogs/SlotGuard.h"
 #include "app/options/ColorRowsModel.h"
 #include "app/options/OptionDialogFrame.h"
+#include "platform/Canvas.h"
 #include "platform/qt/RecordedRowDelegate.h"
 
 #include <QHBoxLayout>
@@ -27,6 +28,11 @@ TDiscreteColorForm::TDiscreteColorForm(TDialogs& dialogs, QWidget* parent)
     ColorListbox->setUniformItemSizes(true);
     ColorListbox->setSelectionMode(QAbstractItemView::SingleSelection);
     ColorListbox->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Wide enough for the swatch and "(missing value)" in the rows' font.
+    TCanvas measure;
+    measure.Font.Height = RowHeight;
+    ColorListbox->setMinimumWidth(25 + measure.TextWidth(TDiscreteColors::MissingValueRow) + 8 +
+                                  2 * ColorListbox->frameWidth());
 
     Currentbtn = NamedButton("Currentbtn", "Change current ...");
     Allbtn = NamedButton("Allbtn", "Set all");

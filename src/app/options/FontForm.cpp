@@ -125,6 +125,12 @@ void TFontForm::FontSizeEdEnter() {
     ApplySize();
 }
 
+bool TFontForm::FontSizeEdKeyPress(int key) {
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    ApplySize();
+    return true;
+}
+
 void TFontForm::BoldBtnClick() {
     ToggleStyle(fsBold);
 }
@@ -187,11 +193,9 @@ bool TFontForm::eventFilter(QObject* watched, QEvent* event) {
             break;
         case QEvent::KeyPress: {
             const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                // Swallowed: the size is applied and the dialog's default button not pressed.
-                RunGuarded(Dialogs, [this] { ApplySize(); });
-                return true;
-            }
+            bool swallowed = false;
+            RunGuarded(Dialogs, [&] { swallowed = FontSizeEdKeyPress(key); });
+            if (swallowed) return true;
             break;
         }
         default:

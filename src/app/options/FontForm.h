@@ -42,6 +42,9 @@ public:
     void FontNameCbxChange();
     void FontSizeEdExit();
     void FontSizeEdEnter();
+    /// A key pressed in FontSizeEd: Enter applies the size and is swallowed (true), so that
+    /// it does not reach the default button; other keys pass (false).
+    bool FontSizeEdKeyPress(int key);
     void BoldBtnClick();
     void ItalBtnClick();
     void UnderBtnClick();

@@ -2,10 +2,8 @@
 
 #include "platform/qt/MetafilePlayer.h"
 
-#include <QApplication>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
+#include <QPen>
 
 TRecordedRowDelegate::TRecordedRowDelegate(TDrawRow drawRow, int rowHeight, QObject* parent)
     : QStyledItemDelegate(parent), DrawRow(std::move(drawRow)), Height(rowHeight) {}
@@ -24,11 +22,12 @@ void TRecordedRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     PlayMetafile(*painter, RecordRow(index.row(), area.width()),
                  QRectF(area.left(), area.top(), area.width(), Height));
     if (option.state & QStyle::State_Selected) {
-        QStyleOptionFocusRect focus;
-        focus.QStyleOption::operator=(option);
-        focus.backgroundColor = Qt::white;
-        QStyle* style = option.widget ? option.widget->style() : QApplication::style();
-        style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, option.widget);
+        // A dotted frame marks the selected row, as the recording fills the whole row.
+        painter->save();
+        painter->setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5));
+        painter->restore();
     }
 }
 

@@ -10,7 +10,7 @@
 
 /// The item delegate of an owner-drawn list: each row is recorded with the core's drawing
 /// into a metafile of the row's size, then replayed onto the list; every row is `rowHeight`
-/// pixels high. The selected row gets a focus frame over the recording.
+/// pixels high. The selected row gets a dotted frame over the recording.
 ///
 /// Example:
 ///     auto* delegate = new TRecordedRowDelegate(

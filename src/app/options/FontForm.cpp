@@ -54,11 +54,11 @@ TFontForm::TFontForm(TDialogs& dialogs, QWidget* parent) : QDialog(parent), Dial
     FontNameCbx->setObjectName("FontNameCbx");
     FontNameCbx->setEditable(true);
     FontNameCbx->setInsertPolicy(QComboBox::NoInsert);
-    Font.SetFontNames(FontFamilies());
-    for (const std::string& name : Font.FontNames())
+    FontRules.SetFontNames(FontFamilies());
+    for (const std::string& name : FontRules.FontNames())
         FontNameCbx->addItem(Latin1Text(name));
 
-    FontSizeEd = new QLineEdit(Latin1Text(Font.SizeText));
+    FontSizeEd = new QLineEdit(Latin1Text(FontRules.SizeText));
     FontSizeEd->setObjectName("FontSizeEd");
     FontSizeEd->setFixedWidth(50);
     FontSizeEd->installEventFilter(this);
@@ -97,24 +97,24 @@ void TFontForm::SetCaption(const std::string& caption) {
 }
 
 void TFontForm::SetFontAttributes(const TFntAtt& attributes) {
-    Font.Font.PixelsPerInch = GetScreenPPI();
-    ApplyFntAtt(attributes, Font.Font);
+    FontRules.Font.PixelsPerInch = GetScreenPPI();
+    ApplyFntAtt(attributes, FontRules.Font);
 }
 
 TFntAtt TFontForm::FontAttributes() const {
     TFntAtt attributes;
-    GetFntAtt(Font.Font, attributes);
+    GetFntAtt(FontRules.Font, attributes);
     return attributes;
 }
 
 void TFontForm::FormShow() {
-    Font.Show();
-    FontNameCbx->setEditText(Latin1Text(Font.Font.Name));
+    FontRules.Show();
+    FontNameCbx->setEditText(Latin1Text(FontRules.Font.Name));
     ShowRules();
 }
 
 void TFontForm::FontNameCbxChange() {
-    if (Font.TakeName(Latin1Bytes(FontNameCbx->currentText()))) ShowRules();
+    if (FontRules.TakeName(Latin1Bytes(FontNameCbx->currentText()))) ShowRules();
 }
 
 void TFontForm::FontSizeEdExit() {
@@ -148,26 +148,26 @@ void TFontForm::FormClose() {
 }
 
 void TFontForm::ApplySize() {
-    Font.SizeText = Latin1Bytes(FontSizeEd->text());
-    Font.ApplySizeText();
+    FontRules.SizeText = Latin1Bytes(FontSizeEd->text());
+    FontRules.ApplySizeText();
     ShowRules();
 }
 
 void TFontForm::ToggleStyle(int styleBit) {
-    Font.SizeText = Latin1Bytes(FontSizeEd->text());
-    Font.ToggleStyle(styleBit);
+    FontRules.SizeText = Latin1Bytes(FontSizeEd->text());
+    FontRules.ToggleStyle(styleBit);
     ShowRules();
 }
 
 void TFontForm::ShowRules() {
-    const QString size = Latin1Text(Font.SizeText);
+    const QString size = Latin1Text(FontRules.SizeText);
     if (FontSizeEd->text() != size) FontSizeEd->setText(size);
-    BoldBtn->setChecked(Font.Bold());
-    ItalBtn->setChecked(Font.Italic());
-    UnderBtn->setChecked(Font.Underline());
-    FontLbl->setFont(ToQFont(Font.Font));
+    BoldBtn->setChecked(FontRules.Bold());
+    ItalBtn->setChecked(FontRules.Italic());
+    UnderBtn->setChecked(FontRules.Underline());
+    FontLbl->setFont(ToQFont(FontRules.Font));
     QPalette palette = FontLbl->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(Font.Font.Color));
+    palette.setColor(QPalette::WindowText, ToQColor(FontRules.Font.Color));
     FontLbl->setPalette(palette);
 }
 

@@ -35,7 +35,7 @@ public:
     TFntAtt FontAttributes() const;
 
     /// The rules object, as the widgets left it.
-    const TFontRules& Rules() const { return Font; }
+    const TFontRules& Rules() const { return FontRules; }
 
     // The handlers, bound to the widgets.
     void FormShow();
@@ -65,7 +65,7 @@ private:
     void ShowRules();
 
     TDialogs& Dialogs;
-    TFontRules Font;
+    TFontRules FontRules;
     QComboBox* FontNameCbx;
     QLineEdit* FontSizeEd;
     QToolButton* BoldBtn;

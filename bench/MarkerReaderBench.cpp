@@ -3,6 +3,7 @@
 // marker bytes that the data store keeps.
 
 #include "BenchFile.h"
+#include "CountingHeap.h"
 #include "SyntheticDataFile.h"
 #include "data/DataFileReader.h"
 #include "data/DataModel.h"
@@ -10,72 +11,14 @@
 #include "data/MarkerCache.h"
 #include "platform/Files.h"
 
-#include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
-#include <malloc.h>
-#include <new>
 #include <sys/resource.h>
-
-// A counting allocator: the heap bytes in use and their peak since the last reset.
-namespace {
-std::atomic<int64_t> HeapInUse{0};
-std::atomic<int64_t> HeapPeak{0};
-
-void* CountedAlloc(size_t size) {
-    void* p = std::malloc(size ? size : 1);
-    if (!p) throw std::bad_alloc();
-    const int64_t now = HeapInUse += int64_t(malloc_usable_size(p));
-    int64_t peak = HeapPeak.load(std::memory_order_relaxed);
-    while (now > peak && !HeapPeak.compare_exchange_weak(peak, now)) {
-    }
-    return p;
-}
-
-void CountedFree(void* p) {
-    if (!p) return;
-    HeapInUse -= int64_t(malloc_usable_size(p));
-    std::free(p);
-}
-} // namespace
-
-void* operator new(size_t size) {
-    return CountedAlloc(size);
-}
-void* operator new[](size_t size) {
-    return CountedAlloc(size);
-}
-void operator delete(void* p) noexcept {
-    CountedFree(p);
-}
-void operator delete[](void* p) noexcept {
-    CountedFree(p);
-}
-void operator delete(void* p, size_t) noexcept {
-    CountedFree(p);
-}
-void operator delete[](void* p, size_t) noexcept {
-    CountedFree(p);
-}
 
 namespace {
 
 constexpr double MB = 1024.0 * 1024.0;
-
-// The file of the goal: individuals x loci (10 groups) with colour codes, 20 IBD positions
-// per group with NALLELES 20 (8 founders and 4 crosses with an unknown parent, diploid).
-TSyntheticDataFile GoalFile(int individuals, int lociPerGroup) {
-    TSyntheticDataFile d;
-    d.Pedigree.Individuals = individuals;
-    d.Pedigree.Founders = 8;
-    d.Pedigree.UnknownParents = 4;
-    d.LinkageGroups = 10;
-    d.LociPerGroup = lociPerGroup;
-    d.IBDPositionsPerGroup = 20;
-    d.MaxAlleleNames = 8;
-    return d;
-}
 
 // The marker cache of the file: made by a first read and kept, with the data file made
 // older than it, for `cached`; otherwise deleted before every read, so that each read
@@ -105,8 +48,8 @@ void ReadMarkerFile(benchmark::State& state, const TSyntheticDataFile& d, bool c
         state.PauseTiming();
         if (!PrepareCache(file.Path, cached, state)) break;
         ClearData();
-        const int64_t base = HeapInUse.load();
-        HeapPeak = base;
+        const int64_t base = HeapBytesInUse();
+        ResetHeapPeak();
         state.ResumeTiming();
         if (!ReadDataFile(file.Path)) {
             state.SkipWithError(LastReadError().c_str());
@@ -117,7 +60,7 @@ void ReadMarkerFile(benchmark::State& state, const TSyntheticDataFile& d, bool c
             break;
         }
         state.PauseTiming();
-        peak = std::max(peak, double(HeapPeak.load() - base));
+        peak = std::max(peak, double(HeapPeakBytes() - base));
         markers = double(MarkerMemoryInUse());
         state.ResumeTiming();
     }
@@ -136,7 +79,7 @@ void ReadMarkerFile(benchmark::State& state, const TSyntheticDataFile& d, bool c
 
 // Arguments: individuals, loci, and 1 for a read from the marker cache, 0 for the text.
 void BM_ReadMarkerDataFile(benchmark::State& state) {
-    ReadMarkerFile(state, GoalFile(int(state.range(0)), int(state.range(1)) / 10),
+    ReadMarkerFile(state, BenchmarkDataFile(int(state.range(0)), int(state.range(1))),
                    state.range(2) != 0);
 }
 

@@ -536,6 +536,18 @@ TSyntheticDataFile DemoDataFile() {
     return d;
 }
 
+TSyntheticDataFile BenchmarkDataFile(int individuals, int loci) {
+    TSyntheticDataFile d;
+    d.Pedigree.Individuals = individuals;
+    d.Pedigree.Founders = 8;
+    d.Pedigree.UnknownParents = 4;
+    d.LinkageGroups = 10;
+    d.LociPerGroup = loci / 10;
+    d.IBDPositionsPerGroup = 20;
+    d.MaxAlleleNames = 8;
+    return d;
+}
+
 int SyntheticFounderAlleleCount(const TSyntheticDataFile& description) {
     if (description.IBDPositionsPerGroup <= 0) return 0;
     return int(

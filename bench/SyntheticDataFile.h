@@ -35,6 +35,11 @@ struct TSyntheticDataFile {
 /// with an unknown parent), trait columns, 3 linkage groups of 10 loci, 5 IBD positions each.
 TSyntheticDataFile DemoDataFile();
 
+/// The data file of the marker benchmarks: `individuals` (8 founders, 4 crosses with an
+/// unknown parent), `loci` in 10 linkage groups with colour codes, 20 IBD positions per
+/// group with 20 founder alleles (diploid), at most 8 allele names per locus.
+TSyntheticDataFile BenchmarkDataFile(int individuals, int loci);
+
 /// The number of founder alleles (NALLELES) of the file: one per homolog of each founder
 /// and one per homolog that a cross inherits from an unknown parent; 0 without IBD data.
 int SyntheticFounderAlleleCount(const TSyntheticDataFile& description);

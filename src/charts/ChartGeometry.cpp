@@ -41,10 +41,13 @@ void TView::Recalculate() {
 }
 
 namespace {
-/// The widest text of the allele names of `loci` and of "W".
+/// The widest text that can stand in an allele column: "W", the allele names of `loci`,
+/// and the symbols the images write for a missing or null allele.
 template <class Loci>
 int WidestAllele(const TCanvas& canvas, const Loci& loci) {
     int widest = canvas.TextWidth("W");
+    for (const std::string& symbol : {MissingValueText(), NullHomozSymbol, ConfirmedNullSymbol})
+        widest = std::max(widest, canvas.TextWidth(symbol));
     for (const TLocus* locus : loci)
         for (const std::string& name : locus->AlleleNames)
             widest = std::max(widest, canvas.TextWidth(name));

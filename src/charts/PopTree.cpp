@@ -9,8 +9,24 @@ TPopNode::TPopNode(TPopNode* parent, std::string text)
     : Text(std::move(text)), ParentNode(parent) {}
 
 TPopNode::~TPopNode() {
-    while (!Children.empty())
-        Children.pop_back();
+    // Deleting a subtree must not recurse once per level: a tree may be thousands of levels
+    // deep. The descendants are detached in pre-order and destroyed from the back, which is
+    // each node's children last first, then the node: the order of a recursive deletion.
+    std::vector<std::unique_ptr<TPopNode>> detached;
+    std::vector<std::unique_ptr<TPopNode>> stack;
+    for (auto it = Children.rbegin(); it != Children.rend(); ++it)
+        stack.push_back(std::move(*it));
+    Children.clear();
+    while (!stack.empty()) {
+        std::unique_ptr<TPopNode> node = std::move(stack.back());
+        stack.pop_back();
+        for (auto it = node->Children.rbegin(); it != node->Children.rend(); ++it)
+            stack.push_back(std::move(*it));
+        node->Children.clear();
+        detached.push_back(std::move(node));
+    }
+    while (!detached.empty())
+        detached.pop_back();
     Pop.reset();
 }
 

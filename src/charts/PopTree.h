@@ -12,7 +12,8 @@ class TViewPop;
 class TPopNode {
 public:
     TPopNode(TPopNode* parent, std::string text);
-    /// Destroys the children (last first), then the node's population.
+    /// Destroys the children (last first, each with its subtree), then the node's
+    /// population; without recursion, whatever the depth.
     ~TPopNode();
     TPopNode(const TPopNode&) = delete;
     TPopNode& operator=(const TPopNode&) = delete;

@@ -12,7 +12,7 @@
 namespace {
 /// Name of individual g; the missing-value symbol, which names nobody, for an index
 /// outside the data set.
-std::string NameOf(int g) {
+const std::string& NameOf(int g) {
     return g >= 0 && g < IndivCount() ? Indiv[size_t(g)].Name : MissingValueText();
 }
 
@@ -54,8 +54,11 @@ std::string DisplayText(const TSelScriptLine& l) {
 std::string FileText(const TSelScriptLine& l) {
     std::string text = IntToStr(l.N) + " " + Flag(l.Select);
     if (l.N != 0) {
-        for (int32_t g : l.Inds)
-            text += " " + QuoteName(NameOf(g));
+        // Appended in place: a list line may name every individual of the data set.
+        for (int32_t g : l.Inds) {
+            text += ' ';
+            text += QuoteName(NameOf(g));
+        }
         return text;
     }
     return text + " " + QuoteName(NameOf(l.BaseInd)) + " " + IntToStr(l.Ancestors) + " " +

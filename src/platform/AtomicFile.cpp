@@ -14,10 +14,35 @@ std::string TemporaryNameFor(const std::string& path) {
     static std::atomic<unsigned> counter{0};
     return path + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
 }
+
+/// The file that a save of `path` replaces: the final target when `path` is a symbolic
+/// link, since renaming over the link would leave the real file unchanged; else `path`.
+/// Empty for a chain of links that does not end.
+std::string SaveTarget(const std::string& path) {
+    constexpr int MaxLinks = 40;
+    fs::path target = path;
+    std::error_code ec;
+    for (int links = 0; fs::is_symlink(fs::symlink_status(target, ec)); ++links) {
+        const fs::path next = fs::read_symlink(target, ec);
+        if (ec || links == MaxLinks) return {};
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return target.string();
+}
+
+/// Gives the new file the permission bits of the file it replaces, if there is one.
+void KeepPermissions(const std::string& replaced, const std::string& temp) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(replaced, ec);
+    if (ec || !fs::exists(status)) return;
+    fs::permissions(temp, status.permissions() & fs::perms::all, fs::perm_options::replace, ec);
+}
 } // namespace
 
 void WriteFileAtomically(const std::string& path, const std::function<bool(std::ostream&)>& write) {
-    const std::string temp = TemporaryNameFor(path);
+    const std::string target = SaveTarget(path);
+    if (target.empty()) throw EFileError("Cannot write file " + path);
+    const std::string temp = TemporaryNameFor(target);
     std::error_code ec;
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
@@ -39,7 +64,8 @@ void WriteFileAtomically(const std::string& path, const std::function<bool(std::
             throw EFileError("Cannot write file " + path);
         }
     }
-    fs::rename(temp, path, ec);
+    KeepPermissions(target, temp);
+    fs::rename(temp, target, ec);
     if (ec) {
         fs::remove(temp, ec);
         throw EFileError("Cannot write file " + path);

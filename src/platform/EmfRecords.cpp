@@ -1,5 +1,7 @@
 #include "platform/EmfRecords.h"
 
+#include "platform/DisplayText.h"
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -28,7 +30,11 @@ enum : uint32_t {
     EMR_SETARCDIRECTION = 57,
     EMR_EXTCREATEFONTINDIRECTW = 82,
     EMR_EXTTEXTOUTW = 84,
+    EMR_EXTCREATEPEN = 95,
 };
+
+// Pen styles.
+constexpr uint32_t PS_SOLID = 0, PS_ENDCAP_ROUND = 0, PS_JOIN_ROUND = 0, PS_GEOMETRIC = 0x10000;
 
 constexpr uint32_t HeaderSize = 108; // with both header extensions
 using namespace std::literals;
@@ -156,12 +162,29 @@ void TEmfRecords::DeleteObject(uint32_t handle) {
 
 void TEmfRecords::CreatePen(uint32_t handle, TColor color, int width) {
     MaxHandle = std::max(MaxHandle, handle);
-    size_t start = Begin(EMR_CREATEPEN);
+    if (width <= 1) {
+        size_t start = Begin(EMR_CREATEPEN);
+        U32(handle);
+        U32(PS_SOLID);
+        I32(width);
+        I32(0);
+        U32(color & 0xFFFFFF);
+        End(start);
+        return;
+    }
+    // A cosmetic pen is one unit wide whatever its width field says, so readers that keep
+    // to that would draw every line thin: wider pens are geometric. Round ends and joins
+    // are what the screen draws.
+    size_t start = Begin(EMR_EXTCREATEPEN);
     U32(handle);
-    U32(0); // PS_SOLID
-    I32(width);
-    I32(0);
+    for (int i = 0; i < 4; ++i)
+        U32(0); // no brush bitmap: offsets and sizes of its header and bits
+    U32(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND | PS_JOIN_ROUND);
+    U32(uint32_t(width));
+    U32(0); // BS_SOLID
     U32(color & 0xFFFFFF);
+    U32(0); // hatch
+    U32(0); // no style entries
     End(start);
 }
 
@@ -192,9 +215,10 @@ void TEmfRecords::CreateFont(uint32_t handle, const TFont& font, int height) {
     U8(0); // clip precision
     U8(0); // quality
     U8(0); // pitch and family
-    // The face name: 32 UTF-16 units, null-terminated.
+    // The face name as shown: 32 UTF-16 units, null-terminated.
+    const std::u16string face = DisplayText(font.Name);
     for (size_t i = 0; i < 32; ++i)
-        U16(i < 31 && i < font.Name.size() ? uint16_t(uint8_t(font.Name[i])) : 0);
+        U16(i < 31 && i < face.size() ? uint16_t(face[i]) : 0);
     End(start);
 }
 
@@ -254,10 +278,10 @@ void TEmfRecords::Arc(const TRect& box, TPoint startPoint, TPoint endPoint) {
     End(start);
 }
 
-void TEmfRecords::TextOut(TPoint pos, std::string_view latin1, const std::vector<int>& dx,
+void TEmfRecords::TextOut(TPoint pos, std::u16string_view text, const std::vector<int>& dx,
                           const TRect& bounds, float scale, bool opaque) {
     constexpr uint32_t FixedPart = 76; // header to the end of the text structure
-    const uint32_t n = uint32_t(latin1.size());
+    const uint32_t n = uint32_t(text.size());
     const uint32_t stringBytes = (2 * n + 3) / 4 * 4;
     size_t start = Begin(EMR_EXTTEXTOUTW);
     Rect(bounds);
@@ -277,8 +301,8 @@ void TEmfRecords::TextOut(TPoint pos, std::string_view latin1, const std::vector
         Rect({0, 0, -1, -1});
     }
     U32(FixedPart + stringBytes); // offset of the advances
-    for (char c : latin1)
-        U16(uint16_t(uint8_t(c)));
+    for (char16_t c : text)
+        U16(uint16_t(c));
     if (n % 2 != 0) U16(0);
     for (uint32_t i = 0; i < n; ++i)
         I32(i < dx.size() ? dx[i] : 0);

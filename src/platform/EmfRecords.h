@@ -38,6 +38,8 @@ public:
     void SetBkColor(TColor color);
     void SetTextColor(TColor color);
 
+    /// A pen of `width` device units: a cosmetic pen (one unit wide by definition) for
+    /// widths up to 1, a solid geometric pen with round ends and joins for wider ones.
     void CreatePen(uint32_t handle, TColor color, int width);
     void CreateBrush(uint32_t handle, TColor color);
     void CreateFont(uint32_t handle, const TFont& font, int height);
@@ -51,10 +53,10 @@ public:
     void Rectangle(const TRect& box);
     void Ellipse(const TRect& box);
     void Arc(const TRect& box, TPoint start, TPoint end);
-    /// Text at `pos` (top-left alignment) with its inclusive `bounds`, the characters'
-    /// advances `dx` (one per byte) and the page-to-1/100 mm scale `scale`. With `opaque`
-    /// the cell rectangle is filled with the background colour first.
-    void TextOut(TPoint pos, std::string_view latin1, const std::vector<int>& dx,
+    /// The shown text (UTF-16) at `pos` (top-left alignment) with its inclusive `bounds`,
+    /// the advances `dx` (one per UTF-16 unit) and the page-to-1/100 mm scale `scale`.
+    /// With `opaque` the cell rectangle is filled with the background colour first.
+    void TextOut(TPoint pos, std::u16string_view text, const std::vector<int>& dx,
                  const TRect& bounds, float scale, bool opaque);
 
 private:

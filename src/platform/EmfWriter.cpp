@@ -1,6 +1,7 @@
 #include "platform/EmfWriter.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/DisplayText.h"
 #include "platform/EmfRecords.h"
 #include "platform/Exception.h"
 #include "platform/TextMeasure.h"
@@ -115,7 +116,8 @@ public:
     void operator()(const TTextRecord& r) {
         RealizeFont();
         RealizeTextBackground();
-        // Advances at the output scale whose sum follows the mapped text width.
+        // Advances of the shown text's UTF-16 units at the output scale, their sum
+        // following the mapped text width.
         std::vector<int> widths = CurrentTextMeasure().CharWidths(State.Font, r.Text);
         std::vector<int> dx(widths.size());
         int sum = 0, placed = 0;
@@ -127,7 +129,7 @@ public:
         }
         TPoint pos = Mapping.Map(r.Pos);
         TPoint end = Mapping.Map(TPoint{r.Pos.x + r.Extent.cx, r.Pos.y + r.Extent.cy});
-        Out.TextOut(pos, r.Text, dx, {pos.x, pos.y, end.x - 1, end.y - 1}, TextScale,
+        Out.TextOut(pos, DisplayText(r.Text), dx, {pos.x, pos.y, end.x - 1, end.y - 1}, TextScale,
                     State.Brush.Style == bsSolid);
     }
     void operator()(const TDrawRecord& r) {

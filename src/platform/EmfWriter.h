@@ -9,8 +9,9 @@
 /// pixels at `pixelsPerInch`: the header's frame gives the physical size in 1/100 mm, so
 /// the file prints at its intended size. Nested metafiles are inlined at their places;
 /// pens, brushes and fonts are created, selected and deleted as the records change them.
-/// Text is written as UTF-16 from Latin-1 with the character advances of the current text
-/// measurer. Raises Exception when `pixelsPerInch` is not positive.
+/// Text is written as shown (DisplayText, in UTF-16) with the character advances of the
+/// current text measurer; pens wider than one unit are geometric pens. Raises Exception when
+/// `pixelsPerInch` is not positive.
 std::string MakeEmf(const TMetafile& metafile, int pixelsPerInch);
 
 /// Writes MakeEmf's bytes to the stream; false when the stream failed.

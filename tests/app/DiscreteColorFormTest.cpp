@@ -41,7 +41,7 @@ protected:
     std::vector<std::string> RowTexts() {
         std::vector<std::string> texts;
         for (int r = 0; r < List().model()->rowCount(); ++r)
-            texts.push_back(Latin1Bytes(List().model()->index(r, 0).data().toString()));
+            texts.push_back(StoredText(List().model()->index(r, 0).data().toString()));
         return texts;
     }
     void Select(int row) { List().setCurrentIndex(List().model()->index(row, 0)); }

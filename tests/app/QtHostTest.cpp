@@ -2,12 +2,14 @@
 
 #include "MainWindowFixture.h"
 #include "NamedChild.h"
+#include "app/dialogs/OpenProgressForm.h"
 #include "common/TempDir.h"
 #include "data/DataFileReader.h"
 #include "data/DataStore.h"
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QTimer>
 #include <QTreeView>
 
@@ -24,6 +26,25 @@ TEST_F(MainWindowTest, ListTextWidthMeasuresInTheListsFont) {
     larger.setPixelSize(40);
     NamedChild<QTreeView>(form, "MainListview").setFont(larger);
     EXPECT_GT(host.ListTextWidth(name), before) << "a new font is measured anew";
+}
+
+// Names reach the window as they are shown in the charts: UTF-8 when valid, else
+// Windows-1252.
+TEST_F(MainWindowTest, NamesAreShownAsUtf8OrWindows1252) {
+    TMainForm& form = MakeForm();
+    TQtHost& host = form.CoreHost();
+    const QString shown = QString::fromUtf16(u"C\u00E8amp \u20AC");
+    for (const std::string bytes : {"C\xC3\xA8"
+                                    "amp \xE2\x82\xAC",
+                                    "C\xE8"
+                                    "amp \x80"}) {
+        host.SetMainCaption("Arbolux - " + bytes);
+        EXPECT_EQ(form.windowTitle(), "Arbolux - " + shown);
+        host.SetProgressItem(bytes);
+        EXPECT_EQ(NamedChild<QLabel>(form.ProgressForm(), "ReadLbl2").text(), shown);
+        EXPECT_EQ(host.ListTextWidth(bytes),
+                  QFontMetrics(form.ListFont()).horizontalAdvance(shown));
+    }
 }
 
 TEST_F(MainWindowTest, PendingEventsAreProcessedAtMostOncePerInterval) {

@@ -10,13 +10,15 @@
 #include <vector>
 
 /// Populations with views for the layout, geometry and zoom tests. Keeps the chart
-/// resolution, the draw limit and Ploidy of the program and restores them afterwards; the
-/// drawing resolution starts at 96 pixels per inch (screen and no printer).
+/// resolution, the draw limit, Ploidy and the data file's symbols of the program and
+/// restores them afterwards; the drawing resolution starts at 96 pixels per inch (screen
+/// and no printer).
 class TChartFixture : public TPopulationFixture {
 protected:
     void SetUp() override {
         TPopulationFixture::SetUp();
         Saved = {DrawLimit, GetScreenPPI(), GetPrinterPPI(), ScreenPPI, DrawPPI, LineWidth, Ploidy};
+        SavedSymbols = {UnknownSymbols, NullHomozSymbol, ConfirmedNullSymbol};
         SetChartResolution(96, 0);
         Ploidy = 2;
     }
@@ -28,6 +30,9 @@ protected:
         DrawPPI = Saved.DrawPPI;
         LineWidth = Saved.LineWidth;
         Ploidy = Saved.Ploidy;
+        UnknownSymbols = SavedSymbols.Unknown;
+        NullHomozSymbol = SavedSymbols.NullHomoz;
+        ConfirmedNullSymbol = SavedSymbols.ConfirmedNull;
     }
 
     /// Pedigree rows: the founders by name, then the other rows.
@@ -118,4 +123,8 @@ private:
     struct {
         int DrawLimit, CurrentScreenPPI, PrinterPPI, ScreenPPI, DrawPPI, LineWidth, Ploidy;
     } Saved{};
+    struct {
+        std::vector<std::string> Unknown;
+        std::string NullHomoz, ConfirmedNull;
+    } SavedSymbols;
 };

@@ -27,11 +27,13 @@ protected:
 /// Every character as wide as the font's character height: "DH" needs twice its height.
 class TWideMeasure : public TTextMeasure {
 public:
-    TSize TextExtent(const TFont& font, std::string_view text) override {
+    int Width = -1; ///< a fixed width for every text, when set
+
+protected:
+    TSize ShownExtent(const TFont& font, const std::u16string& text) override {
         const int em = TFixedTextMeasure::EmPixels(font);
         return {Width >= 0 ? Width : int(text.size()) * em, em + em / 4};
     }
-    int Width = -1; ///< a fixed width for every text, when set
 };
 
 TEST_F(CrossSymbolTest, CrossAndSelfingAtSize100) {

@@ -77,7 +77,8 @@ TEST_F(GeometryTest, ResolutionMarginLineWidthAndSizes) {
 }
 
 // Box sizes of every content mode. The group's loci have the allele names a, bb | ccc |
-// dddd; the widest member name is "Child" (5 characters, 30 pixels), so the name line is
+// dddd and the data file's symbols are one character, so the allele names set the columns;
+// the widest member name is "Child" (5 characters, 30 pixels), so the name line is
 // 12 + 30 = 42 wide.
 TEST_F(GeometryTest, BoxSizesForEachContentMode) {
     struct Expect {
@@ -228,6 +229,8 @@ TEST_F(GeometryTest, BoxSizesForEachContentMode) {
         SCOPED_TRACE(c.name);
         TViewPop& base = BuildBase({{"A", "-", "-"}, {"B", "-", "-"}, {"Child", "A", "B"}});
         Ploidy = c.ploidy;
+        NullHomozSymbol = "$";
+        ConfirmedNullSymbol = "0";
         AddGroup({{"a", "bb"}, {"ccc"}, {"dddd"}});
         TView& view = NewView(base);
         TViewOptions& o = view.Options;

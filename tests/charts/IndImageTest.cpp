@@ -294,8 +294,9 @@ TEST_F(IndImageTest, NamePosition) {
     }
 }
 
-// Loci M0 (a, bbb), M1 (x) and M2 (y); MarkSel shows M2 above M0. Columns are 15 wide
-// ("bbb"), 5 apart and 5 from the edges: diploid at 5 and 25, triploid also at 45.
+// Loci M0 (a, bbb), M1 (x) and M2 (y); MarkSel shows M2 above M0. Columns are 20 wide
+// (the confirmed null "null"), 5 apart and 5 from the edges: diploid at 5 and 30, triploid
+// also at 55.
 TEST_F(IndImageTest, MarkerRows) {
     struct Text {
         TPoint pos;
@@ -309,17 +310,17 @@ TEST_F(IndImageTest, MarkerRows) {
     } cases[] = {
         // The first allele of a diploid ends at the right edge of its column.
         {2,
-         {{{0, 22}, "null", 0x000001},
-          {{25, 22}, "y", 0x000002},
-          {{15, 33}, "a", 0x000003},
-          {{25, 33}, "bbb", clGray}}},
+         {{{5, 22}, "null", 0x000001},
+          {{30, 22}, "y", 0x000002},
+          {{20, 33}, "a", 0x000003},
+          {{30, 33}, "bbb", clGray}}},
         {3,
          {{{5, 22}, "null", 0x000001},
-          {{25, 22}, "y", 0x000002},
-          {{45, 22}, "$", 0x000001},
+          {{30, 22}, "y", 0x000002},
+          {{55, 22}, "$", 0x000001},
           {{5, 33}, "a", 0x000003},
-          {{25, 33}, "bbb", clGray},
-          {{45, 33}, "-", 0x000001}}},
+          {{30, 33}, "bbb", clGray},
+          {{55, 33}, "-", 0x000001}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ploidy);
@@ -451,6 +452,83 @@ TEST_F(IndImageTest, IBDAllelesWithoutData) {
             if (t.Record.Text != "-" || !c.plain) continue;
             EXPECT_EQ(t.Font.Style, 0);
             EXPECT_EQ(t.Font.Color, o.AlleleFont.Color);
+        }
+        ClearData();
+    }
+}
+
+// Allele columns are wide enough for every text that can stand in them: "W", the allele
+// names, NullHomozSymbol, ConfirmedNullSymbol and the unknown symbol. With one-letter
+// alleles (5 pixels) "null" (20) sets the column; columns stand 5 apart and 5 from the
+// edges, wider than the name line (12 + 6 for "A"). Every text of the image, the widest
+// symbols included, then lies inside its box.
+TEST_F(IndImageTest, AlleleColumnsHoldTheNullAndUnknownSymbols) {
+    struct Case {
+        std::string name;
+        TIndivContents contents;
+        int ploidy;
+        std::vector<std::string> alleles;
+        std::string nullHomoz, confirmedNull, unknown;
+        int homologWidth, indWidth;
+        std::vector<int32_t> homologX;
+    } cases[] = {
+        // clang-format off
+        {"markers, diploid", icMarkers, 2, {"A", "C"}, "null", "$", "-", 20, 55, {5, 30}},
+        {"markers, tetraploid", icMarkers, 4, {"A", "C"}, "null", "$", "-", 20, 105, {5, 30, 55, 80}},
+        {"markers, a name longer than null", icMarkers, 2, {"A", "CTTAGG"}, "null", "$", "-", 30, 75, {5, 40}},
+        {"markers, tetraploid, a longer name", icMarkers, 4, {"A", "CTTAGG"}, "null", "$", "-", 30, 145, {5, 40, 75, 110}},
+        {"markers, the confirmed null widest", icMarkers, 2, {"A", "C"}, "$", "absent", "-", 30, 75, {5, 40}},
+        {"markers, the unknown symbol widest", icMarkers, 2, {"A", "C"}, "$", "0", "unknown", 35, 85, {5, 45}},
+        {"markers, one-letter symbols: W", icMarkers, 2, {"A", "C"}, "$", "0", "-", 5, 25, {5, 15}},
+        {"founder alleles, diploid", icIBDall, 2, {"A", "C"}, "null", "$", "-", 20, 55, {5, 30}},
+        {"founder alleles, tetraploid", icIBDall, 4, {"A", "C"}, "null", "$", "-", 20, 105, {5, 30, 55, 80}},
+        {"founder alleles, a longer name", icIBDall, 4, {"A", "CTTAGG"}, "null", "$", "-", 30, 145, {5, 40, 75, 110}},
+        {"founder alleles, the unknown symbol widest", icIBDall, 2, {"A", "C"}, "$", "0", "unknown", 35, 85, {5, 45}},
+        // clang-format on
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TViewPop& base = BuildBase({{"A", "-", "-"}});
+        Ploidy = c.ploidy;
+        NullHomozSymbol = c.nullHomoz;
+        ConfirmedNullSymbol = c.confirmedNull;
+        UnknownSymbols = {c.unknown};
+        // Founder alleles 0..3 are the allele names, unknown and a confirmed null.
+        NALLELES = 4;
+        AddGroup({{0, c.alleles, 0, {0, 1, -1, -3}}}, {0});
+        // Every homolog shows another text: the symbols and the longest name.
+        TLocus& locus = *LinkGrp[0]->Loci[0];
+        const int g = G("A");
+        const uint8_t codes[] = {NullHomozAllele, 1, ConfirmedNullAllele, UnknownAllele};
+        const int founders[] = {3, 1, 2, 0};
+        for (int h = 0; h < c.ploidy; ++h) {
+            locus.SetAllele(g, h, codes[h]);
+            std::vector<uint8_t> bytes(4, 0);
+            bytes[size_t(founders[h])] = 240;
+            SetProbs(0, 0, "A", h, bytes);
+        }
+        TView& view = NewView(base);
+        TViewOptions& o = view.Options;
+        o.IndivContents = c.contents;
+        o.LG = 0;
+        o.MarkSel = {0};
+        view.Recalculate();
+        EXPECT_EQ(view.HomologWidth, c.homologWidth);
+        EXPECT_EQ(view.IndWidth, c.indWidth);
+        EXPECT_EQ(view.HomologX, c.homologX);
+
+        for (bool framed : {false, true}) {
+            const auto image = ImageOf(view, "A", framed);
+            const auto texts = Drawn<TTextRecord>(*image);
+            ASSERT_EQ(texts.size(), size_t(1 + c.ploidy)); // the name, then one per homolog
+            for (const auto& t : texts) {
+                SCOPED_TRACE(t.Record.Text);
+                const TTextRecord& r = t.Record;
+                EXPECT_GE(r.Pos.x, 0);
+                EXPECT_GE(r.Pos.y, 0);
+                EXPECT_LE(r.Pos.x + r.Extent.cx, view.IndWidth);
+                EXPECT_LE(r.Pos.y + r.Extent.cy, view.IndHeight);
+            }
         }
         ClearData();
     }

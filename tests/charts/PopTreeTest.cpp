@@ -2,6 +2,9 @@
 #include "common/RecordingHost.h"
 #include "platform/Exception.h"
 
+#include <functional>
+#include <pthread.h>
+
 namespace {
 
 class PopTreeTest : public TPopulationFixture {
@@ -77,6 +80,37 @@ TEST_F(PopTreeTest, DeletingANodeDestroysItsSubtreeAndThePointersToIt) {
         EXPECT_EQ(ViewsSourcePop == nullptr, c.sourceCleared) << c.deleted;
         ClearData();
     }
+}
+
+/// Runs `work` on a thread with a stack of `bytes`; false when the thread cannot start.
+bool RunOnSmallStack(size_t bytes, std::function<void()> work) {
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    pthread_attr_setstacksize(&attr, bytes);
+    pthread_t thread;
+    auto body = [](void* arg) -> void* {
+        (*static_cast<std::function<void()>*>(arg))();
+        return nullptr;
+    };
+    const bool started = pthread_create(&thread, &attr, body, &work) == 0;
+    pthread_attr_destroy(&attr);
+    if (started) pthread_join(thread, nullptr);
+    return started;
+}
+
+TEST_F(PopTreeTest, ADeepTreeIsDeletedWithoutRecursingPerLevel) {
+    // 20,000 levels: a deletion that recursed once per level would need megabytes of stack.
+    BuildBase(FamilyRows());
+    TPopNode* node = PopTree.Root();
+    for (int level = 0; level < 20000; ++level)
+        SubPopAt(node = node->AddChild("Level"), {"A"});
+    CurrentViewPop = node->Population();
+    ASSERT_TRUE(RunOnSmallStack(256 * 1024, [] {
+        PopTree.DeleteNode(PopTree.Root()->Child(0));
+        PopTree.Clear();
+    }));
+    EXPECT_TRUE(PopTree.Empty());
+    EXPECT_EQ(CurrentViewPop, nullptr);
 }
 
 TEST_F(PopTreeTest, ClearDataDeletesTheTreeAndResetsThePopulationGlobals) {

@@ -41,6 +41,13 @@ std::string TEmfReader::Utf16(size_t offset, size_t chars) const {
     return text;
 }
 
+std::u16string TEmfReader::Utf16Units(size_t offset, size_t chars) const {
+    std::u16string text;
+    for (size_t i = 0; i < chars; ++i)
+        text.push_back(char16_t(U16(offset + 2 * i)));
+    return text;
+}
+
 std::vector<TEmfRecordView> TEmfReader::OfType(uint32_t type) const {
     std::vector<TEmfRecordView> found;
     for (const TEmfRecordView& r : List)

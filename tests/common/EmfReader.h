@@ -32,6 +32,8 @@ public:
     }
     /// UTF-16 text of `chars` units at the offset, as Latin-1 bytes ('?' above 0xFF).
     std::string Utf16(size_t offset, size_t chars) const;
+    /// The same `chars` UTF-16 units as they are.
+    std::u16string Utf16Units(size_t offset, size_t chars) const;
 
     /// The records of one type, in order.
     std::vector<TEmfRecordView> OfType(uint32_t type) const;
@@ -50,5 +52,6 @@ constexpr uint32_t Header = 1, Polygon = 3, Polyline = 4, Eof = 14, SetBkMode = 
                    SetPolyFillMode = 19, SetTextAlign = 22, SetTextColor = 24, SetBkColor = 25,
                    MoveToEx = 27, SelectObject = 37, CreatePen = 38, CreateBrushIndirect = 39,
                    DeleteObject = 40, Ellipse = 42, Rectangle = 43, Arc = 45, LineTo = 54,
-                   SetArcDirection = 57, ExtCreateFontIndirectW = 82, ExtTextOutW = 84;
+                   SetArcDirection = 57, ExtCreateFontIndirectW = 82, ExtTextOutW = 84,
+                   ExtCreatePen = 95;
 } // namespace emr

@@ -1,37 +1,14 @@
 // An independent EMF reader (libemf2svg) must convert what the EMF writer produces.
 
+#include "common/EmfToSvg.h"
 #include "common/SampleMetafiles.h"
 #include "platform/Canvas.h"
 #include "platform/EmfWriter.h"
 
-#include <cstdlib>
-#include <emf2svg.h>
 #include <gtest/gtest.h>
 #include <string>
 
-// libemf2svg itself leaks a few bytes per conversion; the leak checker of the sanitizer
-// build is told to pass over its allocations only.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libemf2svg\n";
-}
-
 namespace {
-/// The SVG that libemf2svg makes of the EMF bytes; fails the test when it reports an error.
-std::string ToSvg(std::string emf, double width, double height) {
-    generatorOptions options{};
-    options.nameSpace = const_cast<char*>("svg");
-    options.svgDelimiter = true;
-    options.imgWidth = width;
-    options.imgHeight = height;
-    char* out = nullptr;
-    size_t length = 0;
-    int rc = emf2svg(emf.data(), emf.size(), &out, &length, &options);
-    std::string svg = out ? std::string(out, length) : std::string();
-    std::free(out);
-    EXPECT_EQ(rc, 1) << "emf2svg failed";
-    return svg;
-}
-
 bool Has(const std::string& svg, const std::string& part) {
     return svg.find(part) != std::string::npos;
 }
@@ -61,7 +38,7 @@ TEST(Emf2Svg, ConvertsTextsAndShapes) {
         c.Arc(0, 0, 100, 100, 100, 50, 50, 0);
     }
     // Bounds are inclusive, so a picture of 301 pixels maps 1:1 onto 300 SVG units.
-    std::string svg = ToSvg(MakeEmf(chart, 96), 300, 200);
+    std::string svg = EmfToSvg(MakeEmf(chart, 96), 300, 200);
     const char* parts[] = {
         "<![CDATA[Ann]]>",
         "<![CDATA[VP]]>",
@@ -97,7 +74,7 @@ TEST(Emf2Svg, ConvertsAChartOfManyNestedImages) {
         for (int i = 0; i < 1000; ++i)
             c.Draw(40 * (i % 50), 20 * (i / 50), image);
     }
-    std::string svg = ToSvg(MakeEmf(chart, 96), 2000, 800);
+    std::string svg = EmfToSvg(MakeEmf(chart, 96), 2000, 800);
     size_t texts = 0;
     for (size_t pos = svg.find("<![CDATA[Name]]>"); pos != std::string::npos;
          pos = svg.find("<![CDATA[Name]]>", pos + 1))

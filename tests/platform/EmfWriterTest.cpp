@@ -162,23 +162,110 @@ TEST(EmfWriter, WritesTextAsUtf16WithFontColourAndBackground) {
     EXPECT_EQ(r.U32(backgrounds[0].Offset + 8), clAqua);
 }
 
+// Texts are written as shown: UTF-8 names decoded, other bytes read as Windows-1252, with
+// one advance per UTF-16 unit summing to the measured width.
+TEST(EmfWriter, WritesTheShownTextOfNames) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::u16string shown;
+    } cases[] = {
+        {"ASCII", "Camp", u"Camp"},
+        {"UTF-8",
+         "C\xC3\xA8"
+         "amp \xE2\x82\xAC",
+         u"C\u00E8amp \u20AC"},
+        {"Windows-1252",
+         "C\xE8"
+         "amp \x80",
+         u"C\u00E8amp \u20AC"},
+        {"mixed: Windows-1252",
+         "C\xC3\xA8"
+         "amp \xE8",
+         u"C\u00C3\u00A8amp \u00E8"},
+        {"surrogate pair", "\xF0\x9F\x8C\xB1", u"\U0001F331"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TMetafile m(200, 50);
+        TCanvas canvas(m);
+        canvas.Font.Height = -20;
+        canvas.TextOut(5, 6, c.bytes);
+        const int width = canvas.TextWidth(c.bytes);
+        TEmfReader r = Read(m, 96);
+        std::vector<TEmfRecordView> texts = r.OfType(emr::ExtTextOutW);
+        ASSERT_EQ(texts.size(), 1u);
+        const TEmfRecordView& t = texts[0];
+        const uint32_t chars = r.U32(t.Offset + 44), offString = r.U32(t.Offset + 48);
+        EXPECT_EQ(r.Utf16Units(t.Offset + offString, chars), c.shown);
+        const std::vector<int32_t> dx = Fields(r, t, r.U32(t.Offset + 72), int(chars));
+        int sum = 0;
+        for (int32_t d : dx)
+            sum += d;
+        EXPECT_EQ(sum, width);
+        EXPECT_EQ(r.Field(t, 16), 5 + width - 1); // the bounds' right edge
+    }
+}
+
+// A cosmetic pen is one unit wide by definition: wider pens are solid geometric pens with
+// round ends and joins, as the screen draws them.
+TEST(EmfWriter, PensWiderThanOneUnitAreGeometric) {
+    struct Case {
+        int width;
+        uint32_t type, style;
+        int written;
+    } cases[] = {
+        {0, emr::CreatePen, 0, 1},
+        {1, emr::CreatePen, 0, 1},
+        {2, emr::ExtCreatePen, 0x10000, 2},
+        {5, emr::ExtCreatePen, 0x10000, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        TMetafile m(50, 50);
+        {
+            TCanvas canvas(m);
+            canvas.Pen = {0x123456, c.width};
+            canvas.MoveTo(1, 1);
+            canvas.LineTo(40, 40);
+        }
+        TEmfReader r = Read(m, 600);
+        const uint32_t other = c.type == emr::CreatePen ? emr::ExtCreatePen : emr::CreatePen;
+        EXPECT_TRUE(r.OfType(other).empty());
+        std::vector<TEmfRecordView> pens = r.OfType(c.type);
+        ASSERT_EQ(pens.size(), 1u);
+        const TEmfRecordView& pen = pens[0];
+        if (c.type == emr::CreatePen) {
+            EXPECT_EQ(pen.Size, 28u);
+            EXPECT_EQ(Fields(r, pen, 12, 4), (std::vector<int32_t>{0, c.written, 0, 0x123456}));
+        } else {
+            // No brush bitmap, then the pen: style, width, solid brush, colour, no hatch
+            // and no style entries.
+            EXPECT_EQ(pen.Size, 52u);
+            EXPECT_EQ(Fields(r, pen, 12, 10), (std::vector<int32_t>{0, 0, 0, 0, int32_t(c.style),
+                                                                    c.written, 0, 0x123456, 0, 0}));
+        }
+    }
+}
+
 TEST(EmfWriter, ObjectsAreCreatedSelectedAndDeletedInOrder) {
     TEmfReader r = Read(SmallChart(), 96);
     const uint32_t handles = r.U16(56);
     std::set<uint32_t> alive;
-    std::map<uint32_t, uint32_t> kindOf;   // handle -> creating record type
+    std::map<uint32_t, uint32_t> kindOf;   // handle -> its kind, by creating record type
     std::map<uint32_t, uint32_t> selected; // kind -> handle
     for (const TEmfRecordView& v : r.Records()) {
         uint32_t h = v.Size >= 12 ? r.U32(v.Offset + 8) : 0;
         switch (v.Type) {
         case emr::CreatePen:
+        case emr::ExtCreatePen:
         case emr::CreateBrushIndirect:
         case emr::ExtCreateFontIndirectW:
             EXPECT_GT(h, 0u);
             EXPECT_LT(h, handles);
             EXPECT_FALSE(alive.count(h)) << "handle " << h << " reused while alive";
             alive.insert(h);
-            kindOf[h] = v.Type;
+            kindOf[h] = v.Type == emr::ExtCreatePen ? emr::CreatePen : v.Type; // both pens
             break;
         case emr::SelectObject:
             if (h & 0x80000000u) {
@@ -203,7 +290,8 @@ TEST(EmfWriter, ObjectsAreCreatedSelectedAndDeletedInOrder) {
     }
     EXPECT_TRUE(alive.empty());
     // The symbols share one pen, so the second one creates nothing new.
-    EXPECT_EQ(r.OfType(emr::CreatePen).size(), 3u); // chart, symbol, red
+    EXPECT_EQ(r.OfType(emr::CreatePen).size(), 2u);    // chart, red
+    EXPECT_EQ(r.OfType(emr::ExtCreatePen).size(), 1u); // the symbol's, 2 wide
 }
 
 TEST(EmfWriter, FillRectAndClearBrushUseNullObjects) {
@@ -250,9 +338,9 @@ TEST(EmfWriter, StretchedNestedMetafilesAreScaled) {
     std::vector<TEmfRecordView> rects = r.OfType(emr::Rectangle);
     ASSERT_EQ(rects.size(), 1u);
     EXPECT_EQ(Fields(r, rects[0], 8, 4), (std::vector<int32_t>{20, 30, 40, 60}));
-    std::vector<TEmfRecordView> pens = r.OfType(emr::CreatePen);
+    std::vector<TEmfRecordView> pens = r.OfType(emr::ExtCreatePen);
     ASSERT_EQ(pens.size(), 1u);
-    EXPECT_EQ(r.Field(pens[0], 16), 5); // width 2 at a mean scale of 2.5
+    EXPECT_EQ(r.Field(pens[0], 32), 5); // width 2 at a mean scale of 2.5
     std::vector<TEmfRecordView> fonts = r.OfType(emr::ExtCreateFontIndirectW);
     ASSERT_EQ(fonts.size(), 1u);
     EXPECT_EQ(r.Field(fonts[0], 12), -24); // height 8 at the vertical scale 3

@@ -39,7 +39,7 @@ TEST(MetafileImage, SavesABitmapThatReadsBack) {
     TTempDir dir;
     QImage image = RenderMetafile(Box(), QSize(30, 20), clWhite);
     std::string path = dir.File("chart.bmp");
-    SaveImageAsBmp(image, path);
+    SaveImageAsBmp(image, path, 96);
     std::string bytes = ReadFileBytes(path);
     ASSERT_GE(bytes.size(), 54u);
     EXPECT_EQ(bytes.substr(0, 2), "BM");
@@ -50,14 +50,48 @@ TEST(MetafileImage, SavesABitmapThatReadsBack) {
     EXPECT_EQ(back.pixel(20, 15), ToQColor(clWhite).rgb());
 }
 
+// The header's pixels per metre give the resolution the chart was drawn at, so that other
+// programs place the bitmap at its printed size.
+TEST(MetafileImage, TheBitmapHeaderGivesTheDrawingResolution) {
+    struct Case {
+        int ppi, perMetre;
+    } cases[] = {{96, 3780}, {300, 11811}, {600, 23622}};
+    TTempDir dir;
+    const QImage image = RenderMetafile(Box(), QSize(30, 20), clWhite);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ppi);
+        EXPECT_EQ(PixelsPerMetre(c.ppi), c.perMetre);
+        const std::string path = dir.File("chart" + std::to_string(c.ppi) + ".bmp");
+        SaveImageAsBmp(image, path, c.ppi);
+        const std::string bytes = ReadFileBytes(path);
+        ASSERT_GE(bytes.size(), 54u);
+        auto field = [&](size_t offset) {
+            uint32_t v = 0;
+            for (int i = 3; i >= 0; --i)
+                v = (v << 8) | uint8_t(bytes[offset + size_t(i)]);
+            return int32_t(v);
+        };
+        EXPECT_EQ(field(14), 40); // the information header's size
+        EXPECT_EQ(field(18), 30); // width
+        EXPECT_EQ(field(22), 20); // height
+        EXPECT_EQ(field(38), c.perMetre);
+        EXPECT_EQ(field(42), c.perMetre);
+        // Reading it back gives the same resolution.
+        const QImage back(QString::fromStdString(path));
+        EXPECT_EQ(back.dotsPerMeterX(), c.perMetre);
+    }
+    // The image itself keeps its own resolution.
+    EXPECT_NE(image.dotsPerMeterX(), 11811);
+}
+
 TEST(MetafileImage, AFailedSaveRaisesAndLeavesTheTargetAlone) {
     TTempDir dir;
     QImage image = RenderMetafile(Box(), QSize(30, 20), clWhite);
-    EXPECT_THROW(SaveImageAsBmp(image, dir.File("missing/chart.bmp")), EFileError);
+    EXPECT_THROW(SaveImageAsBmp(image, dir.File("missing/chart.bmp"), 96), EFileError);
     // A directory in the target's place cannot be replaced by the bitmap.
     std::string taken = dir.File("taken.bmp");
     ASSERT_EQ(mkdir(taken.c_str(), 0700), 0);
     dir.Write("taken.bmp/inside", "kept");
-    EXPECT_THROW(SaveImageAsBmp(image, taken), EFileError);
+    EXPECT_THROW(SaveImageAsBmp(image, taken, 96), EFileError);
     EXPECT_EQ(ReadFileBytes(taken + "/inside"), "kept");
 }

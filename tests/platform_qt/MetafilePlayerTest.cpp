@@ -3,6 +3,7 @@
 #include "platform/Canvas.h"
 #include "platform/qt/MetafileImage.h"
 #include "platform/qt/QtFont.h"
+#include "platform/qt/QtTextMeasure.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,53 @@ TEST(MetafilePlayer, TextUnderASolidBrushHasItsBackground) {
         // The glyphs are drawn in the font's colour inside the cell.
         EXPECT_GT(CountOf(image, cell, Rgb(clBlack)), 10) << style;
     }
+}
+
+// A name is drawn as the measurer measured it: its ink ends within its measured width,
+// after the start of its last character, and its UTF-8 and Windows-1252 spellings draw
+// the same pixels.
+TEST(MetafilePlayer, DrawsNamesAsTheMeasurerShowsThem) {
+    TQtTextMeasure measure;
+    const TTextMeasureInstallation measureInstalled(measure);
+    struct Case {
+        const char* name;
+        std::string bytes, sameAs;
+    } cases[] = {
+        {"UTF-8, two-byte sequence",
+         "C\xC3\xA8"
+         "amp",
+         "C\xE8"
+         "amp"},
+        {"UTF-8, three-byte sequence", "5 \xE2\x82\xAC", "5 \x80"},
+        {"UTF-8 read byte by byte",
+         "C\xC3\x83\xC2\xA8"
+         "amp",
+         "C\xC3\x83\xC2\xA8"
+         "amp"},
+    };
+    auto drawn = [](const std::string& text, int& width, int& last) {
+        TMetafile m(300, 60);
+        TCanvas c(m);
+        c.Font.Height = -40;
+        c.Brush.Style = bsClear;
+        c.TextOut(0, 0, text);
+        width = c.TextWidth(text);
+        last = CurrentTextMeasure().CharWidths(c.Font, text).back();
+        return Render(m, 1);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int width = 0, last = 0, otherWidth = 0, otherLast = 0;
+        const QImage image = drawn(c.bytes, width, last);
+        const QRect ink = Covered(image).Box;
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_LE(ink.right(), width);
+        EXPECT_GE(ink.right(), width - last);
+        EXPECT_EQ(image, drawn(c.sameAs, otherWidth, otherLast));
+        EXPECT_EQ(otherWidth, width);
+    }
+    int width = 0, last = 0;
+    EXPECT_NE(drawn(cases[0].bytes, width, last), drawn(cases[2].bytes, width, last));
 }
 
 TEST(MetafilePlayer, UnderlinedTextKeepsItsLineWhenZoomed) {

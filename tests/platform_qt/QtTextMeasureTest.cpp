@@ -61,6 +61,59 @@ TEST(QtTextMeasure, MeasuresWidthsAndTheCellHeight) {
     EXPECT_NEAR(measure.TextExtent(cell, "W").cy, one.cy, 1);
 }
 
+// Windows get the texts as shown; typed texts are stored as UTF-8, which shows as typed.
+TEST(QtTextMeasure, DisplayAndStoredTexts) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        QString shown;
+    } cases[] = {
+        {"ASCII", "Camp", QString::fromUtf16(u"Camp")},
+        {"UTF-8",
+         "C\xC3\xA8"
+         "amp \xE2\x82\xAC",
+         QString::fromUtf16(u"C\u00E8amp \u20AC")},
+        {"Windows-1252",
+         "C\xE8"
+         "amp \x80",
+         QString::fromUtf16(u"C\u00E8amp \u20AC")},
+        {"mixed: Windows-1252",
+         "C\xC3\xA8"
+         "amp \xE8",
+         QString::fromUtf16(u"C\u00C3\u00A8amp \u00E8")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DisplayQText(c.bytes), c.shown) << c.name;
+        EXPECT_EQ(DisplayQText(StoredText(c.shown)), c.shown) << c.name;
+    }
+    EXPECT_EQ(StoredText(QString::fromUtf16(u"C\u00E8amp \u20AC")), "C\xC3\xA8"
+                                                                    "amp \xE2\x82\xAC");
+}
+
+// A name measures as it is shown: its UTF-8 and its Windows-1252 spellings alike, and
+// narrower than the UTF-8 bytes read one by one.
+TEST(QtTextMeasure, MeasuresNamesAsShown) {
+    TQtTextMeasure measure;
+    TFont font = Arial(9, 600);
+    const int utf8 = measure
+                         .TextExtent(font, "C\xC3\xA8"
+                                           "amp")
+                         .cx;
+    EXPECT_EQ(utf8, measure
+                        .TextExtent(font, "C\xE8"
+                                          "amp")
+                        .cx);
+    EXPECT_LT(utf8, measure
+                        .TextExtent(font, "C\xC3\x83\xC2\xA8"
+                                          "amp")
+                        .cx); // "CÃ¨amp"
+    EXPECT_EQ(measure
+                  .CharWidths(font, "C\xC3\xA8"
+                                    "amp")
+                  .size(),
+              5u);
+}
+
 TEST(QtTextMeasure, TheInstalledMeasurerServesTheCanvas) {
     TQtTextMeasure measure;
     const TTextMeasureInstallation measureInstalled(measure);

@@ -62,11 +62,11 @@ void TOpenProgressForm::SetFileName(const std::string& path) {
 }
 
 void TOpenProgressForm::SetSection(const std::string& caption) {
-    ReadLbl1->setText(Latin1Text(caption));
+    ReadLbl1->setText(DisplayQText(caption));
 }
 
 void TOpenProgressForm::SetItem(const std::string& caption) {
-    ReadLbl2->setText(Latin1Text(caption));
+    ReadLbl2->setText(DisplayQText(caption));
 }
 
 void TOpenProgressForm::SetProgressRange(int max) {

@@ -25,15 +25,15 @@ QStringList QtNameFilters(const std::string& filter) {
         const std::string& description = parts[i];
         const std::string patterns = ReplaceAll(parts[i + 1], ";", " ");
         if (description.find("(" + patterns + ")") != std::string::npos)
-            filters << Latin1Text(description);
+            filters << DisplayQText(description);
         else
-            filters << Latin1Text(description + " (" + patterns + ")");
+            filters << DisplayQText(description + " (" + patterns + ")");
     }
     return filters;
 }
 
 void TQtDialogs::ShowMessage(const std::string& text) {
-    QMessageBox::information(Parent, Title, Latin1Text(text));
+    QMessageBox::information(Parent, Title, DisplayQText(text));
 }
 
 TAnswer TQtDialogs::Confirm(const std::string& text, TButtons buttons) {
@@ -53,7 +53,7 @@ TAnswer TQtDialogs::Confirm(const std::string& text, TButtons buttons) {
         shown = B::Yes | B::No | B::NoToAll;
         break;
     }
-    QMessageBox box(QMessageBox::Question, Title, Latin1Text(text), shown, Parent);
+    QMessageBox box(QMessageBox::Question, Title, DisplayQText(text), shown, Parent);
     const int choice = box.exec();
     switch (choice) {
     case B::Yes:
@@ -108,6 +108,6 @@ bool TQtDialogs::ChooseColor(TColor& color) {
 bool TQtDialogs::OpenExternal(const std::string& pathOrUrl) {
     const QUrl url = !pathOrUrl.empty() && pathOrUrl[0] == '/'
                          ? QUrl::fromLocalFile(FileNameText(pathOrUrl))
-                         : QUrl(Latin1Text(pathOrUrl));
+                         : QUrl(DisplayQText(pathOrUrl));
     return QDesktopServices::openUrl(url);
 }

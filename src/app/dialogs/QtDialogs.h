@@ -9,7 +9,8 @@ class QWidget;
 
 /// The dialogs on Qt: QMessageBox, QFileDialog, QColorDialog and QDesktopServices. Boxes are
 /// centred on the parent (the main window, once it exists). Texts are single-byte program text
-/// shown as Latin-1; file names are the file system's bytes.
+/// shown through the one display conversion (UTF-8 when valid, else Windows-1252); file names
+/// are the file system's bytes.
 class TQtDialogs : public TDialogs {
 public:
     /// The title of every box.

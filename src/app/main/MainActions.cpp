@@ -69,11 +69,11 @@ const TActionRow ActionTable[] = {
 
 TMainActions::TMainActions(QWidget* owner, TDialogs& dialogs) : Dialogs(dialogs) {
     for (const TActionRow& row : ActionTable) {
-        auto* action = new QAction(Latin1Text(row.Caption), owner);
+        auto* action = new QAction(DisplayQText(row.Caption), owner);
         action->setObjectName(row.Name);
         action->setShortcut(QKeySequence(row.Shortcut));
         action->setProperty("category", QString(row.Category));
-        if (*row.Hint) action->setToolTip(Latin1Text(row.Hint));
+        if (*row.Hint) action->setToolTip(DisplayQText(row.Hint));
         action->setEnabled(false);
         owner->addAction(action);
         this->*row.Member = action;

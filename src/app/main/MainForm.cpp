@@ -108,7 +108,7 @@ void TMainForm::ClearPopulationTree() {
 }
 
 void TMainForm::SetCaption(const std::string& caption) {
-    setWindowTitle(Latin1Text(caption));
+    setWindowTitle(DisplayQText(caption));
 }
 
 void TMainForm::ClearIndividualsList() {

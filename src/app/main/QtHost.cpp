@@ -48,7 +48,7 @@ int TQtHost::ListTextWidth(const std::string& text) {
         ListFont = font;
         ListMetrics.emplace(font);
     }
-    return ListMetrics->horizontalAdvance(Latin1Text(text));
+    return ListMetrics->horizontalAdvance(DisplayQText(text));
 }
 
 void TQtHost::SetProgressFile(const std::string& path) {

@@ -47,7 +47,7 @@ QVariant TCheckListModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole: {
         const size_t column = size_t(index.column());
-        return column < row.Texts.size() ? Latin1Text(row.Texts[column]) : QString();
+        return column < row.Texts.size() ? DisplayQText(row.Texts[column]) : QString();
     }
     case Qt::CheckStateRole:
         if (index.column() == 0) return row.Checked ? Qt::Checked : Qt::Unchecked;

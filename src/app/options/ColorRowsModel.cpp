@@ -29,7 +29,7 @@ QVariant TColorRowsModel::data(const QModelIndex& index, int role) const {
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return Latin1Text(Rows.RowText(index.row()));
+        return DisplayQText(Rows.RowText(index.row()));
     case Qt::DecorationRole:
         return ToQColor(Rows.RowColor(index.row()));
     default:

@@ -33,13 +33,11 @@ QToolButton* StyleButton(const char* name, const char* text, const char* hint, i
     return button;
 }
 
-// The installed font families that the program's text can hold.
+// The installed font families, as program text.
 std::vector<std::string> FontFamilies() {
     std::vector<std::string> names;
-    for (const QString& family : QFontDatabase::families()) {
-        std::string name = Latin1Bytes(family);
-        if (Latin1Text(name) == family) names.push_back(std::move(name));
-    }
+    for (const QString& family : QFontDatabase::families())
+        names.push_back(StoredText(family));
     return names;
 }
 
@@ -56,9 +54,9 @@ TFontForm::TFontForm(TDialogs& dialogs, QWidget* parent) : QDialog(parent), Dial
     FontNameCbx->setInsertPolicy(QComboBox::NoInsert);
     FontRules.SetFontNames(FontFamilies());
     for (const std::string& name : FontRules.FontNames())
-        FontNameCbx->addItem(Latin1Text(name));
+        FontNameCbx->addItem(DisplayQText(name));
 
-    FontSizeEd = new QLineEdit(Latin1Text(FontRules.SizeText));
+    FontSizeEd = new QLineEdit(DisplayQText(FontRules.SizeText));
     FontSizeEd->setObjectName("FontSizeEd");
     FontSizeEd->setFixedWidth(50);
     FontSizeEd->installEventFilter(this);
@@ -93,7 +91,7 @@ TFontForm::TFontForm(TDialogs& dialogs, QWidget* parent) : QDialog(parent), Dial
 }
 
 void TFontForm::SetCaption(const std::string& caption) {
-    setWindowTitle(Latin1Text(caption));
+    setWindowTitle(DisplayQText(caption));
 }
 
 void TFontForm::SetFontAttributes(const TFntAtt& attributes) {
@@ -109,12 +107,12 @@ TFntAtt TFontForm::FontAttributes() const {
 
 void TFontForm::FormShow() {
     FontRules.Show();
-    FontNameCbx->setEditText(Latin1Text(FontRules.Font.Name));
+    FontNameCbx->setEditText(DisplayQText(FontRules.Font.Name));
     ShowRules();
 }
 
 void TFontForm::FontNameCbxChange() {
-    if (FontRules.TakeName(Latin1Bytes(FontNameCbx->currentText()))) ShowRules();
+    if (FontRules.TakeName(StoredText(FontNameCbx->currentText()))) ShowRules();
 }
 
 void TFontForm::FontSizeEdExit() {
@@ -148,19 +146,19 @@ void TFontForm::FormClose() {
 }
 
 void TFontForm::ApplySize() {
-    FontRules.SizeText = Latin1Bytes(FontSizeEd->text());
+    FontRules.SizeText = StoredText(FontSizeEd->text());
     FontRules.ApplySizeText();
     ShowRules();
 }
 
 void TFontForm::ToggleStyle(int styleBit) {
-    FontRules.SizeText = Latin1Bytes(FontSizeEd->text());
+    FontRules.SizeText = StoredText(FontSizeEd->text());
     FontRules.ToggleStyle(styleBit);
     ShowRules();
 }
 
 void TFontForm::ShowRules() {
-    const QString size = Latin1Text(FontRules.SizeText);
+    const QString size = DisplayQText(FontRules.SizeText);
     if (FontSizeEd->text() != size) FontSizeEd->setText(size);
     BoldBtn->setChecked(FontRules.Bold());
     ItalBtn->setChecked(FontRules.Italic());

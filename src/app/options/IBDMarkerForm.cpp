@@ -67,7 +67,7 @@ void TIBDMarkerForm::SetLinkGrp(int group, const std::vector<bool>& checks) {
     std::vector<TCheckListModel::TRow> rows;
     const bool exists = group >= 0 && group < LinkGrpCount();
     Group = exists ? group : -1;
-    LGnameEd->setText(exists ? Latin1Text(::LinkGrp[size_t(group)]->Name) : QString());
+    LGnameEd->setText(exists ? DisplayQText(::LinkGrp[size_t(group)]->Name) : QString());
     if (exists) {
         const TLinkGrp& linkGrp = *::LinkGrp[size_t(group)];
         rows.reserve(linkGrp.Loci.size());

@@ -4,6 +4,8 @@
 #include "platform/qt/MetafilePlayer.h"
 #include "platform/qt/QtFont.h"
 
+#include <cmath>
+
 #include <QFile>
 #include <QImageWriter>
 #include <QPainter>
@@ -21,11 +23,18 @@ QImage RenderMetafile(const TMetafile& metafile, QSize size, TColor background) 
     return image;
 }
 
-void SaveImageAsBmp(const QImage& image, const std::string& path) {
+int PixelsPerMetre(int pixelsPerInch) {
+    return int(std::lround(pixelsPerInch / 0.0254));
+}
+
+void SaveImageAsBmp(const QImage& image, const std::string& path, int pixelsPerInch) {
+    QImage placed = image; // shares the pixels; only the resolution differs
+    placed.setDotsPerMeterX(PixelsPerMetre(pixelsPerInch));
+    placed.setDotsPerMeterY(PixelsPerMetre(pixelsPerInch));
     QSaveFile file(QFile::decodeName(QByteArray::fromStdString(path)));
     if (!file.open(QIODevice::WriteOnly)) throw EFileError("Cannot create file " + path);
     QImageWriter writer(&file, "bmp");
-    if (!writer.write(image) || !file.commit()) {
+    if (!writer.write(placed) || !file.commit()) {
         file.cancelWriting();
         throw EFileError("Cannot write file " + path);
     }

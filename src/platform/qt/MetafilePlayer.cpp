@@ -131,13 +131,13 @@ public:
         SetPen({true, State.Font.Color & 0xFFFFFF, 0});
         if (State.Font.Style & fsUnderline) {
             // Static text loses its underline under a scaling transform.
-            P.drawText(QPointF(r.Pos.x, r.Pos.y + State.Cache->Ascent), Latin1Text(r.Text));
+            P.drawText(QPointF(r.Pos.x, r.Pos.y + State.Cache->Ascent), DisplayQText(r.Text));
             return;
         }
         // Laid out once per text and font in a replay: charts repeat their allele texts.
         auto found = State.Cache->Texts.find(r.Text);
         if (found == State.Cache->Texts.end()) {
-            QStaticText text(Latin1Text(r.Text));
+            QStaticText text(DisplayQText(r.Text));
             text.setTextFormat(Qt::PlainText);
             text.setPerformanceHint(QStaticText::AggressiveCaching);
             found = State.Cache->Texts.emplace(r.Text, std::move(text)).first;

@@ -6,7 +6,7 @@
 #include <QFontMetricsF>
 
 QFont ToQFont(const TFont& font) {
-    QFont f(Latin1Text(font.Name));
+    QFont f(DisplayQText(font.Name));
     f.setBold(font.Style & fsBold);
     f.setItalic(font.Style & fsItalic);
     f.setUnderline(font.Style & fsUnderline);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Color.h"
+#include "platform/DisplayText.h"
 #include "platform/Font.h"
 
 #include <string>
@@ -21,15 +22,17 @@ inline TColor FromQColor(const QColor& c) {
     return TColor(c.red()) | TColor(c.green()) << 8 | TColor(c.blue()) << 16;
 }
 
-/// Single-byte program text as Qt text (Latin-1).
-inline QString Latin1Text(std::string_view text) {
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+/// Program text as it is shown, as Qt text: DisplayText (UTF-8 when valid, else
+/// Windows-1252), the conversion of the measurer, the players and the EMF writer.
+inline QString DisplayQText(std::string_view text) {
+    const std::u16string shown = DisplayText(text);
+    return QString::fromUtf16(shown.data(), qsizetype(shown.size()));
 }
 
-/// Qt text read back from a widget as single-byte program text, the reverse of
-/// Latin1Text; characters it cannot hold become "?".
-inline std::string Latin1Bytes(const QString& text) {
-    return text.toLatin1().toStdString();
+/// Text typed in the window as program text: its UTF-8 bytes, which DisplayQText shows
+/// as typed.
+inline std::string StoredText(const QString& text) {
+    return text.toUtf8().toStdString();
 }
 
 /// A file name as Qt text, and back: file names are in the local 8-bit encoding.

@@ -10,16 +10,16 @@ TQtTextMeasure::TFontMetrics& TQtTextMeasure::MetricsOf(const TFont& font) {
     return Metrics.emplace(std::move(key), TFontMetrics(QFontMetrics(ToQFont(font)))).first->second;
 }
 
-TSize TQtTextMeasure::TextExtent(const TFont& font, std::string_view text) {
+TSize TQtTextMeasure::ShownExtent(const TFont& font, const std::u16string& shown) {
     TFontMetrics& metrics = MetricsOf(font);
     const int height = metrics.Metrics.height();
-    if (text.empty()) return {0, height};
-    const std::string key(text);
-    auto found = metrics.Widths.find(key);
+    if (shown.empty()) return {0, height};
+    auto found = metrics.Widths.find(shown);
     if (found == metrics.Widths.end()) {
         if (metrics.Widths.size() >= 4096) metrics.Widths.clear(); // bounds the cache
-        found =
-            metrics.Widths.emplace(key, metrics.Metrics.horizontalAdvance(Latin1Text(text))).first;
+        const int width = metrics.Metrics.horizontalAdvance(
+            QString::fromUtf16(shown.data(), qsizetype(shown.size())));
+        found = metrics.Widths.emplace(shown, width).first;
     }
     return {found->second, height};
 }

@@ -9,19 +9,19 @@
 
 #include <QFontMetrics>
 
-/// Text measurement with Qt's font metrics: the width is the text's horizontal advance,
-/// the height the font's ascent plus descent, at the pixel size of ToQFont. Needs a
-/// QGuiApplication; the application installs one with SetTextMeasure at start-up.
+/// Text measurement with Qt's font metrics: the width is the shown text's horizontal
+/// advance, the height the font's ascent plus descent, at the pixel size of ToQFont. Needs
+/// a QGuiApplication; the application installs one with SetTextMeasure at start-up.
 class TQtTextMeasure : public TTextMeasure {
-public:
-    TSize TextExtent(const TFont& font, std::string_view text) override;
+protected:
+    TSize ShownExtent(const TFont& font, const std::u16string& shown) override;
 
 private:
     struct TFontMetrics {
         explicit TFontMetrics(const QFontMetrics& metrics) : Metrics(metrics) {}
         QFontMetrics Metrics;
         /// Widths measured so far: a chart measures the same allele names thousands of times.
-        std::unordered_map<std::string, int> Widths;
+        std::unordered_map<std::u16string, int> Widths;
     };
     TFontMetrics& MetricsOf(const TFont& font);
 

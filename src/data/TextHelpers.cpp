@@ -97,6 +97,19 @@ std::string TraitValueText(int t, int i, const std::string& missing) {
     return missing;
 }
 
+std::string CategoryText(const TIndivDatum& column, int category) {
+    if (category < 0) return {};
+    const size_t k = size_t(category);
+    if (column.Type == ttLetter && k < column.LetterCategories.size())
+        return std::string(1, column.LetterCategories[k]);
+    if (column.Type == ttLabel && k < column.Categories.size()) return column.Categories[k];
+    return {};
+}
+
+std::string MapPositionText(double position) {
+    return FloatToStrF(position, ffFixed, 15, 1);
+}
+
 bool TryStrToPosition(std::string_view text, float& position) {
     double value;
     if (!TryStrToFloatAny(text, value)) return false;

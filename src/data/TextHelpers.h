@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/DataModel.h"
+
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,15 @@ bool TryStrToFloatAny(std::string_view text, double& value);
 
 /// Individual i's value in trait column t as text, `missing` for a missing value.
 std::string TraitValueText(int t, int i, const std::string& missing);
+
+/// The text of category `category` (0-based, in sorted order) of a letter or label trait
+/// column: the single letter or the label text; empty for a category the column does not
+/// have and for other column types.
+std::string CategoryText(const TIndivDatum& column, int category);
+
+/// A map position in cM in fixed notation with one decimal and ".", as lists and the
+/// legend show it ("12.5", "-3.0").
+std::string MapPositionText(double position);
 
 /// A map or IBD position in cM as the data-file reader reads it: a number with "." or ","
 /// (TryStrToFloatAny) that a 32-bit real holds as a finite value.

@@ -35,6 +35,11 @@ bool TFakeDialogs::SaveFileName(const TFileDialogRequest&, TFileDialogResult& re
     return NextFile(result);
 }
 
+bool TFakeDialogs::ChooseColor(TColor& color) {
+    ColorRequests.push_back(color);
+    return Colors.Next(color, "colour dialog");
+}
+
 bool TFakeDialogs::OpenExternal(const std::string& pathOrUrl) {
     Opened.push_back(pathOrUrl);
     return OpenExternalResult;

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "AnswerQueue.h"
 #include "app/dialogs/Dialogs.h"
 
 #include <deque>
 #include <string>
 #include <vector>
 
-/// Dialogs for tests: records every box and answers confirmations and file dialogs from
+/// Dialogs for tests: records every box and answers confirmations, file and colour dialogs from
 /// answers given in advance. A box that finds no answer waiting fails the test.
 class TFakeDialogs : public TDialogs {
 public:
@@ -14,16 +15,23 @@ public:
     TAnswer Confirm(const std::string& text, TButtons buttons) override;
     bool OpenFileName(const TFileDialogRequest& request, TFileDialogResult& result) override;
     bool SaveFileName(const TFileDialogRequest& request, TFileDialogResult& result) override;
+    bool ChooseColor(TColor& color) override;
     bool OpenExternal(const std::string& pathOrUrl) override;
 
     /// The answer of the next confirmation.
     void SetNextAnswer(TAnswer answer) { Answers.push_back(answer); }
     /// The file chosen in the next file dialog; an empty name cancels it.
     void SetNextFileName(const std::string& name) { FileNames.push_back(name); }
+    /// The colour chosen in the next colour dialog.
+    void SetNextColor(TColor color) { Colors.Push(color); }
+    /// The next colour dialog is cancelled.
+    void SetNextColorCancelled() { Colors.Push(std::nullopt); }
 
     std::vector<std::string> Messages;
     std::vector<std::string> Questions;
     std::vector<std::string> Opened;
+    /// The colour each colour dialog started at, in order.
+    std::vector<TColor> ColorRequests;
     bool OpenExternalResult = true;
 
 private:
@@ -31,4 +39,5 @@ private:
 
     std::deque<TAnswer> Answers;
     std::deque<std::string> FileNames;
+    TAnswerQueue<TColor> Colors;
 };

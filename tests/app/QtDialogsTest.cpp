@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -42,5 +43,47 @@ TEST(QtDialogs, EscapeAndTheCloseButtonAnswerNoToAllInTheYesNoNoToAllBox) {
         EXPECT_EQ(dialogs.Confirm("Take over ?", TButtons::YesNoNoToAll), TAnswer::NoToAll)
             << (escape ? "Esc" : "close");
         EXPECT_NE(shown, nullptr) << "the box was shown";
+    }
+}
+
+namespace {
+
+// The colour dialog that is open, or null.
+QColorDialog* OpenColorDialog() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QColorDialog*>(widget); dialog && dialog->isVisible())
+            return dialog;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(QtDialogs, ChooseColorStartsAtTheColourAndGivesTheChoiceOnOk) {
+    struct Case {
+        const char* name;
+        bool accept;
+        bool result;
+        TColor expected;
+    } cases[] = {
+        {"OK", true, true, 0x1E140A},       // RGB(10, 20, 30)
+        {"Cancel", false, false, 0x563412}, // unchanged
+    };
+    for (const Case& c : cases) {
+        TQtDialogs dialogs;
+        TColor color = 0x563412;
+        QColor started;
+        QTimer::singleShot(0, [&] {
+            QColorDialog* dialog = OpenColorDialog();
+            ASSERT_NE(dialog, nullptr) << c.name;
+            started = dialog->currentColor();
+            dialog->setCurrentColor(QColor(10, 20, 30));
+            if (c.accept)
+                dialog->accept();
+            else
+                dialog->reject();
+        });
+        EXPECT_EQ(dialogs.ChooseColor(color), c.result) << c.name;
+        EXPECT_EQ(started, QColor(0x12, 0x34, 0x56)) << c.name;
+        EXPECT_EQ(color, c.expected) << c.name;
     }
 }

@@ -131,3 +131,36 @@ TEST(TextHelpers, TraitValueTextByTypeAndMissing) {
     }
     ClearData();
 }
+
+TEST(TextHelpers, CategoryTextOfLetterAndLabelColumns) {
+    TIndivDatum letters;
+    letters.Type = ttLetter;
+    letters.LetterCategories = {'A', 'B', 'C'};
+    TIndivDatum labels;
+    labels.Type = ttLabel;
+    labels.Categories = {"early", "late"};
+    TIndivDatum integers;
+    integers.Type = ttInteger;
+    struct Case {
+        const TIndivDatum* column;
+        int category;
+        const char* expected;
+    } cases[] = {
+        {&letters, 0, "A"},   {&letters, 2, "C"}, {&letters, 3, ""},  {&letters, -1, ""},
+        {&labels, 1, "late"}, {&labels, 2, ""},   {&integers, 0, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CategoryText(*c.column, c.category), c.expected) << c.category;
+}
+
+TEST(TextHelpers, MapPositionsHaveOneDecimal) {
+    struct Case {
+        double position;
+        const char* expected;
+    } cases[] = {
+        {0, "0.0"},   {12.5, "12.5"},   {12.25, "12.3"}, // halves away from zero
+        {-3, "-3.0"}, {99.96, "100.0"}, {double(12.35f), "12.4"}, {1234.5, "1234.5"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MapPositionText(c.position), c.expected) << c.position;
+}

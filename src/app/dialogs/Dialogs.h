@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Color.h"
+
 #include <string>
 
 /// Buttons of a confirmation box, and the answer given.
@@ -22,8 +24,9 @@ struct TFileDialogResult {
     int FilterIndex = 1;
 };
 
-/// The boxes the program shows to ask or tell the user, and the hand-over of a document or
-/// web address to the desktop. The application uses Qt's dialogs; tests answer in advance.
+/// The boxes the program shows to ask or tell the user, the colour dialog, and the hand-over of a
+/// document or web address to the desktop. The application uses Qt's dialogs; tests answer in
+/// advance.
 class TDialogs {
 public:
     virtual ~TDialogs() = default;
@@ -42,6 +45,10 @@ public:
     /// The file-save dialog, which asks before overwriting an existing file; false when it
     /// was cancelled.
     virtual bool SaveFileName(const TFileDialogRequest& request, TFileDialogResult& result) = 0;
+
+    /// The colour dialog, starting at `color`: true with the chosen colour in `color` on OK,
+    /// false with `color` unchanged when it was cancelled.
+    virtual bool ChooseColor(TColor& color) = 0;
 
     /// Opens a local file (absolute path) or a web address with the desktop's program for
     /// it; false when the desktop could not.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -98,6 +99,13 @@ bool TQtDialogs::OpenFileName(const TFileDialogRequest& request, TFileDialogResu
 
 bool TQtDialogs::SaveFileName(const TFileDialogRequest& request, TFileDialogResult& result) {
     return RunFileDialog(true, request, result);
+}
+
+bool TQtDialogs::ChooseColor(TColor& color) {
+    QColorDialog dialog(ToQColor(color), Parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    color = FromQColor(dialog.selectedColor());
+    return true;
 }
 
 bool TQtDialogs::OpenExternal(const std::string& pathOrUrl) {

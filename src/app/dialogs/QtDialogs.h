@@ -7,10 +7,10 @@
 
 class QWidget;
 
-/// The dialogs on Qt: QMessageBox, QFileDialog and QDesktopServices. Boxes are centred on
-/// the parent (the main window, once it exists). Texts are single-byte program text shown
-/// through the one display conversion (UTF-8 when valid, else Windows-1252); file names are the
-/// file system's bytes.
+/// The dialogs on Qt: QMessageBox, QFileDialog, QColorDialog and QDesktopServices. Boxes are
+/// centred on the parent (the main window, once it exists). Texts are single-byte program text
+/// shown through the one display conversion (UTF-8 when valid, else Windows-1252); file names
+/// are the file system's bytes.
 class TQtDialogs : public TDialogs {
 public:
     /// The title of every box.
@@ -22,6 +22,7 @@ public:
     TAnswer Confirm(const std::string& text, TButtons buttons) override;
     bool OpenFileName(const TFileDialogRequest& request, TFileDialogResult& result) override;
     bool SaveFileName(const TFileDialogRequest& request, TFileDialogResult& result) override;
+    bool ChooseColor(TColor& color) override;
     bool OpenExternal(const std::string& pathOrUrl) override;
 
 private:

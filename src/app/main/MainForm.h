@@ -30,6 +30,7 @@ class THelpCommands;
 class THost;
 class TOpenProgressForm;
 class TQtHost;
+class TSmallOptionForms;
 class TUserSettings;
 
 /// The main window: the population tree and the information memo on the left, the tab
@@ -59,6 +60,7 @@ public:
     // The window's dialogs and command handlers.
     TOpenProgressForm& ProgressForm() { return *OpenProgressForm; }
     TAboutboxForm& AboutBox() { return *AboutboxForm; }
+    TSmallOptionForms& SmallOptionForms() { return *OptionForms; }
     TFileCommands& FileCommands() { return *FileCmds; }
     TUserSettings& Settings() { return *UserSettings; }
 
@@ -171,6 +173,7 @@ private:
     // The dialogs of the window.
     std::unique_ptr<TOpenProgressForm> OpenProgressForm;
     TAboutboxForm* AboutboxForm;
+    std::unique_ptr<TSmallOptionForms> OptionForms;
 
     // The command handlers.
     std::unique_ptr<TFileCommands> FileCmds;

@@ -17,6 +17,11 @@ inline QColor ToQColor(TColor c) {
     return QColor(RedOf(c), GreenOf(c), BlueOf(c));
 }
 
+/// The TColor of a Qt colour; the alpha channel is dropped.
+inline TColor FromQColor(const QColor& c) {
+    return TColor(c.red()) | TColor(c.green()) << 8 | TColor(c.blue()) << 16;
+}
+
 /// Program text as it is shown, as Qt text: DisplayText (UTF-8 when valid, else
 /// Windows-1252), the conversion of the measurer, the players and the EMF writer.
 inline QString DisplayQText(std::string_view text) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+class TDialogs;
 class TMainActions;
 class TMainForm;
 
@@ -11,7 +12,7 @@ class TMainForm;
 /// emptied and closed.
 class TFileCommands {
 public:
-    explicit TFileCommands(TMainForm& form);
+    TFileCommands(TMainForm& form, TDialogs& dialogs);
 
     /// Attaches the category's commands, each with the rule of its enabled state.
     void Attach(TMainActions& actions);
@@ -20,6 +21,14 @@ public:
     /// and chart hidden, caption "Arbolux"), then the list's rows, the information memo
     /// and the page (size 0). The Close project command runs this after its question.
     void CloseProject();
+
+    /// Opens the project file `path` in the window (OpenProject of the core with the
+    /// window's steps). Any error empties the window through CloseProject, never asking,
+    /// and shows "Error opening project <path>:" + LF + the message; a data file that
+    /// cannot be read has been reported by its reader. After an open that left out
+    /// sections, their names are shown once. True when the project was opened. Sets no
+    /// name, caption or recent entry.
+    bool OpenProject(const std::string& path, bool loadData);
 
     /// Exit: closes the main window, which first asks whether to save an unsaved project.
     void FileExitExecute();
@@ -38,4 +47,5 @@ public:
 
 private:
     TMainForm& Form;
+    TDialogs& Dialogs;
 };

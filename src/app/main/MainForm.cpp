@@ -9,6 +9,8 @@
 #include "app/main/HelpCommands.h"
 #include "app/main/QtHost.h"
 #include "app/options/SmallOptionForms.h"
+#include "app/project/MainFormSteps.h"
+#include "app/project/PopTreeMirror.h"
 #include "app/startup/CommandLine.h"
 #include "app/startup/ProgramDirs.h"
 #include "app/startup/UserSettings.h"
@@ -27,7 +29,6 @@
 #include <QSessionManager>
 #include <QTabBar>
 #include <QTreeView>
-#include <QTreeWidget>
 
 TMainForm::THostInstallation::THostInstallation(THost* host) : Saved(Host) {
     Host = host;
@@ -38,7 +39,8 @@ TMainForm::THostInstallation::~THostInstallation() {
 }
 
 TMainForm::TMainForm(TStringList args, TDialogs& dialogs)
-    : Args(std::move(args)), Dialogs(dialogs), MainActions(this, dialogs) {
+    : Args(std::move(args)), Dialogs(dialogs), MainActions(this, dialogs),
+      OwnSteps(std::make_unique<TMainFormSteps>(*this, dialogs)), Steps(OwnSteps.get()) {
     setObjectName("MainForm");
     setWindowTitle("Arbolux");
     resize(822, 637);
@@ -49,7 +51,7 @@ TMainForm::TMainForm(TStringList args, TDialogs& dialogs)
     OpenProgressForm = std::make_unique<TOpenProgressForm>(dialogs);
     AboutboxForm = new TAboutboxForm(dialogs, this);
     OptionForms = std::make_unique<TSmallOptionForms>(dialogs, this);
-    FileCmds = std::make_unique<TFileCommands>(*this);
+    FileCmds = std::make_unique<TFileCommands>(*this, dialogs);
     HelpCmds = std::make_unique<THelpCommands>(dialogs, *AboutboxForm);
     UserSettings = std::make_unique<TUserSettings>(dialogs);
     QtHost = std::make_unique<TQtHost>(*this, *OpenProgressForm, dialogs);
@@ -66,7 +68,7 @@ TMainForm::TMainForm(TStringList args, TDialogs& dialogs)
     // Start with an empty project; nothing is asked, as there is nothing to save.
     ProjectSaved = true;
     FileCmds->CloseProject();
-    PopTreeView->setFocus();
+    PopTreeMirror->SetFocus();
 }
 
 TMainForm::~TMainForm() = default;
@@ -98,6 +100,10 @@ void TMainForm::UpdateActions() {
     MainActions.UpdateActions(ActionState());
 }
 
+void TMainForm::SetProjectSteps(TProjectWindowSteps* steps) {
+    Steps = steps ? steps : OwnSteps.get();
+}
+
 const QFont& TMainForm::ListFont() const {
     return MainListview->font();
 }
@@ -113,10 +119,11 @@ void TMainForm::ClearViewTabs() {
 }
 
 void TMainForm::ClearPopulationTree() {
-    PopTreeView->clear();
+    PopTreeMirror->Clear();
 }
 
 void TMainForm::SetCaption(const std::string& caption) {
+    CaptionText = caption;
     setWindowTitle(DisplayQText(caption));
 }
 
@@ -181,6 +188,43 @@ void TMainForm::FormClose() {
 bool TMainForm::CommitSessionData(const std::function<bool()>& interactionAllowed) {
     UserSettings->SaveMRUList();
     return true;
+}
+
+void TMainForm::SetParentCaptions() {
+    // The select-relatives and view-options dialogs are not built yet.
+}
+
+void TMainForm::CalcTraitColWidths() {
+    // The individuals list shows no trait columns yet.
+}
+
+void TMainForm::FillViewTabs() {
+    // The view tabs are not built yet.
+}
+
+void TMainForm::SetTabIndex(int) {
+    // The view tabs are not built yet.
+}
+
+void TMainForm::MainTabctrlChange() {
+    // The view tabs are not built yet.
+}
+
+void TMainForm::PopTreeViewChange() {
+    const TPopNode* node = PopTreeMirror->CurrentNode();
+    if (node && node->Population()) CurrentViewPop = node->Population();
+}
+
+void TMainForm::CalcLegendWidths() {
+    // The legend window is not built yet.
+}
+
+void TMainForm::HideLegendPages() {
+    // The legend window is not built yet.
+}
+
+void TMainForm::UpdateLegend(TView&) {
+    // The legend window is not built yet.
 }
 
 void TMainForm::showEvent(QShowEvent* event) {

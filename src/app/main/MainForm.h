@@ -21,14 +21,17 @@ class QSplitter;
 class QTabBar;
 class QToolBar;
 class QTreeView;
-class QTreeWidget;
 class TAboutboxForm;
 class TChartArea;
 class TDialogs;
 class TFileCommands;
 class THelpCommands;
 class THost;
+class TView;
+class TMainFormSteps;
 class TOpenProgressForm;
+class TPopTreeMirror;
+class TProjectWindowSteps;
 class TQtHost;
 class TSmallOptionForms;
 class TUserSettings;
@@ -88,6 +91,37 @@ public:
     /// manager for leave to show a box. Returns false when the logout is to be cancelled.
     bool CommitSessionData(const std::function<bool()>& interactionAllowed);
 
+    /// The window's part of the project commands. The core's StartProject and OpenProject
+    /// and the file commands take their window steps from here; a test may put a recorder
+    /// in place of the window's own steps (null gives them back).
+    TProjectWindowSteps& ProjectSteps() { return *Steps; }
+    void SetProjectSteps(TProjectWindowSteps* steps);
+
+    /// The population tree widget, which mirrors PopTree.
+    TPopTreeMirror& PopTreeItems() { return *PopTreeMirror; }
+
+    // The window steps of the project commands, named after the window's routines. Those
+    // whose widgets are not built yet do nothing.
+
+    /// The parent-role captions of the select-relatives and view-options dialogs.
+    void SetParentCaptions();
+    /// The individuals list's trait-column widths.
+    void CalcTraitColWidths();
+    /// The view tabs of CurrentViewPop.
+    void FillViewTabs();
+    /// Selects tab `index` of the tab strip.
+    void SetTabIndex(int index);
+    /// Shows what the selected tab stands for.
+    void MainTabctrlChange();
+    /// The tree widget's selected node changed: its population becomes CurrentViewPop.
+    void PopTreeViewChange();
+    /// The legend window's column widths.
+    void CalcLegendWidths();
+    /// Hides the legend window's pages.
+    void HideLegendPages();
+    /// The legend window's pages for `view`.
+    void UpdateLegend(TView& view);
+
     /// What the actions' enabled states depend on, as it is now.
     TActionState ActionState() const;
 
@@ -106,6 +140,8 @@ public:
     void ClearPopulationTree();
     /// The window's caption, a byte text of the program.
     void SetCaption(const std::string& caption);
+    /// The caption as last set.
+    const std::string& Caption() const { return CaptionText; }
     /// The individuals list shows no rows.
     void ClearIndividualsList();
     /// Empties the information memo.
@@ -150,7 +186,7 @@ private:
     QFrame* LeftPanel;
     QSplitter* Splitter1;
     QFrame* LeftTopPanel;
-    QTreeWidget* PopTreeView;
+    std::unique_ptr<TPopTreeMirror> PopTreeMirror; // PopTreeView
     QFrame* LeftMidPanel;
     QPlainTextEdit* InfoMemo;
     // Right side: the tab strip over the individuals list or the chart area.
@@ -180,6 +216,10 @@ private:
     std::unique_ptr<THelpCommands> HelpCmds;
 
     std::unique_ptr<TUserSettings> UserSettings;
+
+    std::unique_ptr<TMainFormSteps> OwnSteps;
+    TProjectWindowSteps* Steps;
+    std::string CaptionText;
 
     std::unique_ptr<TQtHost> QtHost;
     std::optional<THostInstallation> HostInstalled;

@@ -8,6 +8,7 @@
 #include "app/main/FileCommands.h"
 #include "app/main/HelpCommands.h"
 #include "app/main/QtHost.h"
+#include "app/main/RecentProjects.h"
 #include "app/options/SmallOptionForms.h"
 #include "app/project/MainFormSteps.h"
 #include "app/project/PopTreeMirror.h"
@@ -52,6 +53,11 @@ TMainForm::TMainForm(TStringList args, TDialogs& dialogs)
     AboutboxForm = new TAboutboxForm(dialogs, this);
     OptionForms = std::make_unique<TSmallOptionForms>(dialogs, this);
     FileCmds = std::make_unique<TFileCommands>(*this, dialogs);
+    RecentProjects =
+        std::make_unique<TRecentProjects>(*FileMenu, dialogs, [this](const std::string& path) {
+            FileCmds->OpenRecentProject(path);
+            UpdateActions();
+        });
     HelpCmds = std::make_unique<THelpCommands>(dialogs, *AboutboxForm);
     UserSettings = std::make_unique<TUserSettings>(dialogs);
     QtHost = std::make_unique<TQtHost>(*this, *OpenProgressForm, dialogs);
@@ -83,6 +89,7 @@ void TMainForm::AttachCommands() {
     });
     for (QMenu* menu : {FileMenu, ExportMenu, ToolsMenu, HelpMenu, PopulationMenu, ViewTabMenu})
         GuardedConnect(Dialogs, menu, &QMenu::aboutToShow, this, [this] { UpdateActions(); });
+    GuardedConnect(Dialogs, FileMenu, &QMenu::aboutToShow, this, [this] { FileMenuClick(); });
     UpdateActions();
 }
 
@@ -97,7 +104,21 @@ TActionState TMainForm::ActionState() const {
 }
 
 void TMainForm::UpdateActions() {
-    MainActions.UpdateActions(ActionState());
+    const TActionState state = ActionState();
+    MainActions.UpdateActions(state);
+    RecentProjects->SetEnabled(!state.Reading);
+}
+
+const std::vector<QAction*>& TMainForm::MRUItems() const {
+    return RecentProjects->Items();
+}
+
+QAction* TMainForm::MRUbreak() const {
+    return RecentProjects->Break();
+}
+
+void TMainForm::FileMenuClick() {
+    RecentProjects->FileMenuClick();
 }
 
 void TMainForm::SetProjectSteps(TProjectWindowSteps* steps) {
@@ -150,34 +171,23 @@ int TMainForm::ChartScrollbarMargin() const {
 void TMainForm::FormShow() {
     ChartArea->MeasureScrollbox();
     UserSettings->ReadRegistrySettings();
-
     // The recent-project items; the File menu gives them captions and shows the used ones.
-    for (int k = 1; k <= 5; ++k) {
-        auto* item = new QAction("&" + QString::number(k), this);
-        item->setObjectName("MRUItem" + QString::number(k));
-        item->setVisible(false);
-        FileMenu->addAction(item);
-        RecentItems.push_back(item);
-    }
+    RecentProjects->CreateItems();
     UserSettings->LoadMRUList();
 
     ReadDrawLimitParam(Args);
     const std::string project = GetProjectParam(Args);
-    if (!project.empty()) FileCmds->OpenProjectFile(project);
+    if (!project.empty()) {
+        FileCmds->OpenProjectFile(project);
+        Steps->CalcLegendWidths();
+    }
+    UpdateActions();
 }
 
 bool TMainForm::FormCloseQuery() {
     // The reader lets the window handle events; the data must not go while it reads.
     if (DataFileReadInProgress()) return false;
-    if (ProjectSaved) return true;
-    switch (Dialogs.Confirm("Save project ?", TButtons::YesNoCancel)) {
-    case TAnswer::Yes:
-        return FileCmds->SaveProject();
-    case TAnswer::No:
-        return true;
-    default:
-        return false;
-    }
+    return FileCmds->AskSaveProject();
 }
 
 void TMainForm::FormClose() {
@@ -186,8 +196,14 @@ void TMainForm::FormClose() {
 }
 
 bool TMainForm::CommitSessionData(const std::function<bool()>& interactionAllowed) {
+    bool proceed = true;
+    if (!ProjectSaved && !DataFileReadInProgress() && interactionAllowed()) {
+        // A failed save is shown here: the logout must be cancelled, not go on past it.
+        proceed = false;
+        RunGuarded(Dialogs, [&] { proceed = FileCmds->AskSaveProject(); });
+    }
     UserSettings->SaveMRUList();
-    return true;
+    return proceed;
 }
 
 void TMainForm::SetParentCaptions() {

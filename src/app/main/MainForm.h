@@ -33,6 +33,7 @@ class TOpenProgressForm;
 class TPopTreeMirror;
 class TProjectWindowSteps;
 class TQtHost;
+class TRecentProjects;
 class TSmallOptionForms;
 class TUserSettings;
 
@@ -69,27 +70,32 @@ public:
 
     /// The five recent-project items after MRUbreak in the File menu, made by the first
     /// showing.
-    const std::vector<QAction*>& MRUItems() const { return RecentItems; }
+    const std::vector<QAction*>& MRUItems() const;
     /// The separator before the recent-project items.
-    QAction* MRUbreak() const { return RecentBreak; }
+    QAction* MRUbreak() const;
 
     /// First showing: scroll-box measures, the settings read (which renews the file
-    /// association), the recent-project items and the recent list, the "/DL=" switch and the
-    /// project named on the command line.
+    /// association), the recent-project items and the recent list, the "/DL=" switch, and
+    /// the project named on the command line with its legend widths.
     void FormShow();
 
-    /// May the window close? Yes when the project is saved; otherwise "Save project ?":
-    /// Cancel keeps the window open, No closes, Yes closes only when the save succeeded.
-    /// Never while a data file is being read.
+    /// May the window close? Never while a data file is being read; otherwise
+    /// TFileCommands::AskSaveProject: Cancel keeps the window open, No closes, Yes closes
+    /// only when the save succeeded.
     bool FormCloseQuery();
 
     /// Closing: stores the recent list, then frees the data set.
     void FormClose();
 
     /// The session manager's commit-data request (logout), which may end the program
-    /// without a close event: stores the recent list. `interactionAllowed` asks the session
-    /// manager for leave to show a box. Returns false when the logout is to be cancelled.
+    /// without a close event. With unsaved changes and the session manager's leave to show
+    /// a box (`interactionAllowed`, asked only then), "Save project ?" as at closing; then
+    /// the recent list is stored. Returns false when the logout is to be cancelled: Cancel,
+    /// or Yes with a save that was cancelled or failed (its error is shown).
     bool CommitSessionData(const std::function<bool()>& interactionAllowed);
+
+    /// The File menu opens: the recent-project items get their captions and visibility.
+    void FileMenuClick();
 
     /// The window's part of the project commands. The core's StartProject and OpenProject
     /// and the file commands take their window steps from here; a test may put a recorder
@@ -197,8 +203,7 @@ private:
     TChartArea* ChartArea;
     // Menus.
     QMenu* FileMenu;
-    QAction* RecentBreak;
-    std::vector<QAction*> RecentItems;
+    std::unique_ptr<TRecentProjects> RecentProjects; // MRUbreak and the recent items
     QMenu* ExportMenu;
     QMenu* ToolsMenu;
     QMenu* HelpMenu;

@@ -135,9 +135,6 @@ void TMainForm::CreateMenus() {
     FileMenu->addAction(a.FileImport);
     FileMenu->addSeparator();
     FileMenu->addActions({a.FileClear, a.FileExit});
-    RecentBreak = FileMenu->addSeparator();
-    RecentBreak->setObjectName("MRUbreak");
-    RecentBreak->setVisible(false); // shown with the first recent project
 
     ExportMenu = Named(menuBar()->addMenu("&Export"), "ExportMenu");
     ExportMenu->addActions({a.ChartCopy, a.ChartSaveAs});

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 namespace {
 
 /// Window steps that record, pass every call on to the window and run `OnNodeAdded` for
-/// each node the tree widget gets.
+/// each node the tree widget gets and `OnParentCaptions` before the parent-role captions.
 class THookedSteps : public TRecordingSteps {
 public:
     using TRecordingSteps::TRecordingSteps;
@@ -27,7 +27,12 @@ public:
         if (OnNodeAdded) OnNodeAdded(node);
         TRecordingSteps::NodeAdded(node);
     }
+    void SetParentCaptions() override {
+        if (OnParentCaptions) OnParentCaptions();
+        TRecordingSteps::SetParentCaptions();
+    }
     std::function<void(TPopNode&)> OnNodeAdded;
+    std::function<void()> OnParentCaptions;
 };
 
 class ImportTest : public FileCommandsTest {
@@ -201,6 +206,23 @@ TEST_F(ImportTest, AProjectThatDoesNotRebuildOnTheNewDataComesBackOnItsOwn) {
     EXPECT_EQ(Dialogs.Messages,
               std::vector<std::string>{OpenProjectErrorMessage(temp, "the window cannot show it")});
     ExpectOldProjectBack(before, false, "rebuild failed");
+}
+
+TEST_F(ImportTest, AFailureBetweenTheReadAndTheRebuildBringsTheOldProjectBack) {
+    OpenFamily();
+    const TStringList before = ProjectAsSaved();
+    THookedSteps steps(&Form->ProjectSteps());
+    bool failed = false;
+    steps.OnParentCaptions = [&] {
+        if (failed) return; // the restore's own captions
+        failed = true;
+        throw Exception("the captions cannot be set");
+    };
+    Form->SetProjectSteps(&steps);
+    ImportInto(Dir.File("new/family2.txt"));
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(Dialogs.Messages, std::vector<std::string>{"the captions cannot be set"});
+    ExpectOldProjectBack(before, true, "captions failed");
 }
 
 TEST_F(ImportTest, WhenTheOldDataAreGoneTooTheTemporaryFileIsKept) {

@@ -1,6 +1,7 @@
 #include "app/main/DataImport.h"
 
 #include "app/dialogs/Dialogs.h"
+#include "app/dialogs/SlotGuard.h"
 #include "app/main/FileCommands.h"
 #include "app/main/MainForm.h"
 #include "app/main/ProjectFileNames.h"
@@ -13,8 +14,6 @@
 #include "platform/Files.h"
 #include "platform/PrivateTempDir.h"
 
-#include <optional>
-
 TDataImport::TDataImport(TMainForm& form, TFileCommands& files, TDialogs& dialogs)
     : Form(form), Files(files), Dialogs(dialogs) {}
 
@@ -26,32 +25,34 @@ void TDataImport::FileImportExecute() {
     TFileDialogResult chosen;
     if (!Dialogs.OpenFileName(TFileDialogRequest{}, chosen)) return;
 
-    std::optional<TOldProject> old;
+    TProjectWindowSteps& steps = Form.ProjectSteps();
     if (replacing) {
-        old = TOldProject{ProjectName, ProjectDir, Form.Caption(), ProjectSaved, ""};
+        TOldProject old{ProjectName, ProjectDir, Form.Caption(), ProjectSaved, ""};
         // Written before anything is cleared: a save that fails changes nothing.
         const std::string dir = PrivateTempDir(TempDir);
         SaveProject(dir, ProjectName);
-        old->TempFile = dir + ProjectName + ProjectExt;
+        old.TempFile = dir + ProjectName + ProjectExt;
         Files.CloseProject();
-    }
-    TProjectWindowSteps& steps = Form.ProjectSteps();
-    // The reader sets DataDir, DataName and DataExt from the file's path.
-    if (!ReadDataFile(chosen.FileName)) {
-        if (old) Restore(*old);
-        return;
-    }
-    steps.SetParentCaptions();
-    if (old) {
-        if (!Files.OpenProject(old->TempFile, false)) {
-            Restore(*old);
+
+        // Whatever fails from here on (shown at once) brings the old project back.
+        bool rebuilt = false;
+        RunGuarded(Dialogs, [&] {
+            // The reader sets DataDir, DataName and DataExt from the file's path.
+            if (!ReadDataFile(chosen.FileName)) return;
+            steps.SetParentCaptions();
+            rebuilt = Files.OpenProject(old.TempFile, false);
+        });
+        if (!rebuilt) {
+            Restore(old);
             return;
         }
-        ProjectName = old->Name;
-        ProjectDir = old->Dir;
-        DeleteFile(old->TempFile);
+        ProjectName = old.Name;
+        ProjectDir = old.Dir;
+        DeleteFile(old.TempFile);
         // The caption stays "Arbolux", as closing the project left it.
     } else {
+        if (!ReadDataFile(chosen.FileName)) return;
+        steps.SetParentCaptions();
         StartProject(steps);
         Form.SetCaption(UnnamedProjectCaption);
     }

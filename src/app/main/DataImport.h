@@ -19,10 +19,11 @@ public:
     /// file in the program's private temporary directory (a failed save stops everything
     /// with its error), the project closed, the new data read and the project rebuilt on
     /// them from that file, keeping its name and directory; it is then not saved, and the
-    /// temporary file is deleted. When the new data do not read or the project does not
-    /// rebuild, the old project is opened again from the temporary file with its own data,
-    /// with its name, directory, saved flag and caption; when that fails too, the file is
-    /// kept and the message says where. Finally the legend's widths.
+    /// temporary file is deleted. When the new data do not read, the project does not
+    /// rebuild or anything else fails on the way (its message shown first), the old project is
+    /// opened again from the temporary file with its own data, with its name, directory, saved flag
+    /// and caption; when that fails too, the file is kept and the message says where. Finally the
+    /// legend's widths.
     void FileImportExecute();
 
 private:

@@ -14,12 +14,17 @@ public:
     TAnswer Confirm(const std::string& text, TButtons buttons) override;
     bool OpenFileName(const TFileDialogRequest& request, TFileDialogResult& result) override;
     bool SaveFileName(const TFileDialogRequest& request, TFileDialogResult& result) override;
+    /// Prints to the PDF file named in advance by SetNextPrintFile.
+    bool PrintSetup(QPrinter& printer) override;
     bool OpenExternal(const std::string& pathOrUrl) override;
 
     /// The answer of the next confirmation.
     void SetNextAnswer(TAnswer answer) { Answers.push_back(answer); }
     /// The file chosen in the next file dialog; an empty name cancels it.
     void SetNextFileName(const std::string& name) { FileNames.push_back(name); }
+
+    /// The PDF file that the next print dialog prints to; an empty name cancels it.
+    void SetNextPrintFile(const std::string& path) { PrintFiles.push_back(path); }
 
     std::vector<std::string> Messages;
     std::vector<std::string> Questions;
@@ -31,4 +36,5 @@ private:
 
     std::deque<TAnswer> Answers;
     std::deque<std::string> FileNames;
+    std::deque<std::string> PrintFiles;
 };

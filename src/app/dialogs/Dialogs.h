@@ -2,6 +2,8 @@
 
 #include <string>
 
+class QPrinter;
+
 /// Buttons of a confirmation box, and the answer given.
 enum class TButtons { YesNo, YesNoCancel, OkCancel, YesNoNoToAll };
 enum class TAnswer { Yes, No, Cancel, Ok, NoToAll };
@@ -41,6 +43,10 @@ public:
     /// The file-save dialog, which asks before overwriting an existing file; false when it
     /// was cancelled.
     virtual bool SaveFileName(const TFileDialogRequest& request, TFileDialogResult& result) = 0;
+
+    /// The print dialog on `printer`, which it sets up as the user chooses; false when it
+    /// was cancelled.
+    virtual bool PrintSetup(QPrinter& printer) = 0;
 
     /// Opens a local file (absolute path) or a web address with the desktop's program for
     /// it; false when the desktop could not.

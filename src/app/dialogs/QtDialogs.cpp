@@ -9,6 +9,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QStringList>
 #include <QUrl>
 
@@ -95,6 +96,11 @@ bool TQtDialogs::OpenFileName(const TFileDialogRequest& request, TFileDialogResu
 
 bool TQtDialogs::SaveFileName(const TFileDialogRequest& request, TFileDialogResult& result) {
     return RunFileDialog(true, request, result);
+}
+
+bool TQtDialogs::PrintSetup(QPrinter& printer) {
+    QPrintDialog dialog(&printer, Parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 bool TQtDialogs::OpenExternal(const std::string& pathOrUrl) {

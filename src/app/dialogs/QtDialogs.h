@@ -7,9 +7,9 @@
 
 class QWidget;
 
-/// The dialogs on Qt: QMessageBox, QFileDialog and QDesktopServices. Boxes are centred on
-/// the parent (the main window, once it exists). Texts are single-byte program text shown
-/// as Latin-1; file names are the file system's bytes.
+/// The dialogs on Qt: QMessageBox, QFileDialog, QPrintDialog and QDesktopServices. Boxes are
+/// centred on the parent (the main window, once it exists). Texts are single-byte program text
+/// shown as Latin-1; file names are the file system's bytes.
 class TQtDialogs : public TDialogs {
 public:
     /// The title of every box.
@@ -21,6 +21,7 @@ public:
     TAnswer Confirm(const std::string& text, TButtons buttons) override;
     bool OpenFileName(const TFileDialogRequest& request, TFileDialogResult& result) override;
     bool SaveFileName(const TFileDialogRequest& request, TFileDialogResult& result) override;
+    bool PrintSetup(QPrinter& printer) override;
     bool OpenExternal(const std::string& pathOrUrl) override;
 
 private:

@@ -47,9 +47,13 @@ protected:
         DemoPageTest::TearDown();
     }
 
-    static void Settle() {
+    /// Lets the events run out, the rendering ahead of the page included.
+    void Settle() const {
         for (int k = 0; k < 3; ++k)
             QApplication::processEvents();
+        for (int k = 0; k < 10000 && Page->PrefetchPending(); ++k)
+            QApplication::processEvents();
+        ASSERT_FALSE(Page->PrefetchPending());
     }
 
     /// Shows the view at the zoom list's entry `entry` for the usable size.
@@ -229,6 +233,32 @@ TEST_F(ChartPageTest, AClickRepaintsOnlyTheFramesItChanged) {
     EXPECT_EQ(Page->RenderCount(), renders) << "the frames are painted over kept pieces";
     EXPECT_EQ(Page->BuildCount(), builds);
     EXPECT_EQ(View->ChartMetafile, chart);
+}
+
+TEST_F(ChartPageTest, ASmallPageRendersAheadWhenIdle) {
+    ShowAtEntry(1);
+    const int columns = (View->BitmapWidth + Page->PieceSize() - 1) / Page->PieceSize();
+    const int rows = (View->BitmapHeight + Page->PieceSize() - 1) / Page->PieceSize();
+    ASSERT_LE(double(View->BitmapWidth) * View->BitmapHeight, TChartPage::PrefetchPixels);
+    EXPECT_EQ(Page->KeptPieces(), columns * rows) << "every piece is rendered";
+    const int renders = Page->RenderCount();
+    Box->verticalScrollBar()->setValue(Box->verticalScrollBar()->maximum());
+    Box->horizontalScrollBar()->setValue(Box->horizontalScrollBar()->maximum());
+    Settle();
+    EXPECT_EQ(Page->RenderCount(), renders) << "a scroll copies pieces only";
+    const TShown shown = Shown();
+    ExpectSamePicture(shown.Grabbed, shown.Expected);
+
+    // A large page renders only what is painted.
+    SetZoom(400);
+    ASSERT_GT(double(View->BitmapWidth) * View->BitmapHeight, TChartPage::PrefetchPixels);
+    ASSERT_TRUE(Area.ShowPage(*View));
+    Settle();
+    const QRect visible = VisiblePart();
+    const int p = Page->PieceSize();
+    const int shownPieces = (visible.right() / p - visible.left() / p + 1) *
+                            (visible.bottom() / p - visible.top() / p + 1);
+    EXPECT_EQ(Page->KeptPieces(), shownPieces);
 }
 
 TEST_F(ChartPageTest, FramesShowTheMarksInTheirColours) {

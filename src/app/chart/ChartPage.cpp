@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -26,6 +27,8 @@ TChartClick ClickOf(Qt::MouseButton button, Qt::KeyboardModifiers keys) {
 
 /// An exposed region of more parts is painted as its bounding rectangle.
 constexpr int MaxSeparateParts = 8;
+/// Most pieces rendered ahead in one go.
+constexpr int PrefetchRun = 16;
 
 uint64_t PieceKey(int column, int row) {
     return uint64_t(uint32_t(column)) << 32 | uint32_t(row);
@@ -71,6 +74,8 @@ bool TChartPage::Build(TView& view) {
 
 void TChartPage::Release() {
     DropPieces();
+    Scratch = QImage();
+    Spares.clear();
     ShownView = nullptr;
     Chart.reset();
     Width = Height = 0;
@@ -90,9 +95,26 @@ void TChartPage::SetPieceSize(int side) {
 }
 
 void TChartPage::DropPieces() {
+    for (auto& [key, piece] : Pieces)
+        SparePiece(std::move(piece.Image));
     Pieces.clear();
     PieceUse.clear();
     PieceBytes = 0;
+}
+
+void TChartPage::SparePiece(QImage image) {
+    if (image.width() != image.height() || image.width() != SpareSide ||
+        int64_t(Spares.size() + 1) * image.sizeInBytes() > SpareBytes)
+        return;
+    Spares.push_back(std::move(image));
+}
+
+QImage TChartPage::PieceImage(QSize pixels) {
+    if (Spares.empty() || Spares.back().size() != pixels)
+        return QImage(pixels, QImage::Format_RGB32);
+    QImage image = std::move(Spares.back());
+    Spares.pop_back();
+    return image;
 }
 
 void TChartPage::Fail() {
@@ -140,19 +162,27 @@ QRect TChartPage::PieceRect(int column, int row) const {
     return QRect(column * Piece, row * Piece, Piece, Piece) & QRect(0, 0, Width, Height);
 }
 
-QImage TChartPage::RenderArea(const QRect& area) const {
+QSize TChartPage::RenderArea(const QRect& area) {
     const double ratio = devicePixelRatioF();
-    QImage image(int(std::ceil(area.width() * ratio)), int(std::ceil(area.height() * ratio)),
-                 QImage::Format_RGB32);
-    if (image.isNull()) throw Exception("A piece of the chart cannot be allocated");
-    image.setDevicePixelRatio(ratio);
-    image.fill(ToQColor(PageColor));
-    QPainter painter(&image);
+    const QSize pixels(int(std::ceil(area.width() * ratio)), int(std::ceil(area.height() * ratio)));
+    // One image, kept while the page lives, takes every rendering: fresh memory for each
+    // would cost more than the rendering of a small part.
+    if (Scratch.width() < pixels.width() || Scratch.height() < pixels.height() ||
+        Scratch.devicePixelRatio() != ratio) {
+        const QSize size =
+            Scratch.devicePixelRatio() == ratio ? pixels.expandedTo(Scratch.size()) : pixels;
+        Scratch = QImage();
+        Scratch = QImage(size, QImage::Format_RGB32);
+        if (Scratch.isNull()) throw Exception("A piece of the chart cannot be allocated");
+        Scratch.setDevicePixelRatio(ratio);
+    }
+    QPainter painter(&Scratch);
+    painter.setClipRect(QRect(QPoint(0, 0), area.size()));
+    painter.fillRect(QRect(QPoint(0, 0), area.size()), ToQColor(PageColor));
     painter.translate(-area.left(), -area.top());
     // The clip lets the player skip the images outside the area.
-    painter.setClipRect(area);
     PlayMetafile(painter, *Chart, QRectF(0, 0, Width, Height));
-    return image;
+    return pixels;
 }
 
 void TChartPage::KeepPiece(uint64_t key, QImage image) {
@@ -166,44 +196,61 @@ void TChartPage::TrimPieces(size_t inUse) {
     while (PieceBytes > PieceCacheBytes && PieceUse.size() > inUse) {
         auto found = Pieces.find(PieceUse.back());
         PieceBytes -= found->second.Image.sizeInBytes();
+        SparePiece(std::move(found->second.Image));
         Pieces.erase(found);
         PieceUse.pop_back();
     }
 }
 
-void TChartPage::PaintChart(QPainter& painter, const QRect& exposed) {
+void TChartPage::UsePieceRatio() {
     const double ratio = devicePixelRatioF();
-    if (ratio != PieceRatio) {
-        DropPieces();
-        PieceRatio = ratio;
-    }
-    const QRect area = exposed & QRect(0, 0, Width, Height);
-    if (area.isEmpty()) return;
-    const int c0 = area.left() / Piece, c1 = area.right() / Piece;
-    const int r0 = area.top() / Piece, r1 = area.bottom() / Piece;
+    if (ratio == PieceRatio) return;
+    DropPieces();
+    PieceRatio = ratio;
+}
 
+void TChartPage::RenderPieces(int c0, int c1, int r0, int r1) {
     // The missing pieces are rendered together, from one replay of the chart.
     QRect missing;
     for (int r = r0; r <= r1; ++r)
         for (int c = c0; c <= c1; ++c)
             if (!Pieces.count(PieceKey(c, r))) missing |= PieceRect(c, r);
-    if (!missing.isEmpty()) {
-        const QImage rendered = RenderArea(missing);
-        ++Renders;
-        for (int r = r0; r <= r1; ++r)
-            for (int c = c0; c <= c1; ++c) {
-                const QRect piece = PieceRect(c, r);
-                if (!missing.contains(piece) || Pieces.count(PieceKey(c, r))) continue;
-                const QRect source(
-                    (piece.left() - missing.left()) * ratio, (piece.top() - missing.top()) * ratio,
-                    std::ceil(piece.width() * ratio), std::ceil(piece.height() * ratio));
-                QImage image = rendered.copy(source);
-                if (image.isNull()) throw Exception("A piece of the chart cannot be allocated");
-                image.setDevicePixelRatio(ratio);
-                KeepPiece(PieceKey(c, r), std::move(image));
-            }
+    if (missing.isEmpty()) return;
+    const double ratio = PieceRatio;
+    const QSize rendered = RenderArea(missing);
+    ++Renders;
+    if (const int side = int(std::ceil(Piece * ratio)); side != SpareSide) {
+        Spares.clear();
+        SpareSide = side;
     }
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c) {
+            const QRect piece = PieceRect(c, r);
+            if (!missing.contains(piece) || Pieces.count(PieceKey(c, r))) continue;
+            const QRect source = QRect(int((piece.left() - missing.left()) * ratio),
+                                       int((piece.top() - missing.top()) * ratio),
+                                       int(std::ceil(piece.width() * ratio)),
+                                       int(std::ceil(piece.height() * ratio))) &
+                                 QRect(QPoint(0, 0), rendered);
+            // Copied into a spare piece where there is one: fresh memory costs more.
+            QImage image = PieceImage(source.size());
+            if (image.isNull()) throw Exception("A piece of the chart cannot be allocated");
+            for (int y = 0; y < source.height(); ++y)
+                std::memcpy(image.scanLine(y),
+                            Scratch.constScanLine(source.top() + y) + source.left() * 4,
+                            size_t(source.width()) * 4);
+            image.setDevicePixelRatio(ratio);
+            KeepPiece(PieceKey(c, r), std::move(image));
+        }
+}
 
+void TChartPage::PaintChart(QPainter& painter, const QRect& exposed) {
+    UsePieceRatio();
+    const QRect area = exposed & QRect(0, 0, Width, Height);
+    if (area.isEmpty()) return;
+    const int c0 = area.left() / Piece, c1 = area.right() / Piece;
+    const int r0 = area.top() / Piece, r1 = area.bottom() / Piece;
+    RenderPieces(c0, c1, r0, r1);
     for (int r = r0; r <= r1; ++r)
         for (int c = c0; c <= c1; ++c) {
             TPiece& piece = Pieces.at(PieceKey(c, r));
@@ -211,6 +258,48 @@ void TChartPage::PaintChart(QPainter& painter, const QRect& exposed) {
             painter.drawImage(PieceRect(c, r).topLeft(), piece.Image);
         }
     TrimPieces(size_t(r1 - r0 + 1) * size_t(c1 - c0 + 1));
+    LastPainted = area;
+}
+
+bool TChartPage::PrefetchWanted() const {
+    const double ratio = devicePixelRatioF();
+    return Width > 0 && Chart && double(Width) * Height * ratio * ratio <= PrefetchPixels;
+}
+
+void TChartPage::QueuePrefetch() {
+    if (PrefetchQueued || !PrefetchWanted()) return;
+    PrefetchQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        PrefetchQueued = false;
+        try {
+            if (PrefetchRow()) QueuePrefetch();
+        } catch (...) {
+            Fail();
+        }
+    });
+}
+
+bool TChartPage::PrefetchRow() {
+    if (!PrefetchWanted()) return false;
+    UsePieceRatio();
+    const int rows = (Height + Piece - 1) / Piece, columns = (Width + Piece - 1) / Piece;
+    // The row with a missing piece nearest to what was painted last.
+    const int centre = std::clamp(LastPainted.center().y() / Piece, 0, rows - 1);
+    for (int d = 0; d < rows; ++d)
+        for (int r : {centre - d, centre + d}) {
+            if (r < 0 || r >= rows || (d == 0 && r != centre)) continue;
+            for (int c = 0; c < columns; ++c) {
+                if (Pieces.count(PieceKey(c, r))) continue;
+                // A run of missing pieces, a few at a time so that the program stays quick.
+                int last = c;
+                while (last + 1 < columns && last + 1 - c < PrefetchRun &&
+                       !Pieces.count(PieceKey(last + 1, r)))
+                    ++last;
+                RenderPieces(c, last, r, r);
+                return true;
+            }
+        }
+    return false;
 }
 
 void TChartPage::PaintFrames(QPainter& painter, const QRect& exposed) const {
@@ -244,12 +333,14 @@ void TChartPage::paintEvent(QPaintEvent* event) {
         if (region.rectCount() > MaxSeparateParts) {
             PaintChart(painter, exposed);
             PaintFrames(painter, exposed);
+            QueuePrefetch();
             return;
         }
         for (const QRect& part : region) {
             PaintChart(painter, part);
             PaintFrames(painter, part);
         }
+        QueuePrefetch();
     } catch (...) {
         // Nothing leaves a paint: the page goes back to state 0 and says so afterwards.
         painter.fillRect(exposed, ToQColor(PageColor));

@@ -25,9 +25,11 @@ class TView;
 ///
 /// Rendered pieces of the chart (squares of PieceSize at the widget's device pixel ratio)
 /// are kept until the page is built again, so that a click or a scroll back paints from
-/// them; the frames are always painted on top. A paint never opens a message box and never
-/// lets an exception out: a piece that cannot be made puts the page back into state 0 (page
-/// width 0) and CannotDisplay is emitted once, after the paint.
+/// them; the frames are always painted on top. A page of at most PrefetchPixels renders its
+/// other pieces while the program is idle after a paint, a row of pieces at a time nearest
+/// to what was painted first, so that scrolling it only copies pieces. A paint never opens a
+/// message box and never lets an exception out: a piece that cannot be made puts the page back into
+/// state 0 (page width 0) and CannotDisplay is emitted once, after the paint.
 ///
 /// Example:
 ///     view.CalcZoom();
@@ -40,9 +42,13 @@ public:
     /// The largest page side: what a widget can have, less the 20-pixel margin around it.
     static constexpr int DefaultMaxPageSide = QWIDGETSIZE_MAX - 20;
     /// Side of a rendered piece in page pixels.
-    static constexpr int DefaultPieceSize = 256;
+    static constexpr int DefaultPieceSize = 128;
     /// The memory that kept pieces may take; the least recently painted go first.
     static constexpr int64_t PieceCacheBytes = int64_t(96) << 20;
+    /// The memory of dropped pieces kept for new ones.
+    static constexpr int64_t SpareBytes = int64_t(32) << 20;
+    /// The largest page, in device pixels, whose pieces are rendered ahead when idle.
+    static constexpr double PrefetchPixels = 4 << 20;
 
     explicit TChartPage(QWidget* parent = nullptr);
     ~TChartPage() override;
@@ -80,6 +86,8 @@ public:
     int RenderCount() const { return Renders; }
     /// Pieces kept now.
     int KeptPieces() const { return int(Pieces.size()); }
+    /// Whether pieces are still to be rendered ahead.
+    bool PrefetchPending() const { return PrefetchQueued; }
 
 signals:
     /// The page could not be shown at its zoom; emitted after the paint or build that found
@@ -104,11 +112,26 @@ private:
     /// Drops the page: state 0, no pieces; the notice follows the current event.
     void Fail();
     void DropPieces();
-    /// Paints the chart pieces that cover `exposed`, rendering the missing ones in one go.
+    /// Drops the pieces when the device pixel ratio changed.
+    void UsePieceRatio();
+    /// Renders the missing pieces of columns c0..c1 and rows r0..r1 in one go.
+    void RenderPieces(int c0, int c1, int r0, int r1);
+    /// Paints the chart pieces that cover `exposed`, rendering the missing ones.
     void PaintChart(QPainter& painter, const QRect& exposed);
-    /// Renders the chart onto the page rectangle `area` at the device pixel ratio; raises
-    /// when its image cannot be allocated.
-    QImage RenderArea(const QRect& area) const;
+    /// Whether the page is small enough to render ahead.
+    bool PrefetchWanted() const;
+    /// Queues the rendering of the next row of missing pieces.
+    void QueuePrefetch();
+    /// Renders the row with a missing piece nearest to LastPainted; false when none is.
+    bool PrefetchRow();
+    /// Renders the chart's page rectangle `area` at the device pixel ratio into the top
+    /// left of Scratch and gives the size in pixels; raises when the image cannot be
+    /// allocated.
+    QSize RenderArea(const QRect& area);
+    /// Keeps the image of a dropped piece for a new piece, up to SpareBytes.
+    void SparePiece(QImage image);
+    /// An image for a piece of `pixels`: a spare one where there is one.
+    QImage PieceImage(QSize pixels);
     void KeepPiece(uint64_t key, QImage image);
     void TrimPieces(size_t inUse);
     /// The frames of the members whose frames meet `exposed`.
@@ -125,10 +148,18 @@ private:
     int MaxSide = DefaultMaxPageSide;
     int Piece = DefaultPieceSize;
     double PieceRatio = 0;
+    /// Every rendering goes into it; kept while the page lives.
+    QImage Scratch;
+    /// Images of dropped pieces of SpareSide x SpareSide pixels.
+    std::vector<QImage> Spares;
+    int SpareSide = 0;
     std::unordered_map<uint64_t, TPiece> Pieces;
     std::list<uint64_t> PieceUse; ///< most recently painted first
     int64_t PieceBytes = 0;
     bool NoticeQueued = false;
+    bool PrefetchQueued = false;
+    /// The part of the page painted last.
+    QRect LastPainted;
     int Builds = 0;
     int Renders = 0;
 };

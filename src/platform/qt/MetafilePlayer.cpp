@@ -34,11 +34,11 @@ QRectF Outline(const TRect& r) {
     return area.adjusted(0.5, 0.5, -0.5, -0.5);
 }
 
-QPolygonF Points(const std::vector<TPoint>& points) {
-    QPolygonF polygon;
-    polygon.reserve(qsizetype(points.size()));
-    for (TPoint p : points)
-        polygon.append(Centre(p));
+/// The pixel centres of the points, in `polygon` (whose memory is reused).
+const QPolygonF& Points(const std::vector<TPoint>& points, QPolygonF& polygon) {
+    polygon.resize(qsizetype(points.size()));
+    for (size_t k = 0; k < points.size(); ++k)
+        polygon[qsizetype(k)] = Centre(points[k]);
     return polygon;
 }
 
@@ -55,7 +55,8 @@ class TQtPlayer {
 public:
     /// A player on `painter`; `visible` is the part of the device that can be drawn on, in
     /// device pixels.
-    TQtPlayer(QPainter& painter, const QRectF& visible) : P(painter), Visible(visible) {}
+    TQtPlayer(QPainter& painter, const QRectF& visible)
+        : P(painter), Visible(visible), DeviceRatio(painter.device()->devicePixelRatioF()) {}
 
     /// Plays the records through `transform`, starting from the default pen, brush and
     /// font, and leaves the caller's drawing state as it was.
@@ -90,12 +91,16 @@ public:
     }
     void operator()(const TPolylineRecord& r) {
         SetLinePen();
-        P.drawPolyline(Points(r.Points));
+        P.drawPolyline(Points(r.Points, Polygon));
     }
     void operator()(const TPolygonRecord& r) {
         SetLinePen();
-        SetBrush(State.Brush);
-        P.drawPolygon(Points(r.Points), Qt::OddEvenFill);
+        const QPolygonF& polygon = Points(r.Points, Polygon);
+        // A polygon whose bounds hold no pixel centre fills none: only its outline is drawn.
+        const bool fills = State.Brush.Style == bsSolid &&
+                           HoldsPixelCentre(Transform.mapRect(polygon.boundingRect()));
+        SetBrush(fills ? State.Brush : NoBrush);
+        P.drawPolygon(polygon, Qt::OddEvenFill);
     }
     void operator()(const TRectangleRecord& r) {
         // The fill covers the whole box; the outline runs through its outer pixels.
@@ -126,6 +131,9 @@ public:
     void operator()(const TTextRecord& r) {
         if (!State.Cache) operator()(TFontRecord{State.Font});
         Fill(QRectF(r.Pos.x, r.Pos.y, r.Extent.cx, r.Extent.cy));
+        // A text whose cell is less than a device pixel high is left out: at a small zoom a
+        // chart has thousands of them, which would show as no more than a smudge.
+        if (r.Extent.cy * std::abs(Transform.m22()) * DeviceRatio < 1) return;
         if (PainterFont != State.Cache) P.setFont(State.Cache->Font);
         PainterFont = State.Cache;
         SetPen({true, State.Font.Color & 0xFFFFFF, 0});
@@ -184,8 +192,9 @@ private:
     };
 
     static constexpr TBrush NoBrush{bsClear, 0};
-    /// Device pixels by which a nested metafile's drawing may reach beyond its box.
-    static constexpr double NestedMargin = 16;
+    /// Device pixels by which a nested metafile's drawing may reach beyond its box: half a
+    /// pen and the rounding of its edges.
+    static constexpr double NestedMargin = 4;
 
     void UseTransform(const QTransform& transform) {
         Transform = transform;
@@ -221,13 +230,27 @@ private:
             P.setBrush(Qt::NoBrush);
     }
 
-    /// Fills the area with a solid brush; a clear brush fills nothing.
+    /// Fills the area with a solid brush; a clear brush fills nothing. An area that holds
+    /// no device pixel's centre fills no pixel and is not handed to the painter: the bands of
+    /// IBD bars at a small zoom are many thousands of such areas.
     void Fill(const QRectF& area) {
-        if (State.Brush.Style == bsSolid) P.fillRect(area, ToQColor(State.Brush.Color));
+        if (State.Brush.Style != bsSolid || !HoldsPixelCentre(Transform.mapRect(area))) return;
+        P.fillRect(area, ToQColor(State.Brush.Color));
+    }
+
+    /// Whether an area of the painter's logical coordinates holds the centre of a device
+    /// pixel, by the rounding of the painter's own aliased fills.
+    bool HoldsPixelCentre(const QRectF& a) const {
+        auto round = [this](double v) { return std::floor(v * DeviceRatio + 0.5); };
+        return round(a.left()) < round(a.right()) && round(a.top()) < round(a.bottom());
     }
 
     QPainter& P;
     QRectF Visible;
+    /// The points of the polygon or polyline being drawn.
+    QPolygonF Polygon;
+    /// Device pixels per logical pixel of the painter's device.
+    double DeviceRatio;
     std::map<TQtFontKey, TFontCache> Fonts;
     TState State;
     QTransform Transform;

@@ -10,9 +10,11 @@
 #include "platform/qt/QtFont.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPaintEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 
 // The chart page in its scroll box: what it paints, where it stands, what a click repaints
 // and what happens to a page that cannot be shown.
@@ -38,8 +40,13 @@ protected:
         ASSERT_NE(Box, nullptr);
         ASSERT_EQ(Box->objectName(), "ViewScrollbox");
         Page = &NamedChild<TChartPage>(*Area.Widget(), "ViewImage");
-        Area.Widget()->resize(640, 400);
-        Area.Widget()->show();
+        // A window with the scroll box and another widget that can take the focus.
+        Box->setParent(&Window);
+        Box->resize(640, 400);
+        Other = new QLineEdit(&Window);
+        Other->move(0, 410);
+        Window.resize(640, 440);
+        Window.show();
         Settle();
     }
     void TearDown() override {
@@ -88,6 +95,8 @@ protected:
 
     TFakeDialogs Dialogs;
     TChartArea Area{Dialogs};
+    QWidget Window; // owns the scroll box
+    QLineEdit* Other = nullptr;
     QScrollArea* Box = nullptr;
     TChartPage* Page = nullptr;
 };
@@ -171,7 +180,8 @@ TEST_F(ChartPageTest, AResizePlacesThePageAgainWithoutBuildingIt) {
     ASSERT_TRUE(Area.ShowPage(*View));
     const int builds = Page->BuildCount();
     int resized = 0;
-    QObject::connect(&Area, &TChartArea::Resized, [&] { ++resized; });
+    QObject test;
+    QObject::connect(&Area, &TChartArea::Resized, &test, [&] { ++resized; });
     Area.Widget()->resize(3000, 2000);
     Settle();
     const QSize usable = Box->viewport()->size();
@@ -386,15 +396,37 @@ TEST_F(ChartPageTest, ThePageLetsGoOfItsView) {
     Box->viewport()->grab();
 }
 
+TEST_F(ChartPageTest, FocusLeavingTheScrollBoxIsTold) {
+    int left = 0;
+    QObject test;
+    QObject::connect(&Area, &TChartArea::FocusLeft, &test, [&] { ++left; });
+    Window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
+    Box->setFocus();
+    Settle();
+    ASSERT_TRUE(Box->hasFocus());
+    EXPECT_EQ(left, 0);
+    Other->setFocus();
+    Settle();
+    EXPECT_EQ(left, 1);
+    Box->setFocus();
+    Settle();
+    EXPECT_EQ(left, 1);
+    Box->clearFocus();
+    Settle();
+    EXPECT_EQ(left, 1) << "no widget has the focus";
+}
+
 TEST_F(ChartPageTest, MouseEventsGiveThePagePointAndTheKeys) {
     SetZoom(100);
     ASSERT_TRUE(Area.ShowPage(*View));
     Settle();
     std::vector<std::pair<QPoint, TChartClick>> clicks;
     std::vector<QPoint> moves;
-    QObject::connect(&Area, &TChartArea::PageClicked,
+    QObject test;
+    QObject::connect(&Area, &TChartArea::PageClicked, &test,
                      [&](QPoint p, TChartClick c) { clicks.emplace_back(p, c); });
-    QObject::connect(&Area, &TChartArea::PageHovered, [&](QPoint p) { moves.push_back(p); });
+    QObject::connect(&Area, &TChartArea::PageHovered, &test, [&](QPoint p) { moves.push_back(p); });
     EXPECT_TRUE(Page->hasMouseTracking());
     QMouseEvent move(QEvent::MouseMove, QPointF(30, 40), Page->mapToGlobal(QPointF(30, 40)),
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);

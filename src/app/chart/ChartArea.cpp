@@ -43,8 +43,6 @@ TChartArea::TChartArea(TDialogs& dialogs, QObject* parent) : QObject(parent), Di
     connect(ViewImage, &TChartPage::Hovered, this, &TChartArea::PageHovered);
     GuardedConnect(Dialogs, ViewImage, &TChartPage::CannotDisplay, this,
                    [this] { Dialogs.ShowMessage(CannotDisplayText); });
-    GuardedConnect(Dialogs, qApp, &QApplication::focusChanged, this,
-                   [this](QWidget* old, QWidget* now) { FocusChanged(old, now); });
     ClearPage();
 }
 
@@ -128,18 +126,18 @@ void TChartArea::MeasureScrollbox() {
 }
 
 bool TChartArea::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ViewScrollbox && event->type() == QEvent::Resize) {
+    if (watched != ViewScrollbox) return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::Resize) {
         RunGuarded(Dialogs, [this] {
             CentrePage();
             emit Resized();
         });
+    } else if (event->type() == QEvent::FocusOut) {
+        // The focus has moved already; a click on the page keeps it in the scroll box. When
+        // no widget has it (the scroll box is being deleted), nothing is told.
+        QWidget* now = QApplication::focusWidget();
+        if (now && now != ViewScrollbox && !ViewScrollbox->isAncestorOf(now))
+            RunGuarded(Dialogs, [this] { emit FocusLeft(); });
     }
     return QObject::eventFilter(watched, event);
-}
-
-void TChartArea::FocusChanged(QWidget* old, QWidget* now) {
-    const auto inside = [this](QWidget* w) {
-        return w && (w == ViewScrollbox || ViewScrollbox->isAncestorOf(w));
-    };
-    if (inside(old) && !inside(now)) emit FocusLeft();
 }

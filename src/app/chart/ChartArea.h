@@ -79,15 +79,13 @@ signals:
     void PageHovered(QPoint point);
     /// The scroll box changed its size; the page is placed again already.
     void Resized();
-    /// The input focus left the scroll box and its page.
+    /// The input focus went from the scroll box or its page to another widget.
     void FocusLeft();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FocusChanged(QWidget* old, QWidget* now);
-
     TDialogs& Dialogs;
     QScrollArea* ViewScrollbox;
     QWidget* PageHolder;

@@ -29,6 +29,8 @@ TChartClick ClickOf(Qt::MouseButton button, Qt::KeyboardModifiers keys) {
 constexpr int MaxSeparateParts = 8;
 /// Most pieces rendered ahead in one go.
 constexpr int PrefetchRun = 16;
+/// Most device pixels rendered in one go.
+constexpr double MaxRenderPixels = 16 << 20;
 
 uint64_t PieceKey(int column, int row) {
     return uint64_t(uint32_t(column)) << 32 | uint32_t(row);
@@ -250,14 +252,20 @@ void TChartPage::PaintChart(QPainter& painter, const QRect& exposed) {
     if (area.isEmpty()) return;
     const int c0 = area.left() / Piece, c1 = area.right() / Piece;
     const int r0 = area.top() / Piece, r1 = area.bottom() / Piece;
-    RenderPieces(c0, c1, r0, r1);
-    for (int r = r0; r <= r1; ++r)
-        for (int c = c0; c <= c1; ++c) {
-            TPiece& piece = Pieces.at(PieceKey(c, r));
-            PieceUse.splice(PieceUse.begin(), PieceUse, piece.Use);
-            painter.drawImage(PieceRect(c, r).topLeft(), piece.Image);
-        }
-    TrimPieces(size_t(r1 - r0 + 1) * size_t(c1 - c0 + 1));
+    // A very large exposure (a grab of the whole page) goes a band of rows at a time.
+    const double rowPixels = double(c1 - c0 + 1) * Piece * Piece * PieceRatio * PieceRatio;
+    const int band = std::max(1, int(MaxRenderPixels / rowPixels));
+    for (int b0 = r0; b0 <= r1; b0 += band) {
+        const int b1 = std::min(r1, b0 + band - 1);
+        RenderPieces(c0, c1, b0, b1);
+        for (int r = b0; r <= b1; ++r)
+            for (int c = c0; c <= c1; ++c) {
+                TPiece& piece = Pieces.at(PieceKey(c, r));
+                PieceUse.splice(PieceUse.begin(), PieceUse, piece.Use);
+                painter.drawImage(PieceRect(c, r).topLeft(), piece.Image);
+            }
+        TrimPieces(size_t(b1 - b0 + 1) * size_t(c1 - c0 + 1));
+    }
     LastPainted = area;
 }
 

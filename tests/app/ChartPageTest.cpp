@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPaintEvent>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -78,11 +79,15 @@ protected:
         QImage Expected;
         QRect Part; // in page points
     };
+    /// Taken from the window's backing store: what the paints since the window was shown
+    /// left there, parts repainted after a click included.
     TShown Shown() const {
         QWidget* viewport = Box->viewport();
         const QPoint origin = Page->mapTo(viewport, QPoint(0, 0));
         const QRect part = QRect(origin, Page->size()) & viewport->rect();
-        const QImage grabbed = viewport->grab(part).toImage();
+        const QImage window = Window.screen()->grabWindow(Window.winId()).toImage();
+        const QImage grabbed =
+            window.copy(QRect(viewport->mapTo(&Window, part.topLeft()), part.size()));
         return {grabbed, WholePage().copy(part.translated(-origin)), part.translated(-origin)};
     }
 
@@ -193,46 +198,44 @@ TEST_F(ChartPageTest, AResizePlacesThePageAgainWithoutBuildingIt) {
 }
 
 TEST_F(ChartPageTest, AClickRepaintsOnlyTheFramesItChanged) {
+    // One piece under both boxes: repainting one box must not undo the other.
+    Page->SetPieceSize(1024);
     ShowAtEntry(1);
-    SelectSome();
+    const QRect visible = VisiblePart();
+    // Two members in view, the second one current.
+    std::vector<int> m;
+    for (int v = 0; v < Base->VPICount() && m.size() < 2; ++v)
+        if (visible.contains(Page->FrameArea(v))) m.push_back(v);
+    ASSERT_EQ(m.size(), 2u);
+    Base->ClearSelection();
+    Base->CurrentVPI = m[1];
     Page->update();
     Settle();
     TPaintRecorder recorder(*Page);
     const auto chart = View->ChartMetafile;
     const int renders = Page->RenderCount(), builds = Page->BuildCount();
-    const QRect visible = VisiblePart();
 
-    // Two visible members, the first one current.
-    std::vector<int> members;
-    for (int v = 0; v < Base->VPICount() && members.size() < 2; ++v)
-        if (visible.contains(Page->FrameArea(v))) members.push_back(v);
-    ASSERT_EQ(members.size(), 2u);
-    Base->CurrentVPI = members[0];
-    Page->update();
-    Settle();
-
+    const TChartClick ctrl{true, true, false, false};
+    const QRegion both = QRegion(Page->FrameArea(m[0])) | Page->FrameArea(m[1]);
     struct Case {
         std::string name;
         TChartClick click;
         int target;
         QRegion repainted;
     } cases[] = {
-        {"ctrl+click",
-         {true, true, false, false},
-         members[1],
-         QRegion(Page->FrameArea(members[1])) | Page->FrameArea(members[0])},
-        {"ctrl+click on the current box",
-         {true, true, false, false},
-         members[1],
-         QRegion(Page->FrameArea(members[1]))},
-        {"plain click", {}, members[0], QRegion(visible)},
-        {"shift+click", {true, false, true, false}, members[1], QRegion()},
+        // The first box turns fuchsia, the second loses its red.
+        {"ctrl+click on another box", ctrl, m[0], both},
+        // Both coloured afterwards: fuchsia and blue.
+        {"ctrl+click back", ctrl, m[1], both},
+        {"ctrl+click on the current box", ctrl, m[1], QRegion(Page->FrameArea(m[1]))},
+        {"plain click", {}, m[0], QRegion(visible)},
+        {"shift+click", {true, false, true, false}, m[1], QRegion()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         recorder.Painted = QRegion();
-        const THitResult hit =
-            View->HitTest(View->CalcIRect(c.target).Left + 1, View->CalcIRect(c.target).Top + 1);
+        const TRect box = View->CalcIRect(c.target);
+        const THitResult hit = View->HitTest(box.Left + 1, box.Top + 1);
         ASSERT_EQ(hit.VPI, c.target);
         Area.RepaintFrames(ChartClickSelect(*Base, hit, c.click));
         Settle();

@@ -255,6 +255,9 @@ void TChartPage::PaintChart(QPainter& painter, const QRect& exposed) {
     // A very large exposure (a grab of the whole page) goes a band of rows at a time.
     const double rowPixels = double(c1 - c0 + 1) * Piece * Piece * PieceRatio * PieceRatio;
     const int band = std::max(1, int(MaxRenderPixels / rowPixels));
+    // Pieces reach beyond the part; other parts of the exposure keep what they got.
+    painter.save();
+    painter.setClipRect(area, Qt::IntersectClip);
     for (int b0 = r0; b0 <= r1; b0 += band) {
         const int b1 = std::min(r1, b0 + band - 1);
         RenderPieces(c0, c1, b0, b1);
@@ -266,6 +269,7 @@ void TChartPage::PaintChart(QPainter& painter, const QRect& exposed) {
             }
         TrimPieces(size_t(b1 - b0 + 1) * size_t(c1 - c0 + 1));
     }
+    painter.restore();
     LastPainted = area;
 }
 

@@ -86,23 +86,30 @@ public:
     }
 
     void operator()(const TLineRecord& r) {
+        const QPointF from = Centre(r.From), to = Centre(r.To);
+        if (!ShapeShows(QRectF(from, to).normalized())) return;
         SetLinePen();
-        P.drawLine(Centre(r.From), Centre(r.To));
+        P.drawLine(from, to);
     }
     void operator()(const TPolylineRecord& r) {
+        const QPolygonF& polyline = Points(r.Points, Polygon);
+        if (!ShapeShows(polyline.boundingRect())) return;
         SetLinePen();
-        P.drawPolyline(Points(r.Points, Polygon));
+        P.drawPolyline(polyline);
     }
     void operator()(const TPolygonRecord& r) {
-        SetLinePen();
         const QPolygonF& polygon = Points(r.Points, Polygon);
+        const QRectF bounds = polygon.boundingRect();
+        if (!ShapeShows(bounds)) return;
+        SetLinePen();
         // A polygon whose bounds hold no pixel centre fills none: only its outline is drawn.
-        const bool fills = State.Brush.Style == bsSolid &&
-                           HoldsPixelCentre(Transform.mapRect(polygon.boundingRect()));
+        const bool fills =
+            State.Brush.Style == bsSolid && HoldsPixelCentre(Transform.mapRect(bounds));
         SetBrush(fills ? State.Brush : NoBrush);
         P.drawPolygon(polygon, Qt::OddEvenFill);
     }
     void operator()(const TRectangleRecord& r) {
+        if (!ShapeShows(Area(r.Box))) return;
         // The fill covers the whole box; the outline runs through its outer pixels.
         Fill(Area(r.Box));
         SetLinePen();
@@ -111,11 +118,13 @@ public:
     }
     void operator()(const TFillRectRecord& r) { Fill(Area(r.Box)); }
     void operator()(const TEllipseRecord& r) {
+        if (!ShapeShows(Area(r.Box))) return;
         SetLinePen();
         SetBrush(State.Brush);
         P.drawEllipse(Outline(r.Box));
     }
     void operator()(const TArcRecord& r) {
+        if (!ShapeShows(Area(r.Box))) return;
         QRectF box = Outline(r.Box);
         double start = EllipseAngle(box, r.Start);
         double sweep = EllipseAngle(box, r.End) - start;
@@ -203,9 +212,10 @@ private:
         Scale = std::sqrt(std::abs(transform.determinant()));
     }
 
-    /// A cosmetic pen of the scaled width, at least one device pixel.
+    /// A cosmetic pen of the scaled width in whole pixels, at least one: a line of a pixel
+    /// and a hair more would take the painter's slow path for wide pens and look the same.
     void SetLinePen() {
-        double width = std::max(1.0, std::max(State.Pen.Width, 1) * Scale);
+        double width = std::max(1.0, std::round(std::max(State.Pen.Width, 1) * Scale));
         SetPen({false, State.Pen.Color & 0xFFFFFF, width});
     }
 
@@ -232,10 +242,22 @@ private:
 
     /// Fills the area with a solid brush; a clear brush fills nothing. An area that holds
     /// no device pixel's centre fills no pixel and is not handed to the painter: the bands of
-    /// IBD bars at a small zoom are many thousands of such areas.
+    /// IBD bars at a small zoom are many thousands of such areas. Nor is one outside the
+    /// visible part.
     void Fill(const QRectF& area) {
-        if (State.Brush.Style != bsSolid || !HoldsPixelCentre(Transform.mapRect(area))) return;
+        if (State.Brush.Style != bsSolid) return;
+        const QRectF device = Transform.mapRect(area);
+        if (!HoldsPixelCentre(device) || !device.intersects(Visible)) return;
         P.fillRect(area, ToQColor(State.Brush.Color));
+    }
+
+    /// Whether a line or outline within `bounds` (logical coordinates) can reach the visible
+    /// part of the device with the pen: a chart has thousands of connectors, which the
+    /// painter would each clip away.
+    bool ShapeShows(const QRectF& bounds) const {
+        const double reach =
+            std::max(1.0, std::round(std::max(State.Pen.Width, 1) * Scale)) / 2 + 2;
+        return Transform.mapRect(bounds).adjusted(-reach, -reach, reach, reach).intersects(Visible);
     }
 
     /// Whether an area of the painter's logical coordinates holds the centre of a device

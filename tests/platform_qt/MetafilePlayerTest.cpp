@@ -332,3 +332,30 @@ TEST(MetafilePlayer, NestedMetafilesReachingIntoTheVisiblePartAreDrawn) {
     EXPECT_EQ(Covered(image).Box, QRect(50, 50, 50, 10));
     EXPECT_EQ(Covered(image).Count, 200);
 }
+
+// Lines and shapes outside the visible part are left out; those whose pen reaches into it
+// are drawn.
+TEST(MetafilePlayer, ShapesWhosePenReachesIntoTheClipAreDrawn) {
+    TMetafile page(100, 100);
+    {
+        TCanvas c(page);
+        c.Pen = {clRed, 8};
+        c.MoveTo(55, 47); // 3 pixels above the clip, the pen 4 either side
+        c.LineTo(95, 47);
+        c.MoveTo(10, 10); // far outside
+        c.LineTo(40, 10);
+        c.Pen = {clBlue, 1};
+        c.Brush.Style = bsClear;
+        c.Rectangle(60, 60, 80, 80); // inside
+    }
+    QImage image(100, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setClipRect(QRect(50, 50, 50, 50));
+        PlayMetafile(painter, page, 1.0);
+    }
+    EXPECT_GT(CountOf(image, QRect(55, 50, 40, 2), Rgb(clRed)), 40);
+    EXPECT_EQ(CountOf(image, QRect(0, 0, 50, 50), Rgb(clRed)), 0);
+    EXPECT_EQ(CountOf(image, QRect(60, 60, 20, 20), Rgb(clBlue)), 4 * 19);
+}

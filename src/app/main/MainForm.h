@@ -28,8 +28,11 @@ class TDialogs;
 class TFileCommands;
 class THelpCommands;
 class THost;
+class TIndivList;
+class TIndivListView;
 class TOpenProgressForm;
 class TQtHost;
+class TSelectDlgForm;
 class TSmallOptionForms;
 class TUserSettings;
 
@@ -63,6 +66,8 @@ public:
     TSmallOptionForms& SmallOptionForms() { return *OptionForms; }
     TFileCommands& FileCommands() { return *FileCmds; }
     TUserSettings& Settings() { return *UserSettings; }
+    TIndivList& IndividualsList() { return *IndivList; }
+    TSelectDlgForm& SelectDlg() { return *SelectDlgForm; }
 
     /// The five recent-project items after MRUbreak in the File menu, made by the first
     /// showing.
@@ -157,7 +162,7 @@ private:
     QSplitter* Splitter2;
     QFrame* MainPanel;
     QTabBar* MainTabctrl;
-    QTreeView* MainListview;
+    TIndivListView* MainListview;
     TChartArea* ChartArea;
     // Menus.
     QMenu* FileMenu;
@@ -174,6 +179,10 @@ private:
     std::unique_ptr<TOpenProgressForm> OpenProgressForm;
     TAboutboxForm* AboutboxForm;
     std::unique_ptr<TSmallOptionForms> OptionForms;
+    TSelectDlgForm* SelectDlgForm;
+
+    // The individuals list over MainListview.
+    std::unique_ptr<TIndivList> IndivList;
 
     // The command handlers.
     std::unique_ptr<TFileCommands> FileCmds;

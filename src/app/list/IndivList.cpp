@@ -31,6 +31,11 @@ TIndivList::TIndivList(TIndivListView& view, TDialogs& dialogs, QObject* parent)
     header.setSortIndicatorShown(false);
     GuardedConnect(dialogs, &header, &QHeaderView::sectionClicked, this,
                    [this](int column) { MainListviewColumnClick(column); });
+    // New rows, or the same rows in another order: no Shift extension goes on.
+    GuardedConnect(dialogs, Rows, &QAbstractItemModel::modelReset, this,
+                   [this] { Selection->Sync(); });
+    GuardedConnect(dialogs, Rows, &QAbstractItemModel::layoutChanged, this,
+                   [this] { Selection->Sync(); });
     GuardedConnect(dialogs, Selection, &TIndivSelectionModel::MarksEdited, this,
                    [this] { MainListviewSelectItem(); });
     // The focused row's member is the current individual as soon as the focus moves.

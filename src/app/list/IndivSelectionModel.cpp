@@ -6,10 +6,7 @@
 #include <algorithm>
 
 TIndivSelectionModel::TIndivSelectionModel(TIndivListModel* model, QObject* parent)
-    : QItemSelectionModel(model, parent), Rows(model) {
-    connect(model, &QAbstractItemModel::modelReset, this, [this] { Sync(); });
-    connect(model, &QAbstractItemModel::layoutChanged, this, [this] { Sync(); });
-}
+    : QItemSelectionModel(model, parent), Rows(model) {}
 
 void TIndivSelectionModel::Sync() {
     const TViewPop* pop = Rows->Population();

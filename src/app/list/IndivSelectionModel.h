@@ -27,8 +27,8 @@ public:
     using QItemSelectionModel::select;
     void select(const QItemSelection& selection, SelectionFlags command) override;
 
-    /// The population's marks became the list's selection (after they changed outside the
-    /// list): the base of the next Shift extension.
+    /// The population's marks become the list's selection (after they changed outside the
+    /// list, or the rows changed): the base of the next Shift extension.
     void Sync();
 
 signals:

@@ -182,12 +182,15 @@ QWidget* TOptionsForm::CreateIndividualsPage() {
     SetTraitColbtn = NamedButton("SetTraitColbtn", "Set");
     auto* fillGrid = new QGridLayout(fill);
     fillGrid->addWidget(FixedColbtn, 0, 0);
-    fillGrid->addWidget(FixedColorPanel, 0, 1);
+    fillGrid->addWidget(FixedColorPanel, 0, 1, Qt::AlignLeft);
     fillGrid->addWidget(SetFixedColBtn, 0, 2);
     fillGrid->addWidget(TraitColbtn, 1, 0);
     fillGrid->addWidget(TraitCombx, 1, 1);
     fillGrid->addWidget(SetTraitColbtn, 1, 2);
     fillGrid->setColumnStretch(1, 1);
+    for (QPushButton* set : {SetFixedColBtn, SetTraitColbtn})
+        set->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    TraitCombx->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     auto* font = new QHBoxLayout;
     font->addWidget(INameFontbtn);

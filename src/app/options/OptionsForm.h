@@ -55,8 +55,6 @@ public:
     /// The options the dialog holds between uses (the defaults of a new view at first); after
     /// OK the edited ones.
     const TViewOptions& Options() const { return Editor.Options; }
-    /// The rules object, as the widgets left it.
-    const TOptionsEditor& OptionsEditor() const { return Editor; }
 
     /// The captions of the two parent-line buttons for the parent convention (MotherColumn),
     /// after every data-file read.

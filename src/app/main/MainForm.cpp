@@ -8,6 +8,7 @@
 #include "app/main/FileCommands.h"
 #include "app/main/HelpCommands.h"
 #include "app/main/QtHost.h"
+#include "app/options/OptionsForm.h"
 #include "app/options/SmallOptionForms.h"
 #include "app/startup/CommandLine.h"
 #include "app/startup/ProgramDirs.h"
@@ -49,6 +50,7 @@ TMainForm::TMainForm(TStringList args, TDialogs& dialogs)
     OpenProgressForm = std::make_unique<TOpenProgressForm>(dialogs);
     AboutboxForm = new TAboutboxForm(dialogs, this);
     OptionForms = std::make_unique<TSmallOptionForms>(dialogs, this);
+    ViewOptionsForm = new TOptionsForm(dialogs, *OptionForms, this);
     FileCmds = std::make_unique<TFileCommands>(*this);
     HelpCmds = std::make_unique<THelpCommands>(dialogs, *AboutboxForm);
     UserSettings = std::make_unique<TUserSettings>(dialogs);

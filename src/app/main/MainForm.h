@@ -29,6 +29,7 @@ class TFileCommands;
 class THelpCommands;
 class THost;
 class TOpenProgressForm;
+class TOptionsForm;
 class TQtHost;
 class TSmallOptionForms;
 class TUserSettings;
@@ -61,6 +62,7 @@ public:
     TOpenProgressForm& ProgressForm() { return *OpenProgressForm; }
     TAboutboxForm& AboutBox() { return *AboutboxForm; }
     TSmallOptionForms& SmallOptionForms() { return *OptionForms; }
+    TOptionsForm& OptionsForm() { return *ViewOptionsForm; }
     TFileCommands& FileCommands() { return *FileCmds; }
     TUserSettings& Settings() { return *UserSettings; }
 
@@ -174,6 +176,7 @@ private:
     std::unique_ptr<TOpenProgressForm> OpenProgressForm;
     TAboutboxForm* AboutboxForm;
     std::unique_ptr<TSmallOptionForms> OptionForms;
+    TOptionsForm* ViewOptionsForm;
 
     // The command handlers.
     std::unique_ptr<TFileCommands> FileCmds;

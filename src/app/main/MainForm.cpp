@@ -5,9 +5,11 @@
 #include "app/dialogs/Dialogs.h"
 #include "app/dialogs/OpenProgressForm.h"
 #include "app/dialogs/SlotGuard.h"
+#include "app/legend/LegendForm.h"
 #include "app/main/FileCommands.h"
 #include "app/main/HelpCommands.h"
 #include "app/main/QtHost.h"
+#include "app/main/ToolsCommands.h"
 #include "app/options/SmallOptionForms.h"
 #include "app/startup/CommandLine.h"
 #include "app/startup/ProgramDirs.h"
@@ -49,8 +51,10 @@ TMainForm::TMainForm(TStringList args, TDialogs& dialogs)
     OpenProgressForm = std::make_unique<TOpenProgressForm>(dialogs);
     AboutboxForm = new TAboutboxForm(dialogs, this);
     OptionForms = std::make_unique<TSmallOptionForms>(dialogs, this);
+    Legend = new TLegendForm(this);
     FileCmds = std::make_unique<TFileCommands>(*this);
     HelpCmds = std::make_unique<THelpCommands>(dialogs, *AboutboxForm);
+    ToolsCmds = std::make_unique<TToolsCommands>(*Legend);
     UserSettings = std::make_unique<TUserSettings>(dialogs);
     QtHost = std::make_unique<TQtHost>(*this, *OpenProgressForm, dialogs);
     HostInstalled.emplace(QtHost.get());
@@ -74,6 +78,7 @@ TMainForm::~TMainForm() = default;
 void TMainForm::AttachCommands() {
     FileCmds->Attach(MainActions);
     HelpCmds->Attach(MainActions);
+    ToolsCmds->Attach(MainActions);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
         RunGuarded(Dialogs, [&] {
             if (!CommitSessionData([&] { return manager.allowsInteraction(); })) manager.cancel();

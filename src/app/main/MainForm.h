@@ -26,11 +26,13 @@ class TAboutboxForm;
 class TChartArea;
 class TDialogs;
 class TFileCommands;
+class TLegendForm;
 class THelpCommands;
 class THost;
 class TOpenProgressForm;
 class TQtHost;
 class TSmallOptionForms;
+class TToolsCommands;
 class TUserSettings;
 
 /// The main window: the population tree and the information memo on the left, the tab
@@ -61,6 +63,8 @@ public:
     TOpenProgressForm& ProgressForm() { return *OpenProgressForm; }
     TAboutboxForm& AboutBox() { return *AboutboxForm; }
     TSmallOptionForms& SmallOptionForms() { return *OptionForms; }
+    /// The legend window, made hidden with the main window.
+    TLegendForm& LegendForm() { return *Legend; }
     TFileCommands& FileCommands() { return *FileCmds; }
     TUserSettings& Settings() { return *UserSettings; }
 
@@ -174,10 +178,12 @@ private:
     std::unique_ptr<TOpenProgressForm> OpenProgressForm;
     TAboutboxForm* AboutboxForm;
     std::unique_ptr<TSmallOptionForms> OptionForms;
+    TLegendForm* Legend;
 
     // The command handlers.
     std::unique_ptr<TFileCommands> FileCmds;
     std::unique_ptr<THelpCommands> HelpCmds;
+    std::unique_ptr<TToolsCommands> ToolsCmds;
 
     std::unique_ptr<TUserSettings> UserSettings;
 

@@ -108,7 +108,7 @@ TEST_F(MainWindowTest, ComponentsCarryTheirNames) {
         {"MainListview", "QTreeView"},
         {"ViewScrollbox", "QScrollArea"},
         {"PagePanel", "QFrame"},
-        {"ViewImage", "QLabel"},
+        {"ViewImage", "TChartPage"},
         {"MainMenu1", "QMenuBar"},
         {"FileMenu", "QMenu"},
         {"PopulationMenu", "QMenu"},

@@ -110,6 +110,8 @@ const QFont& TMainForm::ListFont() const {
 void TMainForm::HideListAndChart() {
     MainListview->hide();
     ChartArea->SetVisible(false);
+    // The populations go right after: the page lets go of its view first.
+    ChartArea->ClearPage();
 }
 
 void TMainForm::ClearViewTabs() {

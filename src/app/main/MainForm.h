@@ -102,7 +102,7 @@ public:
 
     /// The font of the individuals list, in which name widths are measured.
     const QFont& ListFont() const;
-    /// Hides the individuals list and the chart area.
+    /// Hides the individuals list and the chart area; the chart page lets go of its view.
     void HideListAndChart();
     /// Removes every tab of the tab strip.
     void ClearViewTabs();

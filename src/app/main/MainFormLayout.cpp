@@ -106,7 +106,7 @@ void TMainForm::CreateComponents() {
     MainListview->setAllColumnsShowFocus(true);
     KeepSelectionVisible(MainListview);
 
-    ChartArea = new TChartArea(this);
+    ChartArea = new TChartArea(Dialogs, this);
 
     // The tab strip's page area holds the list or the chart, one at a time.
     auto* pageArea = Named(new QFrame, "MainTabctrlPage");

@@ -26,12 +26,14 @@ class TAboutboxForm;
 class TChartArea;
 class TDialogs;
 class TFileCommands;
+class TLegendForm;
 class THelpCommands;
 class THost;
 class TOpenProgressForm;
 class TOptionsForm;
 class TQtHost;
 class TSmallOptionForms;
+class TToolsCommands;
 class TUserSettings;
 
 /// The main window: the population tree and the information memo on the left, the tab
@@ -63,6 +65,8 @@ public:
     TAboutboxForm& AboutBox() { return *AboutboxForm; }
     TSmallOptionForms& SmallOptionForms() { return *OptionForms; }
     TOptionsForm& OptionsForm() { return *ViewOptionsForm; }
+    /// The legend window, made hidden with the main window.
+    TLegendForm& LegendForm() { return *Legend; }
     TFileCommands& FileCommands() { return *FileCmds; }
     TUserSettings& Settings() { return *UserSettings; }
 
@@ -177,10 +181,12 @@ private:
     TAboutboxForm* AboutboxForm;
     std::unique_ptr<TSmallOptionForms> OptionForms;
     TOptionsForm* ViewOptionsForm;
+    TLegendForm* Legend;
 
     // The command handlers.
     std::unique_ptr<TFileCommands> FileCmds;
     std::unique_ptr<THelpCommands> HelpCmds;
+    std::unique_ptr<TToolsCommands> ToolsCmds;
 
     std::unique_ptr<TUserSettings> UserSettings;
 

@@ -26,14 +26,17 @@ class TAboutboxForm;
 class TChartArea;
 class TDialogs;
 class TFileCommands;
+class TLegendForm;
 class THelpCommands;
 class THost;
 class TIndivList;
 class TIndivListView;
 class TOpenProgressForm;
+class TOptionsForm;
 class TQtHost;
 class TSelectDlgForm;
 class TSmallOptionForms;
+class TToolsCommands;
 class TUserSettings;
 
 /// The main window: the population tree and the information memo on the left, the tab
@@ -64,6 +67,9 @@ public:
     TOpenProgressForm& ProgressForm() { return *OpenProgressForm; }
     TAboutboxForm& AboutBox() { return *AboutboxForm; }
     TSmallOptionForms& SmallOptionForms() { return *OptionForms; }
+    TOptionsForm& OptionsForm() { return *ViewOptionsForm; }
+    /// The legend window, made hidden with the main window.
+    TLegendForm& LegendForm() { return *Legend; }
     TFileCommands& FileCommands() { return *FileCmds; }
     TUserSettings& Settings() { return *UserSettings; }
     TIndivList& IndividualsList() { return *IndivList; }
@@ -180,6 +186,8 @@ private:
     TAboutboxForm* AboutboxForm;
     std::unique_ptr<TSmallOptionForms> OptionForms;
     TSelectDlgForm* SelectDlgForm;
+    TOptionsForm* ViewOptionsForm;
+    TLegendForm* Legend;
 
     // The individuals list over MainListview.
     std::unique_ptr<TIndivList> IndivList;
@@ -187,6 +195,7 @@ private:
     // The command handlers.
     std::unique_ptr<TFileCommands> FileCmds;
     std::unique_ptr<THelpCommands> HelpCmds;
+    std::unique_ptr<TToolsCommands> ToolsCmds;
 
     std::unique_ptr<TUserSettings> UserSettings;
 

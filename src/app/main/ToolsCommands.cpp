@@ -1,14 +1,21 @@
 #include "app/main/ToolsCommands.h"
 
+#include "app/legend/LegendForm.h"
 #include "app/main/MainActions.h"
+#include "app/main/SelectRelativesCommand.h"
 
-TToolsCommands::TToolsCommands(TSelectDlgForm& selectDialog, TSelectRelativesSteps& steps)
-    : SelectRelatives(selectDialog, steps) {}
+TToolsCommands::TToolsCommands(TLegendForm& legend) : Legend(legend) {}
 
 void TToolsCommands::Attach(TMainActions& actions) {
-    actions.Attach(actions.ToolsSelectRelatives, [this] { ToolsSelectRelativesExecute(); });
+    actions.Attach(actions.ToolsShowLegend, [this] { ToolsShowLegendExecute(); });
+    if (SelectRelatives)
+        actions.Attach(actions.ToolsSelectRelatives, [this] { ToolsSelectRelativesExecute(); });
+}
+
+void TToolsCommands::ToolsShowLegendExecute() {
+    Legend.show();
 }
 
 void TToolsCommands::ToolsSelectRelativesExecute() {
-    SelectRelatives.Execute();
+    if (SelectRelatives) SelectRelatives->Execute();
 }

@@ -1,21 +1,28 @@
 #pragma once
 
-#include "app/main/SelectRelativesCommand.h"
-
+class TLegendForm;
 class TMainActions;
-class TSelectDlgForm;
+class TSelectRelativesCommand;
 
 /// The commands of the Tools category.
 class TToolsCommands {
 public:
-    TToolsCommands(TSelectDlgForm& selectDialog, TSelectRelativesSteps& steps);
+    explicit TToolsCommands(TLegendForm& legend);
+
+    /// The Select Relatives command, which the window makes with the window steps of its tab
+    /// strip; give it before Attach. Without it Select Relatives is not attached.
+    void SetSelectRelatives(TSelectRelativesCommand* command) { SelectRelatives = command; }
 
     /// Attaches the category's commands, each with the rule of its enabled state.
     void Attach(TMainActions& actions);
 
-    /// Select Relatives (TSelectRelativesCommand).
+    /// "Show Legend": shows the legend window, modeless.
+    void ToolsShowLegendExecute();
+
+    /// "Select Relatives" (TSelectRelativesCommand::Execute); nothing without the command.
     void ToolsSelectRelativesExecute();
 
 private:
-    TSelectRelativesCommand SelectRelatives;
+    TLegendForm& Legend;
+    TSelectRelativesCommand* SelectRelatives = nullptr;
 };

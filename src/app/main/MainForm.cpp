@@ -6,6 +6,9 @@
 #include "app/dialogs/OpenProgressForm.h"
 #include "app/dialogs/SlotGuard.h"
 #include "app/legend/LegendForm.h"
+#include "app/list/IndivList.h"
+#include "app/list/IndivListView.h"
+#include "app/list/SelectDlgForm.h"
 #include "app/main/FileCommands.h"
 #include "app/main/HelpCommands.h"
 #include "app/main/QtHost.h"
@@ -48,10 +51,12 @@ TMainForm::TMainForm(TStringList args, TDialogs& dialogs)
     CreateComponents();
     CreateMenus();
     CreateToolBar();
+    IndivList = std::make_unique<TIndivList>(*MainListview, dialogs);
 
     OpenProgressForm = std::make_unique<TOpenProgressForm>(dialogs);
     AboutboxForm = new TAboutboxForm(dialogs, this);
     OptionForms = std::make_unique<TSmallOptionForms>(dialogs, this);
+    SelectDlgForm = new TSelectDlgForm(dialogs, this);
     ViewOptionsForm = new TOptionsForm(dialogs, *OptionForms, this);
     Legend = new TLegendForm(this);
     FileCmds = std::make_unique<TFileCommands>(*this);
@@ -110,9 +115,10 @@ const QFont& TMainForm::ListFont() const {
 }
 
 void TMainForm::HideListAndChart() {
-    MainListview->hide();
+    // The populations go right after: the list lets go of its population first.
+    IndivList->Release();
     ChartArea->SetVisible(false);
-    // The populations go right after: the page lets go of its view first.
+    // The page lets go of its view too.
     ChartArea->ClearPage();
 }
 
@@ -130,7 +136,7 @@ void TMainForm::SetCaption(const std::string& caption) {
 }
 
 void TMainForm::ClearIndividualsList() {
-    MainListview->setModel(nullptr);
+    IndivList->Release();
 }
 
 void TMainForm::ClearInfo() {

@@ -29,9 +29,12 @@ class TFileCommands;
 class TLegendForm;
 class THelpCommands;
 class THost;
+class TIndivList;
+class TIndivListView;
 class TOpenProgressForm;
 class TOptionsForm;
 class TQtHost;
+class TSelectDlgForm;
 class TSmallOptionForms;
 class TToolsCommands;
 class TUserSettings;
@@ -69,6 +72,8 @@ public:
     TLegendForm& LegendForm() { return *Legend; }
     TFileCommands& FileCommands() { return *FileCmds; }
     TUserSettings& Settings() { return *UserSettings; }
+    TIndivList& IndividualsList() { return *IndivList; }
+    TSelectDlgForm& SelectDlg() { return *SelectDlgForm; }
 
     /// The five recent-project items after MRUbreak in the File menu, made by the first
     /// showing.
@@ -163,7 +168,7 @@ private:
     QSplitter* Splitter2;
     QFrame* MainPanel;
     QTabBar* MainTabctrl;
-    QTreeView* MainListview;
+    TIndivListView* MainListview;
     TChartArea* ChartArea;
     // Menus.
     QMenu* FileMenu;
@@ -180,8 +185,12 @@ private:
     std::unique_ptr<TOpenProgressForm> OpenProgressForm;
     TAboutboxForm* AboutboxForm;
     std::unique_ptr<TSmallOptionForms> OptionForms;
+    TSelectDlgForm* SelectDlgForm;
     TOptionsForm* ViewOptionsForm;
     TLegendForm* Legend;
+
+    // The individuals list over MainListview.
+    std::unique_ptr<TIndivList> IndivList;
 
     // The command handlers.
     std::unique_ptr<TFileCommands> FileCmds;

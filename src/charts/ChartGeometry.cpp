@@ -275,3 +275,11 @@ TRect TView::CalcIRect(int vpi) const {
     if (size_t(vpi) >= VPIStrip.size()) return CalcIRect(-1, -1);
     return CalcIRect(VPIStrip[size_t(vpi)], VPIPos[size_t(vpi)]);
 }
+
+bool TView::HasPlace(int vpi) const {
+    if (vpi < 0 || vpi >= ViewPop->VPICount() || size_t(vpi) >= VPIStrip.size() ||
+        size_t(vpi) >= VPIPos.size())
+        return false;
+    const int g = VPIStrip[size_t(vpi)], i = VPIPos[size_t(vpi)];
+    return g >= 0 && g < GCount() && i >= 0 && i < GS[size_t(g)].ICount();
+}

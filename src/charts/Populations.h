@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class TView;
 class TViewPop;
 
 // The populations of the open project and the globals that point into them.
@@ -19,6 +20,11 @@ extern TViewPop* CurrentViewPop;
 extern TViewPop* ViewsSourcePop;
 /// The options of the Copy View options command, or null while nothing is copied.
 extern std::unique_ptr<TViewOptions> CopiedViewOptions;
+
+/// The current chart, which printing, copying and saving put out: the current view of
+/// CurrentViewPop when its index lies in 0 .. ViewCount - 1 and the view has been drawn
+/// (it has a ChartMetafile); otherwise null.
+TView* CurrentChart();
 
 /// Deletes the population tree with every population and resets NextPopNr,
 /// CurrentViewPop and ViewsSourcePop.

@@ -128,6 +128,9 @@ public:
     /// The box at position `i` of strip `g`; "G or I not valid in CalcIRect" and the empty
     /// rectangle outside the strips.
     TRect CalcIRect(int g, int i) const;
+    /// True when member `vpi` stands in a strip, so that CalcIRect gives its box without a
+    /// fault.
+    bool HasPlace(int vpi) const;
 
     // Individual images (IndImage.cpp, IndImageAlleles.cpp, IBDBars.cpp).
 

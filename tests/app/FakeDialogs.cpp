@@ -1,6 +1,10 @@
 #include "FakeDialogs.h"
 
+#include "platform/qt/QtFont.h"
+
 #include <gtest/gtest.h>
+
+#include <QPrinter>
 
 void TFakeDialogs::ShowMessage(const std::string& text) {
     Messages.push_back(text);
@@ -40,6 +44,19 @@ bool TFakeDialogs::SaveFileName(const TFileDialogRequest& request, TFileDialogRe
 bool TFakeDialogs::ChooseColor(TColor& color) {
     ColorRequests.push_back(color);
     return Colors.Next(color, "colour dialog");
+}
+
+bool TFakeDialogs::PrintSetup(QPrinter& printer) {
+    if (PrintFiles.empty()) {
+        ADD_FAILURE() << "unexpected print dialog";
+        return false;
+    }
+    const std::string path = PrintFiles.front();
+    PrintFiles.pop_front();
+    if (path.empty()) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(FileNameText(path));
+    return true;
 }
 
 bool TFakeDialogs::OpenExternal(const std::string& pathOrUrl) {

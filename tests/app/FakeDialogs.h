@@ -16,6 +16,8 @@ public:
     bool OpenFileName(const TFileDialogRequest& request, TFileDialogResult& result) override;
     bool SaveFileName(const TFileDialogRequest& request, TFileDialogResult& result) override;
     bool ChooseColor(TColor& color) override;
+    /// Prints to the PDF file named in advance by SetNextPrintFile.
+    bool PrintSetup(QPrinter& printer) override;
     bool OpenExternal(const std::string& pathOrUrl) override;
 
     /// The answer of the next confirmation.
@@ -26,6 +28,9 @@ public:
     void SetNextColor(TColor color) { Colors.Push(color); }
     /// The next colour dialog is cancelled.
     void SetNextColorCancelled() { Colors.Push(std::nullopt); }
+
+    /// The PDF file that the next print dialog prints to; an empty name cancels it.
+    void SetNextPrintFile(const std::string& path) { PrintFiles.push_back(path); }
 
     std::vector<std::string> Messages;
     std::vector<std::string> Questions;
@@ -43,4 +48,5 @@ private:
     std::deque<TAnswer> Answers;
     std::deque<std::string> FileNames;
     TAnswerQueue<TColor> Colors;
+    std::deque<std::string> PrintFiles;
 };

@@ -431,6 +431,21 @@ TEST_F(GeometryTest, CalcIRectReportsBadIndicesAndGoesOn) {
     EXPECT_TRUE(host.Calls.empty());
 }
 
+TEST_F(GeometryTest, HasPlaceAsksQuietlyWhetherCalcIRectHasABox) {
+    TViewPop& base = BuildBase({{"A", "-", "-"}, {"B", "-", "-"}, {"C", "A", "B"}});
+    TView& view = NewView(base);
+    TRecordingHost host;
+    EXPECT_FALSE(view.HasPlace(0)) << "no layout yet";
+    view.Recalculate();
+    view.RemoveIndIndex(1, 0); // C is no longer placed
+    EXPECT_TRUE(view.HasPlace(0));
+    EXPECT_TRUE(view.HasPlace(1));
+    EXPECT_FALSE(view.HasPlace(2));
+    EXPECT_FALSE(view.HasPlace(-1));
+    EXPECT_FALSE(view.HasPlace(3));
+    EXPECT_TRUE(host.Calls.empty());
+}
+
 // Options far beyond any real chart on a deep pedigree: sizes that do not fit an int are
 // held at its limit instead of overflowing.
 TEST_F(GeometryTest, HugeOptionsDoNotOverflow) {

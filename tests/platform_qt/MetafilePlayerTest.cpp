@@ -90,6 +90,72 @@ TEST(MetafilePlayer, FillRectCoversExactlyItsPixelsAtEveryZoom) {
     }
 }
 
+// The player hands no fill to the painter that would fill no pixel: what it draws is what
+// the painter draws with every fill, at any scale and device pixel ratio.
+TEST(MetafilePlayer, FillsOfNoPixelAreLeftOutAsThePainterWouldDraw) {
+    TMetafile m(200, 200);
+    {
+        TCanvas c(m);
+        for (int k = 0; k < 60; ++k) {
+            c.Brush.Color = k % 2 ? clRed : clBlue;
+            const int x = (k * 37) % 190, y = (k * 53) % 190;
+            c.FillRect({x, y, x + 1 + k % 7, y + 1 + (k / 7) % 5});
+        }
+    }
+    for (double ratio : {1.0, 2.0})
+        for (double scale : {0.07, 0.13, 0.37, 0.5, 1.7}) {
+            SCOPED_TRACE(std::to_string(scale) + " at device pixel ratio " + std::to_string(ratio));
+            const QSize size(int(200 * scale * ratio) + 1, int(200 * scale * ratio) + 1);
+            QImage played(size, QImage::Format_RGB32), direct(size, QImage::Format_RGB32);
+            for (QImage* image : {&played, &direct}) {
+                image->setDevicePixelRatio(ratio);
+                image->fill(Qt::white);
+            }
+            {
+                QPainter painter(&played);
+                PlayMetafile(painter, m, scale);
+            }
+            {
+                QPainter painter(&direct);
+                painter.scale(scale, scale);
+                for (const TMetaRecord& record : m.Records) {
+                    static TBrush brush;
+                    if (auto* b = std::get_if<TBrushRecord>(&record)) brush = b->Brush;
+                    if (auto* f = std::get_if<TFillRectRecord>(&record))
+                        painter.fillRect(QRectF(f->Box.Left, f->Box.Top, f->Box.Right - f->Box.Left,
+                                                f->Box.Bottom - f->Box.Top),
+                                         ToQColor(brush.Color));
+                }
+            }
+            EXPECT_EQ(played, direct);
+            EXPECT_NE(played, QImage(size, QImage::Format_RGB32)) << "something is drawn";
+        }
+}
+
+TEST(MetafilePlayer, ATextLessThanADevicePixelHighIsLeftOut) {
+    TMetafile m(2000, 1000);
+    {
+        TCanvas c(m);
+        c.Font.Height = -100;
+        c.Font.Color = clBlack;
+        c.Brush.Color = clYellow;
+        c.TextOut(200, 200, "Name");
+    }
+    const int cellHeight = std::get<TTextRecord>(m.Records.back()).Extent.cy;
+    struct Case {
+        double cellPixels;
+        bool glyphs;
+    } cases[] = {{double(cellHeight), true}, {4, true}, {0.9, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cellPixels);
+        QImage image = Render(m, c.cellPixels / cellHeight);
+        const int yellow = CountOf(image, image.rect(), Rgb(clYellow));
+        const int white = CountOf(image, image.rect(), Rgb(clWhite));
+        EXPECT_GT(yellow, 0) << "the cell is filled";
+        EXPECT_EQ(yellow + white < image.width() * image.height(), c.glyphs);
+    }
+}
+
 TEST(MetafilePlayer, TextUnderASolidBrushHasItsBackground) {
     // The fixed measurer gives the cell: 2 x 10 by 25 pixels at (10, 10).
     for (TBrushStyle style : {bsSolid, bsClear}) {
@@ -313,4 +379,31 @@ TEST(MetafilePlayer, NestedMetafilesReachingIntoTheVisiblePartAreDrawn) {
     // The clipped quarters of the squares at (40, 40) and (90, 40).
     EXPECT_EQ(Covered(image).Box, QRect(50, 50, 50, 10));
     EXPECT_EQ(Covered(image).Count, 200);
+}
+
+// Lines and shapes outside the visible part are left out; those whose pen reaches into it
+// are drawn.
+TEST(MetafilePlayer, ShapesWhosePenReachesIntoTheClipAreDrawn) {
+    TMetafile page(100, 100);
+    {
+        TCanvas c(page);
+        c.Pen = {clRed, 8};
+        c.MoveTo(55, 47); // 3 pixels above the clip, the pen 4 either side
+        c.LineTo(95, 47);
+        c.MoveTo(10, 10); // far outside
+        c.LineTo(40, 10);
+        c.Pen = {clBlue, 1};
+        c.Brush.Style = bsClear;
+        c.Rectangle(60, 60, 80, 80); // inside
+    }
+    QImage image(100, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setClipRect(QRect(50, 50, 50, 50));
+        PlayMetafile(painter, page, 1.0);
+    }
+    EXPECT_GT(CountOf(image, QRect(55, 50, 40, 2), Rgb(clRed)), 40);
+    EXPECT_EQ(CountOf(image, QRect(0, 0, 50, 50), Rgb(clRed)), 0);
+    EXPECT_EQ(CountOf(image, QRect(60, 60, 20, 20), Rgb(clBlue)), 4 * 19);
 }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+class QPrinter;
+
 /// Buttons of a confirmation box, and the answer given.
 enum class TButtons { YesNo, YesNoCancel, OkCancel, YesNoNoToAll };
 enum class TAnswer { Yes, No, Cancel, Ok, NoToAll };
@@ -49,6 +51,10 @@ public:
     /// The colour dialog, starting at `color`: true with the chosen colour in `color` on OK,
     /// false with `color` unchanged when it was cancelled.
     virtual bool ChooseColor(TColor& color) = 0;
+
+    /// The print dialog on `printer`, which it sets up as the user chooses; false when it
+    /// was cancelled.
+    virtual bool PrintSetup(QPrinter& printer) = 0;
 
     /// Opens a local file (absolute path) or a web address with the desktop's program for
     /// it; false when the desktop could not.

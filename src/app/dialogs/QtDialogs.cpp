@@ -10,6 +10,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QStringList>
 #include <QUrl>
 
@@ -106,6 +107,11 @@ bool TQtDialogs::ChooseColor(TColor& color) {
     if (dialog.exec() != QDialog::Accepted) return false;
     color = FromQColor(dialog.selectedColor());
     return true;
+}
+
+bool TQtDialogs::PrintSetup(QPrinter& printer) {
+    QPrintDialog dialog(&printer, Parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 bool TQtDialogs::OpenExternal(const std::string& pathOrUrl) {

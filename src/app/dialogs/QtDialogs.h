@@ -7,9 +7,9 @@
 
 class QWidget;
 
-/// The dialogs on Qt: QMessageBox, QFileDialog, QColorDialog and QDesktopServices. Boxes are
-/// centred on the parent (the main window, once it exists). Texts are single-byte program text
-/// shown through the one display conversion (UTF-8 when valid, else Windows-1252); file names
+/// The dialogs on Qt: QMessageBox, QFileDialog, QColorDialog, QPrintDialog and QDesktopServices.
+/// Boxes are centred on the parent (the main window, once it exists). Texts are single-byte program
+/// text shown through the one display conversion (UTF-8 when valid, else Windows-1252); file names
 /// are the file system's bytes.
 class TQtDialogs : public TDialogs {
 public:
@@ -23,6 +23,7 @@ public:
     bool OpenFileName(const TFileDialogRequest& request, TFileDialogResult& result) override;
     bool SaveFileName(const TFileDialogRequest& request, TFileDialogResult& result) override;
     bool ChooseColor(TColor& color) override;
+    bool PrintSetup(QPrinter& printer) override;
     bool OpenExternal(const std::string& pathOrUrl) override;
 
 private:

@@ -3,6 +3,7 @@
 #include "app/dialogs/Dialogs.h"
 
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 #include <QObject>
@@ -12,14 +13,29 @@
 /// a slot or an event handler into the Qt event loop. Returns false when something escaped.
 bool RunGuarded(TDialogs& dialogs, const std::function<void()>& work);
 
-/// Connects `signal` of `sender` to `slot`, which runs inside RunGuarded. `context` ends
-/// the connection when it is destroyed.
+/// Connects `signal` of `sender` to `slot`, which runs inside RunGuarded. The slot gets the
+/// signal's arguments when it takes them, none otherwise. `context` ends the connection when
+/// it is destroyed.
 ///
 /// Example:
 ///     GuardedConnect(Dialogs, FileExit, &QAction::triggered, this, [this] { close(); });
+///     GuardedConnect(Dialogs, Area, &TChartArea::PageHovered, this,
+///                    [this](QPoint p) { ShowInfo(p); });
 template <class Sender, class Signal, class Slot>
 QMetaObject::Connection GuardedConnect(TDialogs& dialogs, Sender* sender, Signal signal,
                                        QObject* context, Slot slot) {
-    return QObject::connect(sender, signal, context,
-                            [&dialogs, slot = std::move(slot)] { RunGuarded(dialogs, slot); });
+    // Declared void and constrained, so that Qt's count of the arguments it may pass does not
+    // instantiate the body.
+    return QObject::connect(
+        sender, signal, context,
+        [&dialogs, slot = std::move(slot) ](const auto&... args)
+            -> void requires(std::is_invocable_v<const Slot&, decltype(args)...> ||
+                             std::is_invocable_v<const Slot&>) {
+            RunGuarded(dialogs, [&] {
+                if constexpr (std::is_invocable_v<const Slot&, decltype(args)...>)
+                    slot(args...);
+                else
+                    slot();
+            });
+        });
 }

@@ -5,10 +5,16 @@
 #include "app/dialogs/Dialogs.h"
 #include "app/dialogs/OpenProgressForm.h"
 #include "app/dialogs/SlotGuard.h"
+#include "app/legend/LegendForm.h"
+#include "app/list/IndivList.h"
+#include "app/list/IndivListView.h"
+#include "app/list/SelectDlgForm.h"
 #include "app/main/FileCommands.h"
 #include "app/main/HelpCommands.h"
 #include "app/main/QtHost.h"
 #include "app/main/RecentProjects.h"
+#include "app/main/ToolsCommands.h"
+#include "app/options/OptionsForm.h"
 #include "app/options/SmallOptionForms.h"
 #include "app/project/MainFormSteps.h"
 #include "app/project/PopTreeMirror.h"
@@ -48,10 +54,14 @@ TMainForm::TMainForm(TStringList args, TDialogs& dialogs)
     CreateComponents();
     CreateMenus();
     CreateToolBar();
+    IndivList = std::make_unique<TIndivList>(*MainListview, dialogs);
 
     OpenProgressForm = std::make_unique<TOpenProgressForm>(dialogs);
     AboutboxForm = new TAboutboxForm(dialogs, this);
     OptionForms = std::make_unique<TSmallOptionForms>(dialogs, this);
+    SelectDlgForm = new TSelectDlgForm(dialogs, this);
+    ViewOptionsForm = new TOptionsForm(dialogs, *OptionForms, this);
+    Legend = new TLegendForm(this);
     FileCmds = std::make_unique<TFileCommands>(*this, dialogs);
     RecentProjects =
         std::make_unique<TRecentProjects>(*FileMenu, dialogs, [this](const std::string& path) {
@@ -59,6 +69,7 @@ TMainForm::TMainForm(TStringList args, TDialogs& dialogs)
             UpdateActions();
         });
     HelpCmds = std::make_unique<THelpCommands>(dialogs, *AboutboxForm);
+    ToolsCmds = std::make_unique<TToolsCommands>(*Legend);
     UserSettings = std::make_unique<TUserSettings>(dialogs);
     QtHost = std::make_unique<TQtHost>(*this, *OpenProgressForm, dialogs);
     HostInstalled.emplace(QtHost.get());
@@ -82,6 +93,7 @@ TMainForm::~TMainForm() = default;
 void TMainForm::AttachCommands() {
     FileCmds->Attach(MainActions);
     HelpCmds->Attach(MainActions);
+    ToolsCmds->Attach(MainActions);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
         RunGuarded(Dialogs, [&] {
             if (!CommitSessionData([&] { return manager.allowsInteraction(); })) manager.cancel();
@@ -130,8 +142,11 @@ const QFont& TMainForm::ListFont() const {
 }
 
 void TMainForm::HideListAndChart() {
-    MainListview->hide();
+    // The populations go right after: the list lets go of its population first.
+    IndivList->Release();
     ChartArea->SetVisible(false);
+    // The page lets go of its view too.
+    ChartArea->ClearPage();
 }
 
 void TMainForm::ClearViewTabs() {
@@ -149,7 +164,7 @@ void TMainForm::SetCaption(const std::string& caption) {
 }
 
 void TMainForm::ClearIndividualsList() {
-    MainListview->setModel(nullptr);
+    IndivList->Release();
 }
 
 void TMainForm::ClearInfo() {
@@ -207,11 +222,12 @@ bool TMainForm::CommitSessionData(const std::function<bool()>& interactionAllowe
 }
 
 void TMainForm::SetParentCaptions() {
-    // The select-relatives and view-options dialogs are not built yet.
+    SelectDlgForm->SetParentCaptions(MotherColumn);
+    ViewOptionsForm->SetParentCaptions(MotherColumn);
 }
 
 void TMainForm::CalcTraitColWidths() {
-    // The individuals list shows no trait columns yet.
+    IndivList->CalcTraitColWidths();
 }
 
 void TMainForm::FillViewTabs() {
@@ -232,15 +248,15 @@ void TMainForm::PopTreeViewChange() {
 }
 
 void TMainForm::CalcLegendWidths() {
-    // The legend window is not built yet.
+    Legend->CalcLegendWidths();
 }
 
 void TMainForm::HideLegendPages() {
-    // The legend window is not built yet.
+    Legend->HideLegendPages();
 }
 
-void TMainForm::UpdateLegend(TView&) {
-    // The legend window is not built yet.
+void TMainForm::UpdateLegend(TView& view) {
+    Legend->UpdateLegend(&view);
 }
 
 void TMainForm::showEvent(QShowEvent* event) {

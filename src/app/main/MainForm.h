@@ -25,17 +25,23 @@ class TAboutboxForm;
 class TChartArea;
 class TDialogs;
 class TFileCommands;
+class TLegendForm;
 class THelpCommands;
 class THost;
-class TView;
+class TIndivList;
+class TIndivListView;
 class TMainFormSteps;
 class TOpenProgressForm;
+class TOptionsForm;
 class TPopTreeMirror;
 class TProjectWindowSteps;
 class TQtHost;
 class TRecentProjects;
+class TSelectDlgForm;
 class TSmallOptionForms;
+class TToolsCommands;
 class TUserSettings;
+class TView;
 
 /// The main window: the population tree and the information memo on the left, the tab
 /// strip with the individuals list or the chart area on the right, menus, tool bar and the
@@ -65,8 +71,13 @@ public:
     TOpenProgressForm& ProgressForm() { return *OpenProgressForm; }
     TAboutboxForm& AboutBox() { return *AboutboxForm; }
     TSmallOptionForms& SmallOptionForms() { return *OptionForms; }
+    TOptionsForm& OptionsForm() { return *ViewOptionsForm; }
+    /// The legend window, made hidden with the main window.
+    TLegendForm& LegendForm() { return *Legend; }
     TFileCommands& FileCommands() { return *FileCmds; }
     TUserSettings& Settings() { return *UserSettings; }
+    TIndivList& IndividualsList() { return *IndivList; }
+    TSelectDlgForm& SelectDlg() { return *SelectDlgForm; }
 
     /// The five recent-project items after MRUbreak in the File menu, made by the first
     /// showing.
@@ -138,7 +149,7 @@ public:
 
     /// The font of the individuals list, in which name widths are measured.
     const QFont& ListFont() const;
-    /// Hides the individuals list and the chart area.
+    /// Hides the individuals list and the chart area; the chart page lets go of its view.
     void HideListAndChart();
     /// Removes every tab of the tab strip.
     void ClearViewTabs();
@@ -199,7 +210,7 @@ private:
     QSplitter* Splitter2;
     QFrame* MainPanel;
     QTabBar* MainTabctrl;
-    QTreeView* MainListview;
+    TIndivListView* MainListview;
     TChartArea* ChartArea;
     // Menus.
     QMenu* FileMenu;
@@ -215,10 +226,17 @@ private:
     std::unique_ptr<TOpenProgressForm> OpenProgressForm;
     TAboutboxForm* AboutboxForm;
     std::unique_ptr<TSmallOptionForms> OptionForms;
+    TSelectDlgForm* SelectDlgForm;
+    TOptionsForm* ViewOptionsForm;
+    TLegendForm* Legend;
+
+    // The individuals list over MainListview.
+    std::unique_ptr<TIndivList> IndivList;
 
     // The command handlers.
     std::unique_ptr<TFileCommands> FileCmds;
     std::unique_ptr<THelpCommands> HelpCmds;
+    std::unique_ptr<TToolsCommands> ToolsCmds;
 
     std::unique_ptr<TUserSettings> UserSettings;
 

@@ -1,6 +1,7 @@
 // The components, menus and tool bar of the main window.
 
 #include "app/chart/ChartArea.h"
+#include "app/list/IndivListView.h"
 #include "app/main/ActionIcons.h"
 #include "app/main/MainForm.h"
 #include "app/main/SelectionPalette.h"
@@ -88,7 +89,7 @@ void TMainForm::CreateComponents() {
     MainTabctrl->setUsesScrollButtons(true);
     MainTabctrl->setDrawBase(false);
 
-    MainListview = Named(new QTreeView, "MainListview");
+    MainListview = Named(new TIndivListView, "MainListview");
     MainListview->setRootIsDecorated(false);
     MainListview->setUniformRowHeights(true);
     MainListview->setItemsExpandable(false);
@@ -97,7 +98,7 @@ void TMainForm::CreateComponents() {
     MainListview->setAllColumnsShowFocus(true);
     KeepSelectionVisible(MainListview);
 
-    ChartArea = new TChartArea(this);
+    ChartArea = new TChartArea(Dialogs, this);
 
     // The tab strip's page area holds the list or the chart, one at a time.
     auto* pageArea = Named(new QFrame, "MainTabctrlPage");

@@ -34,11 +34,11 @@ QRectF Outline(const TRect& r) {
     return area.adjusted(0.5, 0.5, -0.5, -0.5);
 }
 
-QPolygonF Points(const std::vector<TPoint>& points) {
-    QPolygonF polygon;
-    polygon.reserve(qsizetype(points.size()));
-    for (TPoint p : points)
-        polygon.append(Centre(p));
+/// The pixel centres of the points, in `polygon` (whose memory is reused).
+const QPolygonF& Points(const std::vector<TPoint>& points, QPolygonF& polygon) {
+    polygon.resize(qsizetype(points.size()));
+    for (size_t k = 0; k < points.size(); ++k)
+        polygon[qsizetype(k)] = Centre(points[k]);
     return polygon;
 }
 
@@ -55,7 +55,8 @@ class TQtPlayer {
 public:
     /// A player on `painter`; `visible` is the part of the device that can be drawn on, in
     /// device pixels.
-    TQtPlayer(QPainter& painter, const QRectF& visible) : P(painter), Visible(visible) {}
+    TQtPlayer(QPainter& painter, const QRectF& visible)
+        : P(painter), Visible(visible), DeviceRatio(painter.device()->devicePixelRatioF()) {}
 
     /// Plays the records through `transform`, starting from the default pen, brush and
     /// font, and leaves the caller's drawing state as it was.
@@ -85,19 +86,30 @@ public:
     }
 
     void operator()(const TLineRecord& r) {
+        const QPointF from = Centre(r.From), to = Centre(r.To);
+        if (!ShapeShows(QRectF(from, to).normalized())) return;
         SetLinePen();
-        P.drawLine(Centre(r.From), Centre(r.To));
+        P.drawLine(from, to);
     }
     void operator()(const TPolylineRecord& r) {
+        const QPolygonF& polyline = Points(r.Points, Polygon);
+        if (!ShapeShows(polyline.boundingRect())) return;
         SetLinePen();
-        P.drawPolyline(Points(r.Points));
+        P.drawPolyline(polyline);
     }
     void operator()(const TPolygonRecord& r) {
+        const QPolygonF& polygon = Points(r.Points, Polygon);
+        const QRectF bounds = polygon.boundingRect();
+        if (!ShapeShows(bounds)) return;
         SetLinePen();
-        SetBrush(State.Brush);
-        P.drawPolygon(Points(r.Points), Qt::OddEvenFill);
+        // A polygon whose bounds hold no pixel centre fills none: only its outline is drawn.
+        const bool fills =
+            State.Brush.Style == bsSolid && HoldsPixelCentre(Transform.mapRect(bounds));
+        SetBrush(fills ? State.Brush : NoBrush);
+        P.drawPolygon(polygon, Qt::OddEvenFill);
     }
     void operator()(const TRectangleRecord& r) {
+        if (!ShapeShows(Area(r.Box))) return;
         // The fill covers the whole box; the outline runs through its outer pixels.
         Fill(Area(r.Box));
         SetLinePen();
@@ -106,11 +118,13 @@ public:
     }
     void operator()(const TFillRectRecord& r) { Fill(Area(r.Box)); }
     void operator()(const TEllipseRecord& r) {
+        if (!ShapeShows(Area(r.Box))) return;
         SetLinePen();
         SetBrush(State.Brush);
         P.drawEllipse(Outline(r.Box));
     }
     void operator()(const TArcRecord& r) {
+        if (!ShapeShows(Area(r.Box))) return;
         QRectF box = Outline(r.Box);
         double start = EllipseAngle(box, r.Start);
         double sweep = EllipseAngle(box, r.End) - start;
@@ -126,6 +140,9 @@ public:
     void operator()(const TTextRecord& r) {
         if (!State.Cache) operator()(TFontRecord{State.Font});
         Fill(QRectF(r.Pos.x, r.Pos.y, r.Extent.cx, r.Extent.cy));
+        // A text whose cell is less than a device pixel high is left out: at a small zoom a
+        // chart has thousands of them, which would show as no more than a smudge.
+        if (r.Extent.cy * std::abs(Transform.m22()) * DeviceRatio < 1) return;
         if (PainterFont != State.Cache) P.setFont(State.Cache->Font);
         PainterFont = State.Cache;
         SetPen({true, State.Font.Color & 0xFFFFFF, 0});
@@ -184,8 +201,9 @@ private:
     };
 
     static constexpr TBrush NoBrush{bsClear, 0};
-    /// Device pixels by which a nested metafile's drawing may reach beyond its box.
-    static constexpr double NestedMargin = 16;
+    /// Device pixels by which a nested metafile's drawing may reach beyond its box: half a
+    /// pen and the rounding of its edges.
+    static constexpr double NestedMargin = 4;
 
     void UseTransform(const QTransform& transform) {
         Transform = transform;
@@ -194,9 +212,10 @@ private:
         Scale = std::sqrt(std::abs(transform.determinant()));
     }
 
-    /// A cosmetic pen of the scaled width, at least one device pixel.
+    /// A cosmetic pen of the scaled width in whole pixels, at least one: a line of a pixel
+    /// and a hair more would take the painter's slow path for wide pens and look the same.
     void SetLinePen() {
-        double width = std::max(1.0, std::max(State.Pen.Width, 1) * Scale);
+        double width = std::max(1.0, std::round(std::max(State.Pen.Width, 1) * Scale));
         SetPen({false, State.Pen.Color & 0xFFFFFF, width});
     }
 
@@ -221,13 +240,39 @@ private:
             P.setBrush(Qt::NoBrush);
     }
 
-    /// Fills the area with a solid brush; a clear brush fills nothing.
+    /// Fills the area with a solid brush; a clear brush fills nothing. An area that holds
+    /// no device pixel's centre fills no pixel and is not handed to the painter: the bands of
+    /// IBD bars at a small zoom are many thousands of such areas. Nor is one outside the
+    /// visible part.
     void Fill(const QRectF& area) {
-        if (State.Brush.Style == bsSolid) P.fillRect(area, ToQColor(State.Brush.Color));
+        if (State.Brush.Style != bsSolid) return;
+        const QRectF device = Transform.mapRect(area);
+        if (!HoldsPixelCentre(device) || !device.intersects(Visible)) return;
+        P.fillRect(area, ToQColor(State.Brush.Color));
+    }
+
+    /// Whether a line or outline within `bounds` (logical coordinates) can reach the visible
+    /// part of the device with the pen: a chart has thousands of connectors, which the
+    /// painter would each clip away.
+    bool ShapeShows(const QRectF& bounds) const {
+        const double reach =
+            std::max(1.0, std::round(std::max(State.Pen.Width, 1) * Scale)) / 2 + 2;
+        return Transform.mapRect(bounds).adjusted(-reach, -reach, reach, reach).intersects(Visible);
+    }
+
+    /// Whether an area of the painter's logical coordinates holds the centre of a device
+    /// pixel, by the rounding of the painter's own aliased fills.
+    bool HoldsPixelCentre(const QRectF& a) const {
+        auto round = [this](double v) { return std::floor(v * DeviceRatio + 0.5); };
+        return round(a.left()) < round(a.right()) && round(a.top()) < round(a.bottom());
     }
 
     QPainter& P;
     QRectF Visible;
+    /// The points of the polygon or polyline being drawn.
+    QPolygonF Polygon;
+    /// Device pixels per logical pixel of the painter's device.
+    double DeviceRatio;
     std::map<TQtFontKey, TFontCache> Fonts;
     TState State;
     QTransform Transform;

@@ -11,7 +11,9 @@ class QPainter;
 /// a rectangle or ellipse box covers the pixels Left .. Right - 1 by Top .. Bottom - 1,
 /// lines run through pixel centres, text is placed by the top-left of its cell and a solid
 /// brush fills the cell behind it, and arcs run counter-clockwise. Pens scale with the
-/// picture but stay at least one device pixel wide. The painter's state is restored after.
+/// picture, rounded to whole pixels and at least one pixel wide; a text whose cell is less than one
+/// device pixel high is left out (its cell is still filled). Nested metafiles wholly outside
+/// the painter's clip are skipped. The painter's state is restored after.
 void PlayMetafile(QPainter& painter, const TMetafile& metafile, const QRectF& target);
 
 /// Replays the metafile with its top-left corner at the painter's origin, every pixel

@@ -2,12 +2,15 @@
 
 #include "FileCommandsFixture.h"
 #include "NamedChild.h"
+#include "app/legend/LegendForm.h"
+#include "app/list/SelectDlgForm.h"
 #include "app/main/RecentList.h"
 #include "charts/ProjectOpen.h"
 #include "common/RecordingSteps.h"
 
 #include <QApplication>
 #include <QMenu>
+#include <QRadioButton>
 
 namespace {
 
@@ -97,6 +100,19 @@ TEST_F(RecentProjectsTest, AnItemOpensItsProjectWithItsData) {
     EXPECT_EQ(steps.Calls.back(), "CalcLegendWidths");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the hourglass is gone";
     EXPECT_TRUE(Dialogs.Messages.empty());
+}
+
+TEST_F(RecentProjectsTest, AnOpenedProjectReachesTheLegendAndTheDialogs) {
+    const QRadioButton& firstLine = NamedChild<QRadioButton>(Form->SelectDlg(), "ParentlineItem0");
+    EXPECT_EQ(firstLine.text(), "Parent 1") << "before any data";
+    EXPECT_EQ(Form->LegendForm().Widths(), TLegendWidths{});
+    MRUList = {Family(), "", "", "", ""};
+    ShownItems();
+    Form->MRUItems()[0]->trigger();
+    ASSERT_EQ(ProjectName, "family");
+    EXPECT_EQ(firstLine.text(), "First parent") << "the data's parent columns";
+    EXPECT_GT(Form->LegendForm().Widths().LocusNameWidth, 0);
+    EXPECT_GT(Form->LegendForm().Widths().GroupNameWidth, 0);
 }
 
 TEST_F(RecentProjectsTest, AnEntryWhoseFileHasGoneFailsAndStays) {

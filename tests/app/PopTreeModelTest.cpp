@@ -2,7 +2,9 @@
 #include "PopTreeFixture.h"
 #include "app/tree/FlagImageList.h"
 #include "charts/ProjectFile.h"
+#include "common/ChainProject.h"
 #include "common/TempDir.h"
+#include "platform/StringList.h"
 
 #include <QSignalSpy>
 
@@ -174,3 +176,35 @@ TEST_F(PopTreeModelTest, ClearedBeforeTheTreeGoesAndResetAfterAnOpenedProject) {
 }
 
 } // namespace
+
+TEST_F(PopTreeModelTest, TenThousandNestedSectionsOpenShownExpandedSavedAndClosed) {
+    // A chain of populations, each made from the one before, read into the view and shown
+    // wholly expanded; saving writes the same file, and closing empties the view.
+    constexpr int Depth = 10000;
+    StartOnPedigree();
+    // The pedigree was built in memory: no data file, no IBD alleles.
+    const TStringList lines =
+        ChainProjectLines(Depth, {"ArboluxFileVersion=10", "DataFile \"\"", "IBDAlleles 0"});
+    TTempDir dir;
+    const std::string path = dir.Write("deep.abx", JoinLines(lines));
+
+    Model->Clear();
+    ClearPopulations();
+    TTreeProjectSteps steps(*Model, *Panel);
+    ASSERT_TRUE(OpenProject(path, false, steps).Opened);
+    Model->Reset();
+    EXPECT_EQ(PopTree.Count(), Depth + 1);
+    Panel->ExpandAll();
+    TPopNode* deepest = NodeNamed("P" + std::to_string(Depth));
+    ASSERT_NE(deepest, nullptr);
+    Panel->SelectNode(deepest);
+    EXPECT_EQ(Panel->FocusedNode(), deepest);
+    EXPECT_TRUE(View().isExpanded(Model->IndexOf(deepest->Parent())));
+
+    SaveProject(dir.Path(), "deep");
+    EXPECT_EQ(LoadStringListFromFile(path), lines);
+    Model->Clear();
+    ClearData();
+    EXPECT_EQ(Model->rowCount(), 0);
+    EXPECT_TRUE(PopTree.Empty());
+}

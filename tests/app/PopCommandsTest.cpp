@@ -2,7 +2,9 @@
 #include "NamedChild.h"
 #include "PopTreeFixture.h"
 #include "TypeText.h"
+#include "app/legend/LegendForm.h"
 #include "app/main/MainActions.h"
+#include "app/main/ToolsCommands.h"
 #include "app/tree/FlagImageList.h"
 #include "charts/PopInfoLines.h"
 #include "charts/ProjectFile.h"
@@ -401,7 +403,7 @@ TEST_F(PopCombineTest, ASavedCombinationOpensWithItsMembers) {
 
     Model->Clear();
     ClearPopulations();
-    TTreeProjectSteps steps(*Model, *Panel);
+    TPopTreeProjectSteps steps(*Model, *Panel);
     const TProjectOpenResult opened = OpenProject(dir.File("combined.abx"), false, steps);
     ASSERT_TRUE(opened.Opened);
     EXPECT_TRUE(opened.Skipped.empty());
@@ -535,8 +537,25 @@ TEST_F(PopViewsTest, PopupItemsEnabled) {
     actions.PopViewsSource->trigger();
     EXPECT_EQ(ViewsSourcePop, Target);
     actions.UpdateActions(TActionState{});
-    EXPECT_TRUE(actions.ToolsCreateSubpop->isEnabled());
     EXPECT_FALSE(actions.PopDelete->isEnabled()) << "no project";
+    EXPECT_FALSE(actions.ToolsCreateSubpop->isEnabled()) << "a Tools command";
+}
+
+TEST_F(PopCommandsTest, CreateSubpopIsAToolsCommand) {
+    StartOnPedigree();
+    QWidget owner;
+    TMainActions actions(&owner, Dialogs);
+    TLegendForm legend(&owner);
+    TToolsCommands tools(legend);
+    tools.SetPopCommands(Commands.get());
+    tools.Attach(actions);
+    Commands->Attach(actions);
+    actions.UpdateActions(TActionState{});
+    ASSERT_TRUE(actions.ToolsCreateSubpop->isEnabled()) << "also without a project";
+    Mark(*CurrentViewPop, {"A", "B"});
+    actions.ToolsCreateSubpop->trigger();
+    EXPECT_EQ(TreeLines(), (std::vector<std::string>{"Pop", "  Pop-1"}));
+    EXPECT_EQ(Members(*CurrentViewPop), (std::vector<std::string>{"A", "B"}));
 }
 
 // Sorts

@@ -5,6 +5,7 @@
 #include "app/tree/PopCommands.h"
 #include "app/tree/PopTreeModel.h"
 #include "app/tree/PopTreePanel.h"
+#include "app/tree/PopTreeProjectSteps.h"
 #include "app/tree/PopWindowSteps.h"
 #include "charts/PopTree.h"
 #include "charts/Populations.h"
@@ -44,22 +45,6 @@ public:
     int Tab = -1;
     std::vector<std::string> Calls;
     std::function<void()> OnCommit;
-};
-
-/// The project steps of StartProject and OpenProject as the window takes them: the reader's
-/// notices go to the model, the whole tree is expanded and the root selected on the panel.
-class TTreeProjectSteps : public TProjectWindowSteps {
-public:
-    TTreeProjectSteps(TPopTreeModel& model, TPopTreePanel& panel) : Model(model), Panel(panel) {}
-    void NodeAboutToBeAdded(TPopNode* parent) override { Model.NodeAboutToBeAdded(parent); }
-    void NodeAdded(TPopNode& node) override { Model.NodeAdded(node); }
-    void NodeChanged(TPopNode& node) override { Model.NodeChanged(&node); }
-    void ExpandWholeTree() override { Panel.ExpandAll(); }
-    void SelectRootNode() override { Panel.SelectNode(PopTree.Root()); }
-
-private:
-    TPopTreeModel& Model;
-    TPopTreePanel& Panel;
 };
 
 /// A small pedigree and a project started on it (base population "Pop"), shown by the tree
@@ -103,7 +88,7 @@ protected:
         BuildPedigree(Rows());
         PopulationName = "Pop";
         MakeWindow();
-        TTreeProjectSteps steps(*Model, *Panel);
+        TPopTreeProjectSteps steps(*Model, *Panel);
         StartProject(steps);
         Panel->SelectNode(PopTree.Root());
         Steps.Calls.clear();

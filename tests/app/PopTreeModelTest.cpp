@@ -165,7 +165,7 @@ TEST_F(PopTreeModelTest, ClearedBeforeTheTreeGoesAndResetAfterAnOpenedProject) {
     ClearPopulations();
     EXPECT_EQ(Model->rowCount(), 0);
     QSignalSpy reset(Model.get(), &QAbstractItemModel::modelReset);
-    TTreeProjectSteps steps(*Model, *Panel);
+    TPopTreeProjectSteps steps(*Model, *Panel);
     ASSERT_TRUE(OpenProject(dir.File("pop.abx"), false, steps).Opened);
     EXPECT_EQ(ModelLines(*Model), tree) << "the notices alone keep the model right";
     EXPECT_EQ(TPopTreeModel::Node(View().currentIndex()), PopTree.Root());
@@ -190,7 +190,7 @@ TEST_F(PopTreeModelTest, TenThousandNestedSectionsOpenShownExpandedSavedAndClose
 
     Model->Clear();
     ClearPopulations();
-    TTreeProjectSteps steps(*Model, *Panel);
+    TPopTreeProjectSteps steps(*Model, *Panel);
     ASSERT_TRUE(OpenProject(path, false, steps).Opened);
     Model->Reset();
     EXPECT_EQ(PopTree.Count(), Depth + 1);

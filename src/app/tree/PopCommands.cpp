@@ -62,7 +62,6 @@ TPopTreeModel& TPopCommands::Model() const {
 }
 
 void TPopCommands::Attach(TMainActions& actions) {
-    actions.Attach(actions.ToolsCreateSubpop, [this] { ToolsCreateSubpopExecute(); });
     actions.Attach(
         actions.PopDelete, [this] { PopDeleteExecute(); }, ProjectOpen);
     actions.Attach(

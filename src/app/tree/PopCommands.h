@@ -10,15 +10,16 @@ class TPopTreePanel;
 class TPopWindowSteps;
 
 /// The commands of the population tree: its change event (PopTreeViewChange), the popup
-/// menu's commands (category Pop) and Create Subpop. Every change of the tree goes through
-/// the panel's model. Without a project the Pop commands do nothing.
+/// menu's commands (category Pop) and Create Subpop, which TToolsCommands attaches. Every
+/// change of the tree goes through the panel's model. Without a project the Pop commands do
+/// nothing.
 class TPopCommands {
 public:
     /// Runs PopTreeViewChange on the panel's FocusedNodeChanged and SelectionEmptied, inside
     /// the guard of `dialogs`, which also shows every message and question.
     TPopCommands(TDialogs& dialogs, TPopTreePanel& panel, TInfoForm& info, TPopWindowSteps& steps);
 
-    /// Attaches the commands, each with the rule of its enabled state.
+    /// Attaches the Pop commands, each with the rule of its enabled state.
     void Attach(TMainActions& actions);
 
     /// "Add Views from source": a views source other than the population shown.

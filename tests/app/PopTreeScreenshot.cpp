@@ -56,8 +56,7 @@ int Render(const char*, const std::string& file, const std::string& root) {
         TPopTreeProjectSteps steps(model, panel);
         if (ec || !OpenProject(root + "/demo.abx", true, steps).Opened)
             throw std::runtime_error("");
-        model.Reset();
-        panel.ExpandAll();
+        commands.TreeRebuilt();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "arbolux_poptree_screenshot: cannot open the demo project %s\n",
                      e.what());

@@ -104,6 +104,15 @@ void TPopCommands::PopTreeViewChange() {
     Steps.MainTabctrlChange();
 }
 
+void TPopCommands::TreeRebuilt() {
+    Model().Reset();
+    Panel.ExpandAll();
+    if (!CurrentViewPop || !CurrentViewPop->Node) return;
+    // The population is shown already: only the selection the reset took is restored.
+    TPopTreePanel::TQuiet quiet(Panel);
+    Panel.SelectNode(CurrentViewPop->Node);
+}
+
 void TPopCommands::ToolsCreateSubpopExecute() {
     if (!CurrentViewPop || !CurrentViewPop->Node) {
         Dialogs.ShowMessage("Error: CurrentViewPop==NULL in CreateSubpop");

@@ -34,6 +34,10 @@ public:
     /// tabs are filled and the population's current view (-1 when out of range) shown.
     void PopTreeViewChange();
 
+    /// After a reader rebuilt the whole tree (OpenProject): the model is reset, every node
+    /// expanded and the node of CurrentViewPop selected again, without showing it anew.
+    void TreeRebuilt();
+
     /// Create Subpop: a sub-population of the selected members of CurrentViewPop (the list's
     /// selection committed first when the list tab is shown) under its node, named by
     /// NextSubpopName and shown. "Error: CurrentViewPop==NULL in CreateSubpop" without a

@@ -8,8 +8,8 @@
 #include "charts/ProjectFile.h"
 #include "charts/ProjectOpen.h"
 #include "charts/ProjectReader.h"
+#include "common/ChainProject.h"
 #include "common/DamagedProjects.h"
-#include "common/NestedProject.h"
 #include "common/RecordingSteps.h"
 #include "common/TempDir.h"
 #include "data/DataFileReader.h"
@@ -212,7 +212,8 @@ TEST_F(ProjectWindowTest, SectionsLeftOutAreListedOnce) {
 TEST_F(ProjectWindowTest, TenThousandNestedSectionsAreShownExpandedSavedAndClosed) {
     constexpr int Depth = 10000;
     Place(std::nullopt);
-    const TStringList lines = NestedProjectLines(Depth);
+    const TStringList lines = ChainProjectLines(
+        Depth, {"ArboluxFileVersion=10", "DataFile \"family.txt\"", "IBDAlleles 4"});
     const std::string path = Dir.Write("deep.abx", JoinLines(lines));
     ASSERT_TRUE(Form->FileCommands().OpenProject(path, true));
     QApplication::processEvents(); // laid out and painted

@@ -1,6 +1,6 @@
 #include "ProjectFixture.h"
+#include "common/ChainProject.h"
 #include "common/FileSizeLimit.h"
-#include "common/NestedProject.h"
 #include "platform/Exception.h"
 
 #include <filesystem>
@@ -204,7 +204,8 @@ TEST_F(ProjectFileTest, ADataFileElsewhereIsNamedByItsFullPath) {
 TEST_F(ProjectFileTest, TenThousandNestedSectionsOpenSaveAndClose) {
     constexpr int Depth = 10000;
     PlaceData(Dir);
-    const TStringList lines = NestedProjectLines(Depth);
+    const TStringList lines = ChainProjectLines(
+        Depth, {"ArboluxFileVersion=10", "DataFile \"family.txt\"", "IBDAlleles 4"});
     const std::string path = Dir.Write("deep.abx", JoinLines(lines));
 
     ASSERT_TRUE(Open(path, true).Opened);

@@ -208,6 +208,24 @@ TEST_F(ProjectReaderTest, SectionsThatCannotBeRebuilt) {
     EXPECT_EQ(tree[1].Members, (std::vector<std::string>{"A", "D", "E", "F"}));
 }
 
+TEST_F(ProjectReaderTest, EveryNodeShowsTheFlagOfItsSection) {
+    // A hand-edited flag outside the images is kept too: the node then shows none.
+    const std::string text = Replace(GoldenBytes(), "Flag 4\r\n", "Flag 7\r\n");
+    ASSERT_TRUE(Open(PlaceProject(Dir, text), true).Opened);
+    std::vector<std::pair<std::string, int>> images;
+    for (const TPopNode* node : PopTree.PreOrder()) {
+        images.emplace_back(node->Text, node->ImageIndex);
+        EXPECT_EQ(node->Population()->Flag, node->ImageIndex) << node->Text;
+    }
+    EXPECT_EQ(images, (std::vector<std::pair<std::string, int>>{
+                          {"All plants", 1}, {"Line 7", 2}, {"Sel", 7}, {"Combined", 0}}));
+
+    // A section without a flag line: flag and image 0.
+    ClearData();
+    ASSERT_TRUE(Open(PlaceProject(Dir, Replace(GoldenBytes(), "Flag 1\r\n", "")), true).Opened);
+    EXPECT_EQ(PopTree.Root()->ImageIndex, 0);
+}
+
 TEST_F(ProjectReaderTest, ASecondBaseSectionNeedsATreeOfTheRootAlone) {
     const std::string base = CutAfter(GoldenBytes(), "[SUBPOP_END]\r\n");
     const std::string twice =

@@ -1,9 +1,14 @@
-#include "common/NestedProject.h"
+#pragma once
+
+#include "platform/StringList.h"
 
 #include <string>
 
-TStringList NestedProjectLines(int depth) {
-    TStringList lines = {"ArboluxFileVersion=10", "DataFile \"family.txt\"", "IBDAlleles 4"};
+/// The lines of a project file after `header` (its first lines): a chain of sections 0 to
+/// `depth` named P0, P1, ..., each made from the one before by the select line "2 1 C D"
+/// (the root by none), ended by the file's end mark.
+inline TStringList ChainProjectLines(int depth, TStringList header) {
+    TStringList lines = std::move(header);
     for (int k = 0; k <= depth; ++k) {
         const std::string n = std::to_string(k);
         TStringList section = {"",

@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr int Members = 1000;
 constexpr int ChartPPI = 600;
 constexpr int ScreenPPI = 96;
 
@@ -34,14 +33,7 @@ enum TChartKind { MarkerChart, IBDChart };
 /// 1000 individuals in 2 linkage groups of 10 loci, with IBD data of 10 founders (20 founder
 /// alleles) for the IBD chart.
 TSyntheticDataFile Description(TChartKind kind) {
-    TSyntheticDataFile d;
-    d.Pedigree.Individuals = Members;
-    d.Pedigree.Founders = 10;
-    d.Pedigree.UnknownParents = 0;
-    d.LinkageGroups = 2;
-    d.LociPerGroup = 10;
-    d.IBDPositionsPerGroup = kind == IBDChart ? 12 : 0;
-    return d;
+    return ChartDataFile(kind == IBDChart ? 12 : 0);
 }
 
 /// Reads the data file of the chart and gives the base population's overview view the box

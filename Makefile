@@ -2,7 +2,8 @@
 #   make run    installs what is missing, builds and starts Arbolux
 #   make test   installs what is missing, builds and runs the whole test suite
 # Further targets: build, test-sanitize (core tests under ASan/UBSan), bench, fuzz,
-# screenshot (docs/main-window.png, rendered offscreen), clean.
+# screenshot (docs/main-window.png, docs/view-options.png and docs/legend.png, rendered
+# offscreen), clean.
 # make run ARGS="..." passes arguments to the program.
 
 BUILD      ?= build
@@ -45,6 +46,8 @@ fuzz: setup
 screenshot: build
 	@mkdir -p docs
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/tests/app/arbolux_screenshot docs/main-window.png
+	@QT_QPA_PLATFORM=offscreen $(BUILD)/tests/app/arbolux_options_screenshot docs/view-options.png
+	@QT_QPA_PLATFORM=offscreen $(BUILD)/tests/app/arbolux_legend_screenshot docs/legend.png
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -16,6 +16,7 @@
 // ("overview", "markers", "ibd") and a zoom, each "all" for every one; e.g. `1000 96 ibd`.
 
 #include "BenchFile.h"
+#include "BenchTimes.h"
 #include "SyntheticDataFile.h"
 #include "app/chart/ChartPage.h"
 #include "app/chart/PagePlacement.h"
@@ -86,23 +87,6 @@ TView& LoadChart(const TDataSet& data, TChartKind kind, int drawPPI) {
     TStringList drawn;
     view.ChartMetafile = view.DrawChart(false, drawn);
     return view;
-}
-
-struct TTimes {
-    std::vector<double> Ms;
-    double Median() const {
-        std::vector<double> sorted = Ms;
-        std::sort(sorted.begin(), sorted.end());
-        return sorted.empty() ? 0 : sorted[sorted.size() / 2];
-    }
-    double Max() const { return Ms.empty() ? 0 : *std::max_element(Ms.begin(), Ms.end()); }
-};
-
-double Time(const std::function<void()>& work) {
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return double(timer.nsecsElapsed()) / 1e6;
 }
 
 /// The part of the page that the viewport shows, scrolled by (x, y).

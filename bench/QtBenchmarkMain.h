@@ -8,12 +8,13 @@
 
 #include <QGuiApplication>
 
-/// The main of a benchmark that draws or measures with Qt: a QGuiApplication (on the
-/// offscreen platform unless QT_QPA_PLATFORM names another) and the Qt text measurer
-/// installed while the benchmarks run.
-inline int RunQtBenchmarks(int argc, char** argv) {
+/// The main of a benchmark that draws or measures with Qt: a QGuiApplication (a QApplication
+/// for benchmarks of widgets; on the offscreen platform unless QT_QPA_PLATFORM names
+/// another) and the Qt text measurer installed while the benchmarks run.
+template <class TApplication = QGuiApplication>
+int RunQtBenchmarks(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);
+    TApplication app(argc, argv);
     TQtTextMeasure measure;
     const TTextMeasureInstallation measureInstalled(measure);
     benchmark::Initialize(&argc, argv);

@@ -7,6 +7,16 @@
 #include <optional>
 #include <string>
 
+/// One row of a colour list: its text and its colour.
+struct TColorItem {
+    std::string Text;
+    TColor Color = clWhite;
+    friend bool operator==(const TColorItem&, const TColorItem&) = default;
+};
+
+/// The first row of the colour list of a letter or label trait.
+inline constexpr const char* MissingValueRowText = "(missing value)";
+
 /// Draws one row of a colour list on `canvas`: the row filled white (white pen), a swatch in
 /// `color` with a black outline from (Left + 2, Top + 2) to (Left + 22, Bottom - 2), and the
 /// text in black on white at (Left + 25, Top). With `fontHeight` the canvas font takes that

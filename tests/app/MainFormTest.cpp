@@ -1,8 +1,11 @@
 #include "MainWindowFixture.h"
 #include "NamedChild.h"
+#include "app/list/IndivList.h"
+#include "app/list/IndivListModel.h"
 #include "app/main/FileCommands.h"
 #include "app/main/QtHost.h"
 #include "charts/ChartResolution.h"
+#include "charts/PopTree.h"
 #include "charts/Populations.h"
 #include "charts/ViewPop.h"
 #include "common/PedigreeBuilder.h"
@@ -23,7 +26,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
-#include <QStringListModel>
 #include <QTabBar>
 #include <QToolBar>
 #include <QTreeView>
@@ -240,7 +242,8 @@ TEST_F(MainWindowTest, OnlyTheCommandsThatExistAreEnabled) {
     std::vector<std::string> enabled;
     for (const QAction* action : form.Actions().All())
         if (action->isEnabled()) enabled.push_back(action->objectName().toStdString());
-    EXPECT_EQ(enabled, (std::vector<std::string>{"FileExit", "HelpManual", "HelpAbout"}));
+    EXPECT_EQ(enabled,
+              (std::vector<std::string>{"FileExit", "ToolsShowLegend", "HelpManual", "HelpAbout"}));
 }
 
 TEST_F(MainWindowTest, FirstShowingReadsTheDrawLimitAndOpensTheProjectArgument) {
@@ -371,15 +374,19 @@ TEST_F(MainWindowTest, CloseProjectEmptiesTheListTheMemoAndThePage) {
     TMainForm& form = MakeForm();
     NamedChild<QPlainTextEdit>(form, "InfoMemo").setPlainText("A\nFounder");
     NamedChild<QFrame>(form, "PagePanel").resize(300, 200);
-    auto* rows = new QStringListModel(QStringList{"A", "B", "C"}, &form);
-    NamedChild<QTreeView>(form, "MainListview").setModel(rows);
     LoadSmallPedigree();
+    CurrentViewPop = &CreateRootPop(*PopTree.AddRoot("Pop"));
+    form.IndividualsList().FillIndivList();
+    const QTreeView& list = NamedChild<QTreeView>(form, "MainListview");
+    ASSERT_EQ(list.model()->rowCount(), 3);
     form.FileCommands().CloseProject();
     EXPECT_TRUE(NamedChild<QPlainTextEdit>(form, "InfoMemo").toPlainText().isEmpty());
     EXPECT_EQ(NamedChild<QFrame>(form, "PagePanel").size(), QSize(0, 0));
     EXPECT_EQ(IndivCount(), 0);
-    EXPECT_EQ(NamedChild<QTreeView>(form, "MainListview").model(), nullptr)
-        << "the list shows no rows";
+    EXPECT_EQ(list.model()->rowCount(), 0) << "the list shows no rows";
+    EXPECT_EQ(list.model()->columnCount(), 0);
+    EXPECT_EQ(form.IndividualsList().Model().Population(), nullptr);
+    EXPECT_FALSE(list.isVisibleTo(&form));
 }
 
 TEST_F(MainWindowTest, AnExceptionInACommandIsShownAndGoesNoFurther) {

@@ -5,9 +5,15 @@
 #include "app/dialogs/Dialogs.h"
 #include "app/dialogs/OpenProgressForm.h"
 #include "app/dialogs/SlotGuard.h"
+#include "app/legend/LegendForm.h"
+#include "app/list/IndivList.h"
+#include "app/list/IndivListView.h"
+#include "app/list/SelectDlgForm.h"
 #include "app/main/FileCommands.h"
 #include "app/main/HelpCommands.h"
 #include "app/main/QtHost.h"
+#include "app/main/ToolsCommands.h"
+#include "app/options/OptionsForm.h"
 #include "app/options/SmallOptionForms.h"
 #include "app/startup/CommandLine.h"
 #include "app/startup/ProgramDirs.h"
@@ -45,12 +51,17 @@ TMainForm::TMainForm(TStringList args, TDialogs& dialogs)
     CreateComponents();
     CreateMenus();
     CreateToolBar();
+    IndivList = std::make_unique<TIndivList>(*MainListview, dialogs);
 
     OpenProgressForm = std::make_unique<TOpenProgressForm>(dialogs);
     AboutboxForm = new TAboutboxForm(dialogs, this);
     OptionForms = std::make_unique<TSmallOptionForms>(dialogs, this);
+    SelectDlgForm = new TSelectDlgForm(dialogs, this);
+    ViewOptionsForm = new TOptionsForm(dialogs, *OptionForms, this);
+    Legend = new TLegendForm(this);
     FileCmds = std::make_unique<TFileCommands>(*this);
     HelpCmds = std::make_unique<THelpCommands>(dialogs, *AboutboxForm);
+    ToolsCmds = std::make_unique<TToolsCommands>(*Legend);
     UserSettings = std::make_unique<TUserSettings>(dialogs);
     QtHost = std::make_unique<TQtHost>(*this, *OpenProgressForm, dialogs);
     HostInstalled.emplace(QtHost.get());
@@ -74,6 +85,7 @@ TMainForm::~TMainForm() = default;
 void TMainForm::AttachCommands() {
     FileCmds->Attach(MainActions);
     HelpCmds->Attach(MainActions);
+    ToolsCmds->Attach(MainActions);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
         RunGuarded(Dialogs, [&] {
             if (!CommitSessionData([&] { return manager.allowsInteraction(); })) manager.cancel();
@@ -103,9 +115,10 @@ const QFont& TMainForm::ListFont() const {
 }
 
 void TMainForm::HideListAndChart() {
-    MainListview->hide();
+    // The populations go right after: the list lets go of its population first.
+    IndivList->Release();
     ChartArea->SetVisible(false);
-    // The populations go right after: the page lets go of its view first.
+    // The page lets go of its view too.
     ChartArea->ClearPage();
 }
 
@@ -123,7 +136,7 @@ void TMainForm::SetCaption(const std::string& caption) {
 }
 
 void TMainForm::ClearIndividualsList() {
-    MainListview->setModel(nullptr);
+    IndivList->Release();
 }
 
 void TMainForm::ClearInfo() {

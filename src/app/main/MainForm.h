@@ -26,11 +26,17 @@ class TAboutboxForm;
 class TChartArea;
 class TDialogs;
 class TFileCommands;
+class TLegendForm;
 class THelpCommands;
 class THost;
+class TIndivList;
+class TIndivListView;
 class TOpenProgressForm;
+class TOptionsForm;
 class TQtHost;
+class TSelectDlgForm;
 class TSmallOptionForms;
+class TToolsCommands;
 class TUserSettings;
 
 /// The main window: the population tree and the information memo on the left, the tab
@@ -61,8 +67,13 @@ public:
     TOpenProgressForm& ProgressForm() { return *OpenProgressForm; }
     TAboutboxForm& AboutBox() { return *AboutboxForm; }
     TSmallOptionForms& SmallOptionForms() { return *OptionForms; }
+    TOptionsForm& OptionsForm() { return *ViewOptionsForm; }
+    /// The legend window, made hidden with the main window.
+    TLegendForm& LegendForm() { return *Legend; }
     TFileCommands& FileCommands() { return *FileCmds; }
     TUserSettings& Settings() { return *UserSettings; }
+    TIndivList& IndividualsList() { return *IndivList; }
+    TSelectDlgForm& SelectDlg() { return *SelectDlgForm; }
 
     /// The five recent-project items after MRUbreak in the File menu, made by the first
     /// showing.
@@ -157,7 +168,7 @@ private:
     QSplitter* Splitter2;
     QFrame* MainPanel;
     QTabBar* MainTabctrl;
-    QTreeView* MainListview;
+    TIndivListView* MainListview;
     TChartArea* ChartArea;
     // Menus.
     QMenu* FileMenu;
@@ -174,10 +185,17 @@ private:
     std::unique_ptr<TOpenProgressForm> OpenProgressForm;
     TAboutboxForm* AboutboxForm;
     std::unique_ptr<TSmallOptionForms> OptionForms;
+    TSelectDlgForm* SelectDlgForm;
+    TOptionsForm* ViewOptionsForm;
+    TLegendForm* Legend;
+
+    // The individuals list over MainListview.
+    std::unique_ptr<TIndivList> IndivList;
 
     // The command handlers.
     std::unique_ptr<TFileCommands> FileCmds;
     std::unique_ptr<THelpCommands> HelpCmds;
+    std::unique_ptr<TToolsCommands> ToolsCmds;
 
     std::unique_ptr<TUserSettings> UserSettings;
 

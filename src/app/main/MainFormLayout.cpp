@@ -1,6 +1,7 @@
 // The components, menus and tool bar of the main window.
 
 #include "app/chart/ChartArea.h"
+#include "app/list/IndivListView.h"
 #include "app/main/ActionIcons.h"
 #include "app/main/MainForm.h"
 
@@ -97,7 +98,7 @@ void TMainForm::CreateComponents() {
     MainTabctrl->setUsesScrollButtons(true);
     MainTabctrl->setDrawBase(false);
 
-    MainListview = Named(new QTreeView, "MainListview");
+    MainListview = Named(new TIndivListView, "MainListview");
     MainListview->setRootIsDecorated(false);
     MainListview->setUniformRowHeights(true);
     MainListview->setItemsExpandable(false);

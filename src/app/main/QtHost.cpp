@@ -3,6 +3,7 @@
 #include "app/dialogs/Dialogs.h"
 #include "app/dialogs/OpenProgressForm.h"
 #include "app/dialogs/SlotGuard.h"
+#include "app/legend/LegendForm.h"
 #include "app/main/MainForm.h"
 #include "platform/qt/QtFont.h"
 
@@ -97,6 +98,10 @@ void TQtHost::ClearStopRequested() {
 
 void TQtHost::SetMainWindowEnabled(bool enabled) {
     Form.setEnabled(enabled);
+}
+
+void TQtHost::CloseLegendWindow() {
+    Form.LegendForm().CloseLegend();
 }
 
 void TQtHost::HideListAndChart() {

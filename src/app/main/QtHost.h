@@ -14,7 +14,8 @@ class TOpenProgressForm;
 
 /// The window steps of the core on Qt: message boxes through the dialogs, the busy
 /// cursor, processing pending events (at most every ProcessInterval milliseconds), the
-/// list font's text width, the progress dialog, and the main window's part of ClearData.
+/// list font's text width, the progress dialog, and the main window's part of ClearData
+/// (closing and emptying the legend window among it).
 class TQtHost : public THost {
 public:
     TQtHost(TMainForm& form, TOpenProgressForm& progress, TDialogs& dialogs);
@@ -39,6 +40,7 @@ public:
     void ClearStopRequested() override;
     void SetMainWindowEnabled(bool enabled) override;
 
+    void CloseLegendWindow() override;
     void HideListAndChart() override;
     void ClearViewTabs() override;
     void ClearPopulationTree() override;

@@ -19,6 +19,18 @@ void TCheckListModel::SetAllChecked(bool checked) {
         emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::CheckStateRole});
 }
 
+void TCheckListModel::SetChecks(const std::vector<bool>& checks) {
+    // One notice for the span of changed rows.
+    int first = -1, last = -1;
+    for (size_t i = 0; i < Items.size() && i < checks.size(); ++i) {
+        if (Items[i].Checked == checks[i]) continue;
+        Items[i].Checked = checks[i];
+        if (first < 0) first = int(i);
+        last = int(i);
+    }
+    if (first >= 0) emit dataChanged(index(first, 0), index(last, 0), {Qt::CheckStateRole});
+}
+
 std::vector<bool> TCheckListModel::Checks() const {
     std::vector<bool> checks;
     checks.reserve(Items.size());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/options/CheckRow.h"
+
 #include <set>
 #include <string>
 #include <vector>
@@ -11,10 +13,7 @@
 /// a check box in the first column.
 class TCheckListModel : public QAbstractTableModel {
 public:
-    struct TRow {
-        std::vector<std::string> Texts; ///< program texts, one per column
-        bool Checked = false;
-    };
+    using TRow = TCheckRow;
 
     /// The column headers; the columns in `rightAligned` align right.
     TCheckListModel(QStringList headers, std::set<int> rightAligned, QObject* parent);
@@ -23,6 +22,9 @@ public:
     const std::vector<TRow>& Rows() const { return Items; }
     /// Checks or unchecks every row.
     void SetAllChecked(bool checked);
+    /// The check of each row from `checks` (rows beyond it keep theirs); the rows whose
+    /// check changed are announced.
+    void SetChecks(const std::vector<bool>& checks);
     /// The check of each row, in row order.
     std::vector<bool> Checks() const;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/options/ColorRows.h"
+#include "charts/ColorItem.h"
 #include "platform/Color.h"
 
 #include <cstdint>
@@ -13,7 +14,7 @@
 class TDiscreteColors : public TColorRows {
 public:
     /// The text of row 0.
-    static constexpr const char* MissingValueRow = "(missing value)";
+    static constexpr const char* MissingValueRow = MissingValueRowText;
 
     /// The category colours, in the trait's category order; their number is the category
     /// count.

@@ -12,10 +12,14 @@ QPushButton* NamedButton(const char* name, const char* text) {
     return button;
 }
 
-TOkCancelButtons MakeOkCancelButtons(QDialog& dialog, TDialogs& dialogs, const char* okName,
-                                     const char* okText, const char* cancelName) {
+void SetOptionDialogFrame(QDialog& dialog) {
     dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     dialog.setModal(true);
+}
+
+TOkCancelButtons MakeOkCancelButtons(QDialog& dialog, TDialogs& dialogs, const char* okName,
+                                     const char* okText, const char* cancelName) {
+    SetOptionDialogFrame(dialog);
     TOkCancelButtons buttons{NamedButton(okName, okText), NamedButton(cancelName, "Cancel")};
     buttons.Ok->setDefault(true);
     GuardedConnect(dialogs, buttons.Ok, &QPushButton::clicked, &dialog,

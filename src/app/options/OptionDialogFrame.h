@@ -12,10 +12,13 @@ struct TOkCancelButtons {
     QPushButton* Cancel;
 };
 
-/// Gives `dialog` the frame of the small option dialogs: modal, a plain dialog frame
-/// without border icons (a close box that a window manager still shows answers Cancel, as
-/// Esc does). Makes its OK button (the default button; accepts) and its Cancel button
-/// (rejects) with these object names and texts, their slots inside the guard.
+/// Gives `dialog` the frame of the option dialogs: modal, a plain dialog frame without
+/// border icons (a close box that a window manager still shows answers Cancel, as Esc does).
+void SetOptionDialogFrame(QDialog& dialog);
+
+/// Gives `dialog` the frame of the option dialogs (SetOptionDialogFrame). Makes its OK button (the
+/// default button; accepts) and its Cancel button (rejects) with these object names and texts,
+/// their slots inside the guard.
 TOkCancelButtons MakeOkCancelButtons(QDialog& dialog, TDialogs& dialogs, const char* okName,
                                      const char* okText, const char* cancelName);
 

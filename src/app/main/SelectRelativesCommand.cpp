@@ -1,0 +1,28 @@
+#include "app/main/SelectRelativesCommand.h"
+
+#include "app/list/SelectDlgForm.h"
+#include "charts/Populations.h"
+#include "charts/ViewPop.h"
+
+TSelectRelativesCommand::TSelectRelativesCommand(TSelectDlgForm& dialog,
+                                                 TSelectRelativesSteps& steps)
+    : Dialog(dialog), Steps(steps) {}
+
+void TSelectRelativesCommand::Execute() {
+    Steps.MainTabctrlChanging();
+    TViewPop* pop = CurrentViewPop;
+    if (!pop || pop->CurrentVPI < 0 || pop->CurrentVPI >= pop->VPICount()) return;
+    const int base = pop->CurrentVPI;
+    if (Dialog.exec() != QDialog::Accepted || CurrentViewPop != pop) return;
+    const TSelectValues v = Dialog.Values();
+    pop->SelectRelatives(base, v.Ancestors, v.Progeny, v.Line, v.Select, v.Sibs, v.ProgParents);
+
+    struct TKeepVisible {
+        TSelectRelativesSteps& Steps;
+        explicit TKeepVisible(TSelectRelativesSteps& steps) : Steps(steps) {
+            Steps.KeepListVisible(true);
+        }
+        ~TKeepVisible() { Steps.KeepListVisible(false); }
+    } keep(Steps);
+    Steps.MainTabctrlChange();
+}

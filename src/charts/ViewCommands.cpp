@@ -34,6 +34,13 @@ std::string NewViewName(const TViewPop& pop) {
     }
 }
 
+int CreateView(TViewPop& pop) {
+    pop.AddView(NewViewName(pop), false);
+    pop.Views.back()->Recalculate();
+    ProjectSaved = false;
+    return pop.CurrentView;
+}
+
 std::string TrimViewName(std::string_view text) {
     size_t first = 0, last = text.size();
     while (first < last && IsTrimmed(text[first]))

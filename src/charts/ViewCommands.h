@@ -16,6 +16,11 @@ class TViewPop;
 /// so "view2" does not take "View2".
 std::string NewViewName(const TViewPop& pop);
 
+/// Create View: appends a view named NewViewName with the options of a new view (the
+/// built-in defaults, then "Options.ini"), lays it out (TView::Recalculate) and makes it
+/// current. Clears ProjectSaved. Returns the new view's index.
+int CreateView(TViewPop& pop);
+
 /// The text without the blanks and control characters (bytes up to 32, and 127) at both
 /// ends.
 std::string TrimViewName(std::string_view text);

@@ -263,3 +263,20 @@ TEST_F(ViewCommandsTest, PasteNeedsACopyAndACurrentUserView) {
 }
 
 } // namespace
+
+// Create View: the new view is laid out and current, with the options of a new view.
+TEST_F(ViewCommandsTest, CreateViewAddsALaidOutCurrentView) {
+    TViewPop& pop = PopWithViews({"View1", "View3"});
+    pop.CurrentView = 0;
+    pop.Views[1]->Options.IndivContents = icMarkers;
+    ProjectSaved = true;
+    EXPECT_EQ(CreateView(pop), 3);
+    EXPECT_EQ(Names(pop), (std::vector<std::string>{"&Overview", "View1", "View3", "View2"}));
+    EXPECT_EQ(pop.CurrentView, 3);
+    const TView& view = *pop.Views[3];
+    EXPECT_EQ(view.IsOverview, 0);
+    EXPECT_EQ(view.Options.IndivContents, TViewOptions().IndivContents);
+    EXPECT_EQ(view.LayoutValid, 1);
+    EXPECT_GT(view.ChartWidth, 0);
+    EXPECT_FALSE(ProjectSaved);
+}

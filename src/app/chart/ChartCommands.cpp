@@ -1,6 +1,7 @@
 #include "app/chart/ChartCommands.h"
 
 #include "app/dialogs/Dialogs.h"
+#include "app/main/MainActions.h"
 #include "app/main/OutputFiles.h"
 #include "app/main/ViewWindow.h"
 #include "charts/ChartResolution.h"
@@ -99,6 +100,11 @@ void SaveChartCommand(TDialogs& dialogs, TView* chart, const std::string& propos
 
 TChartCommands::TChartCommands(TDialogs& dialogs, TViewWindow& window)
     : Dialogs(dialogs), Window(window) {}
+
+void TChartCommands::Attach(TMainActions& actions) {
+    actions.Attach(actions.ChartCopy, [this] { ChartCopyExecute(); });
+    actions.Attach(actions.ChartSaveAs, [this] { ChartSaveAsExecute(); });
+}
 
 void TChartCommands::ChartCopyExecute() {
     CopyChartCommand(Dialogs, Window.CurrentChart());

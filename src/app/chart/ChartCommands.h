@@ -10,6 +10,7 @@
 
 class QMimeData;
 class TDialogs;
+class TMainActions;
 class TMetafile;
 class TView;
 class TViewWindow;
@@ -60,6 +61,9 @@ void SaveChartCommand(TDialogs& dialogs, TView* chart, const std::string& propos
 class TChartCommands {
 public:
     TChartCommands(TDialogs& dialogs, TViewWindow& window);
+
+    /// Attaches both commands, always enabled: without a chart they say so.
+    void Attach(TMainActions& actions);
 
     /// "&Copy chart" (CopyChartCommand).
     void ChartCopyExecute();

@@ -1,6 +1,7 @@
 #include "app/list/ListCommands.h"
 
 #include "app/dialogs/Dialogs.h"
+#include "app/main/MainActions.h"
 #include "app/main/OutputFiles.h"
 #include "app/main/ViewWindow.h"
 #include "charts/Populations.h"
@@ -23,6 +24,11 @@ std::string ListClipboardText(const TViewPop& pop) {
 
 TListCommands::TListCommands(TDialogs& dialogs, TViewWindow& window)
     : Dialogs(dialogs), Window(window) {}
+
+void TListCommands::Attach(TMainActions& actions) {
+    actions.Attach(actions.ListCopy, [this] { ListCopyExecute(); });
+    actions.Attach(actions.ListSaveAs, [this] { ListSaveAsExecute(); });
+}
 
 TViewPop* TListCommands::ShownList() {
     if (CurrentViewPop && Window.SelectedTab() == 0) return CurrentViewPop;

@@ -3,6 +3,7 @@
 #include <string>
 
 class TDialogs;
+class TMainActions;
 class TViewPop;
 class TViewWindow;
 
@@ -19,6 +20,9 @@ std::string ListClipboardText(const TViewPop& pop);
 class TListCommands {
 public:
     TListCommands(TDialogs& dialogs, TViewWindow& window);
+
+    /// Attaches both commands, always enabled: without a list they say so.
+    void Attach(TMainActions& actions);
 
     /// "Copy list": ListClipboardText as plain text on the clipboard.
     void ListCopyExecute();

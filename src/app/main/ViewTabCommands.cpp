@@ -2,20 +2,64 @@
 
 #include "app/dialogs/Dialogs.h"
 #include "app/dialogs/RenameForm.h"
+#include "app/dialogs/SlotGuard.h"
+#include "app/main/MainActions.h"
 #include "app/main/ViewWindow.h"
 #include "charts/Populations.h"
 #include "charts/ViewCommands.h"
 #include "charts/ViewPop.h"
 #include "data/DataStore.h"
 
+#include <QMouseEvent>
+#include <QTabBar>
+
+namespace {
+
+/// Passes the mouse buttons released on a tab strip to MainTabctrlMouseUp, inside the guard.
+class TTabBarMouseFilter : public QObject {
+public:
+    TTabBarMouseFilter(TDialogs& dialogs, TViewTabCommands& commands, QTabBar* tabBar)
+        : QObject(tabBar), Dialogs(dialogs), Commands(commands), TabBar(tabBar) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == TabBar && event->type() == QEvent::MouseButtonRelease) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            const QPoint point = mouse->position().toPoint();
+            RunGuarded(Dialogs, [&] {
+                Commands.MainTabctrlMouseUp(mouse->button(), TabBar->tabAt(point),
+                                            TabBar->mapToGlobal(point));
+            });
+        }
+        return false;
+    }
+
+private:
+    TDialogs& Dialogs;
+    TViewTabCommands& Commands;
+    QTabBar* TabBar;
+};
+
+} // namespace
+
 TViewTabCommands::TViewTabCommands(TDialogs& dialogs, TViewWindow& window)
     : Dialogs(dialogs), Window(window) {}
 
-TView* TViewTabCommands::ShownUserView() const {
-    const TViewPop* pop = CurrentViewPop;
-    if (!pop || Window.SelectedTab() < 1) return nullptr;
-    if (pop->CurrentView < 1 || pop->CurrentView >= pop->ViewCount()) return nullptr;
-    return pop->Views[size_t(pop->CurrentView)].get();
+void TViewTabCommands::Attach(TMainActions& actions) {
+    // The menu opens only over a user view's tab; its items act on the view shown.
+    const auto userTab = [](const TActionState& state) { return state.TabIndex >= 2; };
+    actions.Attach(
+        actions.ViewTabRename, [this] { ViewTabRenameExecute(); }, userTab);
+    actions.Attach(
+        actions.ViewTabDelete, [this] { ViewTabDeleteExecute(); }, userTab);
+    actions.Attach(
+        actions.ViewTabCopyOptions, [this] { ViewTabCopyOptionsExecute(); }, userTab);
+    actions.Attach(
+        actions.ViewTabPasteOptions, [this] { ViewTabPasteOptionsExecute(); },
+        [userTab](const TActionState& state) { return userTab(state) && PasteEnabled(); });
+}
+
+void TViewTabCommands::WatchTabBar(QTabBar* tabBar) {
+    tabBar->installEventFilter(new TTabBarMouseFilter(Dialogs, *this, tabBar));
 }
 
 void TViewTabCommands::MainTabctrlMouseUp(Qt::MouseButton button, int tabAtPoint,
@@ -29,7 +73,7 @@ bool TViewTabCommands::PasteEnabled() {
 }
 
 void TViewTabCommands::ViewTabRenameExecute() {
-    TView* view = ShownUserView();
+    TView* view = ShownUserView(Window);
     if (!view) return;
     TRenameForm& form = Window.RenameForm();
     form.SetName(view->Name);
@@ -43,7 +87,7 @@ void TViewTabCommands::ViewTabRenameExecute() {
 }
 
 void TViewTabCommands::ViewTabDeleteExecute() {
-    if (!ShownUserView()) return;
+    if (!ShownUserView(Window)) return;
     TViewPop& pop = *CurrentViewPop;
     pop.DeleteViewAt(pop.CurrentView);
     Window.RebuildTabs(pop.CurrentView + 1);
@@ -51,12 +95,12 @@ void TViewTabCommands::ViewTabDeleteExecute() {
 }
 
 void TViewTabCommands::ViewTabCopyOptionsExecute() {
-    if (Window.SelectedTab() < 1) return;
+    if (!ShownUserView(Window)) return;
     CopyViewOptions(CurrentViewPop);
 }
 
 void TViewTabCommands::ViewTabPasteOptionsExecute() {
-    TView* view = ShownUserView();
+    TView* view = ShownUserView(Window);
     if (!view || !PasteViewOptions(CurrentViewPop)) return;
     Window.DrawCurrentView();
     Window.UpdateLegend(*view);

@@ -3,8 +3,9 @@
 #include <QPoint>
 #include <Qt>
 
+class QTabBar;
 class TDialogs;
-class TView;
+class TMainActions;
 class TViewWindow;
 
 /// The commands of the view-tab menu (Rename View, Delete View, Copy View options, Paste
@@ -13,6 +14,14 @@ class TViewWindow;
 class TViewTabCommands {
 public:
     TViewTabCommands(TDialogs& dialogs, TViewWindow& window);
+
+    /// Attaches the four commands of the view-tab menu, enabled while a user view's tab is
+    /// selected; Paste View options only while options are copied (PasteEnabled).
+    void Attach(TMainActions& actions);
+
+    /// Makes the mouse buttons released on `tabBar` reach MainTabctrlMouseUp, with the tab
+    /// under the point (QTabBar::tabAt) and the point on the screen.
+    void WatchTabBar(QTabBar* tabBar);
 
     /// A mouse button released on the tab strip over tab `tabAtPoint` (-1 none) at
     /// `screenPoint`: the right button on the selected tab, when that is a user view's tab
@@ -28,17 +37,13 @@ public:
     /// Deletes the view shown (no question); the tabs are rebuilt and the view left of it
     /// shown. Clears ProjectSaved.
     void ViewTabDeleteExecute();
-    /// CopyViewOptions of the population shown.
+    /// CopyViewOptions of the population shown, while a user view's tab is shown.
     void ViewTabCopyOptionsExecute();
     /// PasteViewOptions into the view shown, which is then drawn again at its first zoom
     /// entry, and the legend shows its new options.
     void ViewTabPasteOptionsExecute();
 
 private:
-    /// The current view of CurrentViewPop while a view tab is shown and it is a user view;
-    /// else null.
-    TView* ShownUserView() const;
-
     TDialogs& Dialogs;
     TViewWindow& Window;
 };

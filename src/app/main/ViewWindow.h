@@ -6,6 +6,16 @@
 
 class TRenameForm;
 class TView;
+class TViewOptions;
+
+/// Edits a view's options modally (TMainForm::EditViewOptions): the window runs its
+/// view-options dialog on `options`; true after OK with the edited options written into
+/// `options`, false after Cancel with `options` untouched. Tests install a fake.
+class TViewOptionsEditor {
+public:
+    virtual ~TViewOptionsEditor() = default;
+    virtual bool EditViewOptions(TViewOptions& options) = 0;
+};
 
 /// What the view-tab, chart and list commands need of the main window: the tab strip,
 /// the chart display, the legend, the rename dialog and the view-tab menu. TMainForm
@@ -23,7 +33,7 @@ public:
     /// Changes the selected tab's caption in place.
     virtual void SetSelectedTabCaption(const std::string& caption) = 0;
     /// Rebuilds the tabs for CurrentViewPop (FillViewTabs), selects tab `index` and shows
-    /// it (MainTabctrlChange).
+    /// it (MainTabctrlChange): a view's chart from page state 0, at its first zoom entry.
     virtual void RebuildTabs(int index) = 0;
     /// The chart the print, copy and save commands put out (CurrentChart()), or null.
     virtual TView* CurrentChart() const = 0;
@@ -37,3 +47,8 @@ public:
     /// Opens the view-tab menu at a point of the screen.
     virtual void PopupViewTabMenu(QPoint screenPoint) = 0;
 };
+
+/// The current view of CurrentViewPop while a view tab is shown and it is a user view
+/// (index >= 1); else null. The list tab may be shown while a view is current: views added
+/// from it leave the last of them current.
+TView* ShownUserView(const TViewWindow& window);

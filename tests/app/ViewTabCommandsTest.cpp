@@ -396,3 +396,30 @@ TEST_F(ViewTabCommandsTest, TheListGoesOnTheClipboardAndIntoAFile) {
 }
 
 } // namespace
+
+namespace {
+
+// The list file of a small data file of every crossing type and trait type with missing
+// values: its header line, the parents and traits as the list shows them, CR LF.
+TEST(ListFileTest, TheSavedListIsTheGoldenFile) {
+    InstallPopulationHooks();
+    ClearData();
+    TTempDir out;
+    ASSERT_TRUE(
+        ReadDataFile(SourcePath("tests/tools/golden/export/base-traits-one-locus-group/input.txt")))
+        << LastReadError();
+    CurrentViewPop = &CreateRootPop(*PopTree.AddRoot("Trial"));
+    TFakeDialogs dialogs;
+    TRecordingViewWindow window(dialogs);
+    window.FillTabs();
+    window.ShowTab(0);
+    TListCommands list(dialogs, window);
+    dialogs.SetNextFileName(out.File("trial"));
+    list.ListSaveAsExecute();
+    EXPECT_TRUE(dialogs.Messages.empty());
+    EXPECT_EQ(ReadFileBytes(out.File("trial.txt")),
+              ReadFileBytes(SourcePath("tests/app/golden/list-trial.txt")));
+    ClearData();
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "DemoPageFixture.h"
 #include "FakeDialogs.h"
 #include "FakeSmallOptionDialogs.h"
+#include "MainWindowFixture.h"
 #include "RecordingViewWindow.h"
 #include "app/list/ListCommands.h"
 #include "app/main/MainActions.h"
@@ -419,6 +420,39 @@ TEST(ListFileTest, TheSavedListIsTheGoldenFile) {
     EXPECT_TRUE(dialogs.Messages.empty());
     EXPECT_EQ(ReadFileBytes(out.File("trial.txt")),
               ReadFileBytes(SourcePath("tests/app/golden/list-trial.txt")));
+    ClearData();
+}
+
+} // namespace
+
+namespace {
+
+class ViewOptionsOnTheMainWindowTest : public MainWindowTest {};
+
+// The View Options command on the view-options dialog that the main window makes: OK with a
+// changed crossing size gives the view that size.
+TEST_F(ViewOptionsOnTheMainWindowTest, TheWindowsOptionsDialogEditsTheView) {
+    TMainForm& form = MakeForm();
+    TTempDir dir;
+    ASSERT_TRUE(ReadDataFile(dir.Write("demo.txt", ReadFileBytes(SourcePath("examples/demo.txt")))))
+        << LastReadError();
+    CurrentViewPop = &CreateRootPop(*PopTree.AddRoot("Demo"));
+    CreateView(*CurrentViewPop);
+    TRecordingViewWindow window(Dialogs);
+    window.FillTabs();
+    window.ShowTab(2);
+    TOptionsFormEditor editor(form.OptionsForm());
+    TViewToolsCommands tools(window, &editor);
+    QTimer::singleShot(0, &form.OptionsForm(), [&] {
+        auto* size = form.OptionsForm().findChild<QLineEdit*>("CrossSizeEd");
+        ASSERT_TRUE(size);
+        size->setText("4");
+        form.OptionsForm().findChild<QPushButton*>("OKbtn")->click();
+        if (form.OptionsForm().isVisible()) form.OptionsForm().reject();
+    });
+    tools.ToolsViewOptionsExecute();
+    EXPECT_EQ(CurrentViewPop->Views[1]->Options.CrossSizeMM, 400);
+    EXPECT_EQ(window.Calls, (std::vector<std::string>{"DrawCurrentView", "UpdateLegend View1"}));
     ClearData();
 }
 

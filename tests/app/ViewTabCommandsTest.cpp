@@ -66,6 +66,13 @@ protected:
         Window.DrawCurrentView();
         Window.Calls.clear();
     }
+    /// A tab strip on screen with the window's tabs.
+    void ShowTabBar(QTabBar& bar) const {
+        for (const std::string& caption : Window.Tabs)
+            bar.addTab(QString::fromStdString(caption));
+        bar.resize(600, 30);
+        bar.show();
+    }
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
         for (const auto& view : CurrentViewPop->Views)
@@ -221,10 +228,7 @@ TEST_F(ViewTabCommandsTest, TheActionsAndTheirRules) {
 // Only a right click on the selected tab of a user view opens the menu, at the point.
 TEST_F(ViewTabCommandsTest, TheTabMenuOpensOnTheSelectedUserTab) {
     QTabBar bar;
-    for (const std::string& caption : Window.Tabs)
-        bar.addTab(QString::fromStdString(caption));
-    bar.resize(600, 30);
-    bar.show();
+    ShowTabBar(bar);
     Tabs.WatchTabBar(&bar);
     struct Case {
         const char* name;
@@ -253,6 +257,16 @@ TEST_F(ViewTabCommandsTest, TheTabMenuOpensOnTheSelectedUserTab) {
             EXPECT_TRUE(Window.Calls.empty());
         }
     }
+}
+
+// Commands that are gone leave the tab strip they watched.
+TEST_F(ViewTabCommandsTest, TheTabStripOutlivesItsCommands) {
+    QTabBar bar;
+    ShowTabBar(bar);
+    bar.setCurrentIndex(2);
+    { TViewTabCommands(Dialogs, Window).WatchTabBar(&bar); }
+    QTest::mouseClick(&bar, Qt::RightButton, {}, bar.tabRect(2).center());
+    EXPECT_TRUE(Window.Calls.empty());
 }
 
 TEST_F(ViewTabCommandsTest, RenameRules) {

@@ -11,6 +11,7 @@
 #include "data/DataStore.h"
 
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTabBar>
 
 namespace {
@@ -19,10 +20,10 @@ namespace {
 class TTabBarMouseFilter : public QObject {
 public:
     TTabBarMouseFilter(TDialogs& dialogs, TViewTabCommands& commands, QTabBar* tabBar)
-        : QObject(tabBar), Dialogs(dialogs), Commands(commands), TabBar(tabBar) {}
+        : Dialogs(dialogs), Commands(commands), TabBar(tabBar) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == TabBar && event->type() == QEvent::MouseButtonRelease) {
+        if (TabBar && watched == TabBar && event->type() == QEvent::MouseButtonRelease) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             const QPoint point = mouse->position().toPoint();
             RunGuarded(Dialogs, [&] {
@@ -36,13 +37,15 @@ public:
 private:
     TDialogs& Dialogs;
     TViewTabCommands& Commands;
-    QTabBar* TabBar;
+    QPointer<QTabBar> TabBar;
 };
 
 } // namespace
 
 TViewTabCommands::TViewTabCommands(TDialogs& dialogs, TViewWindow& window)
     : Dialogs(dialogs), Window(window) {}
+
+TViewTabCommands::~TViewTabCommands() = default;
 
 void TViewTabCommands::Attach(TMainActions& actions) {
     // The menu opens only over a user view's tab; its items act on the view shown.
@@ -59,7 +62,9 @@ void TViewTabCommands::Attach(TMainActions& actions) {
 }
 
 void TViewTabCommands::WatchTabBar(QTabBar* tabBar) {
-    tabBar->installEventFilter(new TTabBarMouseFilter(Dialogs, *this, tabBar));
+    // The filter goes with the commands; a deleted filter leaves the tab strip's list.
+    TabBarFilter = std::make_unique<TTabBarMouseFilter>(Dialogs, *this, tabBar);
+    tabBar->installEventFilter(TabBarFilter.get());
 }
 
 void TViewTabCommands::MainTabctrlMouseUp(Qt::MouseButton button, int tabAtPoint,

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include <QObject>
 #include <QPoint>
 #include <Qt>
 
@@ -14,6 +17,9 @@ class TViewWindow;
 class TViewTabCommands {
 public:
     TViewTabCommands(TDialogs& dialogs, TViewWindow& window);
+    ~TViewTabCommands();
+    TViewTabCommands(const TViewTabCommands&) = delete;
+    TViewTabCommands& operator=(const TViewTabCommands&) = delete;
 
     /// Attaches the four commands of the view-tab menu, enabled while a user view's tab is
     /// selected; Paste View options only while options are copied (PasteEnabled).
@@ -46,4 +52,6 @@ public:
 private:
     TDialogs& Dialogs;
     TViewWindow& Window;
+    /// Passes the tab strip's mouse releases on (WatchTabBar).
+    std::unique_ptr<QObject> TabBarFilter;
 };

@@ -210,7 +210,7 @@ TEST_F(ProjectReaderTest, SectionsThatCannotBeRebuilt) {
 
 TEST_F(ProjectReaderTest, EveryNodeShowsTheFlagOfItsSection) {
     // A hand-edited flag outside the images is kept too: the node then shows none.
-    const std::string text = Replace(GoldenBytes(), "Flag 4\r\n", "Flag 7\r\n");
+    const std::string text = ReplaceFirst(GoldenBytes(), "Flag 4\r\n", "Flag 7\r\n");
     ASSERT_TRUE(Open(PlaceProject(Dir, text), true).Opened);
     std::vector<std::pair<std::string, int>> images;
     for (const TPopNode* node : PopTree.PreOrder()) {
@@ -222,7 +222,8 @@ TEST_F(ProjectReaderTest, EveryNodeShowsTheFlagOfItsSection) {
 
     // A section without a flag line: flag and image 0.
     ClearData();
-    ASSERT_TRUE(Open(PlaceProject(Dir, Replace(GoldenBytes(), "Flag 1\r\n", "")), true).Opened);
+    ASSERT_TRUE(
+        Open(PlaceProject(Dir, ReplaceFirst(GoldenBytes(), "Flag 1\r\n", "")), true).Opened);
     EXPECT_EQ(PopTree.Root()->ImageIndex, 0);
 }
 

@@ -1,0 +1,140 @@
+// Data files with two faults in their marker data: the read reports the one that comes
+// first in the file, wherever the other one lies (the same block, a later locus or group,
+// the IBD blocks after the ALLELES blocks).
+
+#include "common/TempDir.h"
+#include "data/DataFileTesting.h"
+#include "platform/Files.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+
+namespace {
+
+using TLines = std::map<std::string, std::string>;
+
+// Two groups of two loci with colour codes in the first group, two IBD positions each, and
+// three individuals. A line is named by its block and individual ("m1 B", "g2 10 C") or,
+// for a block line, by its block ("m1", "g1 0"); `changed` replaces the named lines (an
+// empty text leaves the line out), and `changed`["<name>+"] adds a line after it.
+std::string MarkerText(const TLines& changed) {
+    std::string text = "NALLELES = 2\nPEDIGREE\nA - -\nB - -\nC A B\n";
+    auto line = [&](const std::string& name, const std::string& standard) {
+        auto it = changed.find(name);
+        const std::string& written = it == changed.end() ? standard : it->second;
+        if (!written.empty()) text += written + "\n";
+        auto extra = changed.find(name + "+");
+        if (extra != changed.end()) text += extra->second + "\n";
+    };
+    for (const char* g : {"1", "2"}) {
+        const std::string l = g[0] == '1' ? "m" : "n";
+        text += "\nLINKAGEGROUP g" + std::string(g) + "\nMAP\n" + l + "1 0\n" + l + "2 10\n";
+        text += "LOCUS " + l + "1\nALLELENAMES x y\nFOUNDERALLELES x y\n";
+        text += "LOCUS " + l + "2\nALLELENAMES p q\nFOUNDERALLELES p q\n";
+        text += "IBDPOSITIONS 0 10\n";
+    }
+    text += "\n";
+    for (const char* locus : {"m1", "m2", "n1", "n2"}) {
+        const std::string name = locus;
+        const bool colours = name[0] == 'm';
+        const bool first = name[1] == '1';
+        line(name, "ALLELES " + name);
+        const std::string a = first ? "x" : "p", b = first ? "y" : "q";
+        line(name + " A", colours ? "A " + a + " 0 " + a + " 1" : "A " + a + " " + a);
+        line(name + " B", colours ? "B " + b + " 2 " + b + " 0" : "B " + b + " " + b);
+        line(name + " C", colours ? "C " + a + " 0 " + b + " 3" : "C " + a + " " + b);
+    }
+    for (const char* g : {"g1", "g2"}) {
+        for (const char* p : {"0", "10"}) {
+            const std::string block = std::string(g) + " " + p;
+            line(block, "IBDPOSITION " + std::string(p));
+            line(block + " A", "A 1 0 1 0");
+            line(block + " B", "B 0 1 0 1");
+            line(block + " C", "C 1 0 0.5 0.5");
+        }
+    }
+    return text;
+}
+
+const std::string AllelePrefix = "Error reading allele observations of individual ";
+const std::string CountPrefix = "Error reading ALLELES of individual ";
+
+class MarkerErrorOrderTest : public ::testing::Test {
+protected:
+    void SetUp() override { ClearData(); }
+    void TearDown() override { ClearData(); }
+    TTempDir Dir;
+};
+
+} // namespace
+
+TEST_F(MarkerErrorOrderTest, TheUnchangedFileReads) {
+    EXPECT_EQ(ReadDataText(Dir, MarkerText({})), "");
+    EXPECT_EQ(ColorCodeCount, 4);
+    EXPECT_EQ(LinkGrp[1]->Loci[1]->Alleles, (std::vector<uint8_t>{0, 0, 1, 1, 0, 1}));
+}
+
+TEST_F(MarkerErrorOrderTest, TheFirstFaultInFileOrderIsReported) {
+    struct Case {
+        const char* what;
+        TLines changed;
+        std::string message;
+    } cases[] = {
+        {"bad alleles in two groups",
+         {{"m2 B", "B q z"}, {"n1 A", "A w x"}},
+         AllelePrefix + "1: B in locus m2 in linkage group g1:\nz does not occur in ALLELENAMES"},
+        {"an unknown individual in a later group, a bad colour code before it",
+         {{"n2 A", "Q p p"}, {"m1 C", "C x 0 y 255"}},
+         AllelePrefix + "2: C in locus m1 in linkage group g1:\n'255' is not a valid color code"},
+        {"a bad allele in the last locus, a bad IBD value in the first position",
+         {{"n2 C", "C p r"}, {"g1 0 B", "B 0 x 0 1"}},
+         AllelePrefix + "2: C in locus n2 in linkage group g2:\nr does not occur in ALLELENAMES"},
+        {"a missing IBD line in the first group, a bad value in the second",
+         {{"g1 10 B", ""}, {"g2 0 A", "A 1 0 1 0 7"}},
+         "Error reading IBD probabilities of position 10 in linkage group g1:\n2 individuals "
+         "read but 3 expected"},
+        {"a wrong ALLELES block line after a bad line",
+         {{"n1", "ALLELES n2"}, {"m2 A", "A p"}},
+         CountPrefix + "0: A in locus m2 in linkage group g1:\nincorrect number of data"},
+        {"a wrong ALLELES block line before a bad line",
+         {{"m2", "ALLELES n2"}, {"n1 A", "A p"}},
+         "Looking for 'ALLELES m2'\nbut found: 'ALLELES n2'"},
+        {"an individual twice, a bad allele in the next group",
+         {{"m1 C+", "A x 0 x 0"}, {"n1 B", "B y v"}},
+         "Error reading ALLELES of locus m1 in linkage group g1:\nindividual A occurs more than "
+         "once"},
+        {"a bad allele and then a line of the wrong length in one block",
+         {{"m1 A", "A z 0 x 0"}, {"m1 B", "B y 0 y"}},
+         AllelePrefix + "0: A in locus m1 in linkage group g1:\nz does not occur in ALLELENAMES"},
+        {"a line of the wrong length and then a bad allele in one block",
+         {{"m1 A", "A x 0 x"}, {"m1 B", "B z 0 y 0"}},
+         CountPrefix + "0: A in locus m1 in linkage group g1:\nincorrect number of data"},
+        {"a value too many, then probabilities that sum to 0 in a later position",
+         {{"g2 0 C", "C 1 0 0 1 0"}, {"g2 10 B", "B 0 0 0 1"}},
+         "Found '0' but expected end of line while reading allele probabilities"},
+        {"probabilities that sum to 0, then a value too many in a later position",
+         {{"g2 0 B", "B 0 0 0 1"}, {"g2 10 C", "C 1 0 0 1 0"}},
+         "Error reading IBD probabilities of position 0 in linkage group g2:\ninvalid "
+         "probabilities for individual B"},
+        {"an unknown individual in an IBD block, a wrong IBDPOSITION line later",
+         {{"g1 0 C", "D 1 0 1 0"}, {"g2 10", "IBDPOSITION 11"}},
+         "Error reading IBD probabilities of position 0 in linkage group g1:\nindividual name D "
+         "unknown"},
+        {"a wrong IBDPOSITION line, an unknown individual later",
+         {{"g1 10", "IBDPOSITION 11"}, {"g2 0 C", "D 1 0 1 0"}},
+         "Looking for 'IBDPOSITION 10.000'\nbut found: 'IBDPOSITION 11'"},
+        {"the IBD blocks where the last ALLELES block should be, a bad value after them",
+         {{"n2", ""}, {"n2 A", ""}, {"n2 B", ""}, {"n2 C", ""}, {"g2 0 A", "A 1 0 1 x"}},
+         "Looking for 'ALLELES n2'\nbut found: 'IBDPOSITION 0'"},
+        {"a negative value in the first position, a value missing in the last",
+         {{"g1 0 A", "A 1 0 1 -1"}, {"g2 10 A", "A 1 0 1"}},
+         "Error reading IBD probabilities of position 0 in linkage group g1:\ninvalid "
+         "probabilities for individual A"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReadDataText(Dir, MarkerText(c.changed)), c.message) << c.what;
+        EXPECT_EQ(IndivCount(), 0) << c.what;
+        EXPECT_FALSE(FileExists(Dir.File("data.abd"))) << c.what;
+    }
+}

@@ -80,23 +80,24 @@ void ReadAlleles(TDataFileRead& read, int g, int i) {
     ShowBlockProgress();
     read.BlockIndividuals.Begin();
     // ALLELES lines name only known alleles: the locus's names stay as they are.
-    TAlleleNameIndex names;
-    names.Build(locus.AlleleNames);
+    read.MarkerLines.BeginAlleles(g, i);
     for (;;) {
-        const std::string_view name = f.NextLineItem();
+        std::string_view line;
+        const std::string_view name = f.NextLineItemInPlace(line);
         int k;
         if (!read.BlockIndividuals.LineIndividual(name, k)) break;
         if (k < 0) throw BlockError(locus, "individual name " + Excerpt(name) + " unknown");
         if (!read.BlockIndividuals.MarkSeen(k))
             throw BlockError(locus, "individual " + Excerpt(name) + " occurs more than once");
         StepBlockProgress();
-        ReadAllelesLine(f.Col, f.Line, g, i, k, &names);
+        read.MarkerLines.Add(f.Col, line, k, f);
     }
+    f.KeepLine();
     f.Col = 1;
 }
 
 void ReadAllelesLine(int col, std::string_view line, int g, int i, int k,
-                     const TAlleleNameIndex* index) {
+                     const TAlleleNameIndex* index, uint8_t& colorCodeCount) {
     TLocus& locus = *LinkGrp[size_t(g)]->Loci[size_t(i)];
     // One pass over the line: the items, counted up to one more than the most allowed;
     // on the stack (left uninitialised) for the usual ploidies.
@@ -120,6 +121,7 @@ void ReadAllelesLine(int col, std::string_view line, int g, int i, int k,
         // A name of the locus is its code; only other texts need the symbol tests.
         int code = index ? index->Find(text) : FindAlleleName(text, names);
         if (code < 0) {
+            // Refused when it is no symbol: with mustExist nothing is added to the names.
             code = UnnamedAlleleIndex(text, error, locus.AlleleNames, true, true);
             if (!error.empty())
                 throw Exception(LinePlace("Error reading allele observations", locus, k) + error);
@@ -133,6 +135,6 @@ void ReadAllelesLine(int col, std::string_view line, int g, int i, int k,
             throw Exception(LinePlace("Error reading allele observations", locus, k) + "'" +
                             Excerpt(colorText) + "' is not a valid color code");
         colors[h] = uint8_t(color);
-        if (color >= ColorCodeCount) ColorCodeCount = uint8_t(color + 1);
+        if (color >= colorCodeCount) colorCodeCount = uint8_t(color + 1);
     }
 }

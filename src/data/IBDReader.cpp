@@ -38,27 +38,30 @@ void ReadIBDPosition(TDataFileRead& read, int g, int p) {
     ShowBlockProgress();
     ReaderProcessMessages();
     read.BlockIndividuals.Begin();
+    read.MarkerLines.BeginIBD(g, p);
     int count = 0;
     for (;;) {
-        const std::string_view name = f.NextLineItem();
+        std::string_view line;
+        const std::string_view name = f.NextLineItemInPlace(line);
         int k;
         if (!read.BlockIndividuals.LineIndividual(name, k)) break;
         if (k < 0) throw PositionError(position, "individual name " + Excerpt(name) + " unknown");
         if (!read.BlockIndividuals.MarkSeen(k))
             throw PositionError(position, "individual " + Excerpt(name) + " occurs more than once");
         StepBlockProgress();
-        ReadIBDProbLine(read, f.Col, f.Line, g, p, k);
+        read.MarkerLines.Add(f.Col, line, k, f);
         ++count;
     }
+    f.KeepLine();
     if (count != IndivCount())
         throw PositionError(position, IntToStr(count) + " individuals read but " +
                                           IntToStr(IndivCount()) + " expected");
 }
 
-void ReadIBDProbLine(TDataFileRead& read, int col, std::string_view line, int g, int p, int k) {
+void ReadIBDProbLine(int col, std::string_view line, int g, int p, int k,
+                     std::vector<double>& values) {
     TIBDposition& position = *LinkGrp[size_t(g)]->IBDPos[size_t(p)];
     // Grown value by value, so that its size follows the line, not the NALLELES claimed.
-    std::vector<double>& values = read.IBDLineValues;
     uint8_t* row = position.ProbRow(k);
     int pos = col;
     for (int h = 0; h < Ploidy; ++h, row += NALLELES) {

@@ -335,22 +335,26 @@ TEST(StoreHashTest, EveryPartOfTheStoreIsAsTheEarlierReaderLeftIt) {
           "02cb4706c184de9e", "d1dcf5d60aa52533"}},
     };
     TTempDir dir;
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.What);
-        ClearData();
-        const std::string path = dir.Write("data.txt", c.Text());
-        // Older than the cache that the first read writes, so that the second read takes it.
-        ASSERT_TRUE(SetFileAge(path, FileTimeNow() - std::chrono::hours(1)));
-        DeleteFile(dir.File("data.abd"));
-        ASSERT_TRUE(ReadDataFile(path)) << LastReadError();
-        EXPECT_FALSE(LastReadUsedMarkerCache());
-        const TStoreHashes text = HashStore();
-        EXPECT_TRUE(text == c.Expected) << "read from the text: " << Quoted(text);
-        ClearData();
-        ASSERT_TRUE(ReadDataFile(path)) << LastReadError();
-        EXPECT_TRUE(LastReadUsedMarkerCache());
-        const TStoreHashes cached = HashStore();
-        EXPECT_TRUE(cached == c.Expected) << "read from the cache: " << Quoted(cached);
-        ClearData();
-    }
+    // Read at once, and with the lines and the groups on worker threads.
+    for (const int workers : {0, 3})
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(c.What + std::string(", worker threads: ") + std::to_string(workers));
+            SetReaderWorkerThreads(workers);
+            ClearData();
+            const std::string path = dir.Write("data.txt", c.Text());
+            // Older than the cache that the first read writes, so that the second read takes it.
+            ASSERT_TRUE(SetFileAge(path, FileTimeNow() - std::chrono::hours(1)));
+            DeleteFile(dir.File("data.abd"));
+            ASSERT_TRUE(ReadDataFile(path)) << LastReadError();
+            EXPECT_FALSE(LastReadUsedMarkerCache());
+            const TStoreHashes text = HashStore();
+            EXPECT_TRUE(text == c.Expected) << "read from the text: " << Quoted(text);
+            ClearData();
+            ASSERT_TRUE(ReadDataFile(path)) << LastReadError();
+            EXPECT_TRUE(LastReadUsedMarkerCache());
+            const TStoreHashes cached = HashStore();
+            EXPECT_TRUE(cached == c.Expected) << "read from the cache: " << Quoted(cached);
+            ClearData();
+        }
+    SetReaderWorkerThreads(-1);
 }

@@ -2,10 +2,12 @@
 // first in the file, wherever the other one lies (the same block, a later locus or group,
 // the IBD blocks after the ALLELES blocks).
 
+#include "common/RecordingHost.h"
 #include "common/TempDir.h"
 #include "data/DataFileTesting.h"
 #include "platform/Files.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -54,6 +56,38 @@ std::string MarkerText(const TLines& changed) {
             line(block + " C", "C 1 0 0.5 0.5");
         }
     }
+    return text;
+}
+
+// A pedigree of `individuals` founders, two groups of three loci with colour codes and two
+// IBD positions each: blocks of many lines, so that a worker thread gets several jobs per
+// block. Line n of block b (loci 0..5, then IBD positions 0..3) can be replaced.
+std::string LargeMarkerText(int individuals,
+                            const std::map<std::pair<int, int>, std::string>& changed) {
+    std::string text = "NALLELES = 2\nPLOIDY = 1\nPEDIGREE\n";
+    for (int i = 0; i < individuals; ++i)
+        text += "I" + std::to_string(i) + " - -\n";
+    for (int g = 0; g < 2; ++g) {
+        text += "LINKAGEGROUP g" + std::to_string(g) + "\nMAP\n";
+        for (int l = 0; l < 3; ++l)
+            text += "L" + std::to_string(3 * g + l) + " " + std::to_string(l * 5) + "\n";
+        for (int l = 0; l < 3; ++l)
+            text += "LOCUS L" + std::to_string(3 * g + l) + "\nALLELENAMES a b\n";
+        text += "IBDPOSITIONS 0 10\n";
+    }
+    auto block = [&](int b, const std::string& head, const std::function<std::string(int)>& line) {
+        text += head + "\n";
+        for (int i = 0; i < individuals; ++i) {
+            auto it = changed.find({b, i});
+            text += (it == changed.end() ? line(i) : it->second) + "\n";
+        }
+    };
+    for (int l = 0; l < 6; ++l)
+        block(l, "ALLELES L" + std::to_string(l),
+              [](int i) { return "I" + std::to_string(i) + (i % 3 ? " a 1" : " b 0"); });
+    for (int p = 0; p < 4; ++p)
+        block(6 + p, "IBDPOSITION " + std::string(p % 2 ? "10" : "0"),
+              [](int i) { return "I" + std::to_string(i) + (i % 2 ? " 1 0" : " 0.25 0.75"); });
     return text;
 }
 
@@ -132,9 +166,94 @@ TEST_F(MarkerErrorOrderTest, TheFirstFaultInFileOrderIsReported) {
          "Error reading IBD probabilities of position 0 in linkage group g1:\ninvalid "
          "probabilities for individual A"},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(ReadDataText(Dir, MarkerText(c.changed)), c.message) << c.what;
-        EXPECT_EQ(IndivCount(), 0) << c.what;
-        EXPECT_FALSE(FileExists(Dir.File("data.abd"))) << c.what;
+    // Read at once, and with the lines on worker threads, a job of lines per block.
+    for (const int workers : {0, 1, 3}) {
+        SetReaderWorkerThreads(workers);
+        for (const Case& c : cases) {
+            EXPECT_EQ(ReadDataText(Dir, MarkerText(c.changed)), c.message)
+                << c.what << ", worker threads: " << workers;
+            EXPECT_EQ(IndivCount(), 0) << c.what;
+            EXPECT_FALSE(FileExists(Dir.File("data.abd"))) << c.what;
+        }
     }
+    SetReaderWorkerThreads(-1);
+}
+
+TEST_F(MarkerErrorOrderTest, InLargeBlocksTheFirstFaultInFileOrderIsReported) {
+    constexpr int N = 3000;
+    const std::string unknownL4 =
+        "Error reading ALLELES of locus L4 in linkage group g1:\nindividual "
+        "name X unknown";
+    struct Case {
+        const char* what;
+        std::map<std::pair<int, int>, std::string> changed;
+        std::string message;
+    } cases[] = {
+        {"a bad allele late in a block, an unknown individual in a later block",
+         {{{1, 2900}, "I2900 c 0"}, {{4, 3}, "X a 0"}},
+         "Error reading allele observations of individual 2900: I2900 in locus L1 in linkage "
+         "group g0:\nc does not occur in ALLELENAMES"},
+        {"an unknown individual, a bad allele in a later group",
+         {{{4, 1000}, "X a 0"}, {{5, 10}, "I10 c 0"}},
+         unknownL4},
+        {"a bad value in the last IBD position, a missing value before it",
+         {{{9, 2999}, "I2999 x 0"}, {{7, 1500}, "I1500 1"}},
+         "Found '' while reading allele probabilities"},
+        {"a line of the wrong length early, bad lines in every later block",
+         {{{0, 600}, "I600 a 1 0"},
+          {{1, 5}, "I5 c 0"},
+          {{3, 5}, "I5 c 0"},
+          {{6, 5}, "I5 x 0"},
+          {{9, 5}, "I5 x 0"}},
+         "Error reading ALLELES of individual 600: I600 in locus L0 in linkage group g0:\n"
+         "incorrect number of data"},
+        {"an individual twice, then bad lines in the same block",
+         {{{2, 700}, "I699 a 1"}, {{2, 701}, "I701 c 1"}, {{2, 2000}, "I2000 c 1"}},
+         "Error reading ALLELES of locus L2 in linkage group g0:\nindividual I699 occurs more "
+         "than once"},
+    };
+    for (const int workers : {0, 1, 2, 5}) {
+        SetReaderWorkerThreads(workers);
+        for (const Case& c : cases) {
+            EXPECT_EQ(ReadDataText(Dir, LargeMarkerText(N, c.changed)), c.message)
+                << c.what << ", worker threads: " << workers;
+            EXPECT_EQ(IndivCount(), 0) << c.what;
+        }
+        // Without a fault the file reads, with the bytes of every line.
+        ASSERT_EQ(ReadDataText(Dir, LargeMarkerText(N, {})), "") << workers;
+        EXPECT_EQ(LinkGrp[1]->Loci[2]->Alleles[2999], 0);
+        EXPECT_EQ(LinkGrp[1]->Loci[2]->ColorCodes[2998], 1);
+        EXPECT_EQ(LinkGrp[1]->IBDPos[1]->Prob[2 * 2998], 60);
+        EXPECT_EQ(ColorCodeCount, 2);
+    }
+    SetReaderWorkerThreads(-1);
+}
+
+TEST_F(MarkerErrorOrderTest, StopWinsOnlyOverTheFaultsAfterIt) {
+    // One step per marker line; the step that presses Stop, and the fault's line.
+    constexpr int N = 2000;
+    for (const int workers : {0, 3}) {
+        SetReaderWorkerThreads(workers);
+        const std::string path =
+            Dir.Write("data.txt", LargeMarkerText(N, {{{2, 1500}, "I1500 c 1"}}));
+        {
+            TRecordingHost host;
+            host.StopAfterSteps = 2 * N + 1000;
+            EXPECT_FALSE(ReadDataFile(path));
+            EXPECT_EQ(LastReadError(), "Error reading file " + path + ":\nOpening file aborted");
+        }
+        {
+            TRecordingHost host;
+            host.StopAfterSteps = 2 * N + 1600;
+            EXPECT_FALSE(ReadDataFile(path));
+            EXPECT_EQ(LastReadError(),
+                      "Error reading file " + path +
+                          ":\nError reading allele observations of individual 1500: I1500 in locus "
+                          "L2 in linkage group g0:\nc does not occur in ALLELENAMES")
+                << workers;
+            EXPECT_EQ(host.Messages().size(), 1u);
+        }
+        EXPECT_EQ(IndivCount(), 0);
+    }
+    SetReaderWorkerThreads(-1);
 }

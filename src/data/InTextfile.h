@@ -59,6 +59,9 @@ public:
     /// True when the line that NextLineItemInPlace gave lies in the read buffer (not in
     /// Line).
     bool LineInReadBuffer() const { return LineInBuffer; }
+    /// For such a line: where its bytes in the buffer end, just past its line feed (its
+    /// text may end earlier, at a NUL).
+    const char* LineEndInReadBuffer() const { return Buffer->data() + BufferPos; }
     /// The read buffer that the lines in it lie in. Whoever holds it keeps them: the file
     /// goes on in another buffer.
     using TBuffer = std::shared_ptr<const std::vector<char>>;

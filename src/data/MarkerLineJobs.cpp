@@ -3,9 +3,11 @@
 #include "data/AllelesReader.h"
 #include "data/DataStore.h"
 #include "data/IBDReader.h"
+#include "data/Tokenizer.h"
 #include "platform/WorkerPool.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -40,23 +42,37 @@ void TMarkerLineJobs::Begin(bool ibd, int group, int index) {
     Current.IBD = ibd;
     Current.Group = group;
     Current.Index = index;
+    SegmentOpen = false;
     if (!ibd) Current.Names.Build(LinkGrp[size_t(group)]->Loci[size_t(index)]->AlleleNames);
 }
 
 void TMarkerLineJobs::Add(int col, std::string_view line, int indiv, const TInTextfile& file) {
     if (!Pool || line.size() > LongLine) {
-        // On the reader's thread, which alone changes ColorCodeCount while workers run.
+        // On the reader's thread, which alone changes ColorCodeCount while workers run. The
+        // segment ends before this line, which it must not take in.
         ParseLine(Current, col, line, indiv, ColorCodeCount);
+        SegmentOpen = false;
         return;
     }
     if (!file.LineInReadBuffer()) {
-        line = Current.Copies.emplace_back(line);
-    } else if (Current.Buffers.empty() || Current.Buffers.back().get() != file.BufferId()) {
-        Current.Buffers.push_back(file.HoldBuffer());
+        const std::string& copy = Current.Copies.emplace_back(line);
+        Current.Segments.push_back({copy.data(), copy.data() + copy.size(), true});
+        SegmentOpen = false;
+    } else {
+        const char* end = file.LineEndInReadBuffer();
+        const bool sameBuffer =
+            !Current.Buffers.empty() && Current.Buffers.back().get() == file.BufferId();
+        if (!sameBuffer) Current.Buffers.push_back(file.HoldBuffer());
+        // The lines since the last one of the segment lie between: empty or comments.
+        if (sameBuffer && SegmentOpen)
+            Current.Segments.back().End = end;
+        else
+            Current.Segments.push_back({line.data(), end, false});
+        SegmentOpen = true;
     }
-    Current.Lines.push_back({line, col, indiv});
+    Current.Indivs.push_back(indiv);
     Current.Bytes += line.size();
-    if (Current.Lines.size() >= JobLines || Current.Bytes >= JobBytes) HandIn();
+    if (Current.Indivs.size() >= JobLines || Current.Bytes >= JobBytes) HandIn();
 }
 
 void TMarkerLineJobs::ParseLine(TJob& job, int col, std::string_view line, int indiv,
@@ -68,9 +84,30 @@ void TMarkerLineJobs::ParseLine(TJob& job, int col, std::string_view line, int i
 }
 
 void TMarkerLineJobs::Parse(TJob& job) {
+    // The lines are found again as the reader found them: up to a NUL, without those that
+    // hold no token or begin with a comment; the first item is the individual's name.
+    size_t next = 0;
+    auto parse = [&](std::string_view line) {
+        int col = 1;
+        SkipSeparators(col, line);
+        if (size_t(col) > line.size() || line[size_t(col) - 1] == ';') return;
+        ScanItem(col, line);
+        ParseLine(job, col, line, job.Indivs[next++], job.ColorCodes);
+    };
     try {
-        for (const TLine& line : job.Lines)
-            ParseLine(job, line.Col, line.Text, line.Indiv, job.ColorCodes);
+        for (const TSegment& segment : job.Segments) {
+            if (segment.Copy) {
+                parse(std::string_view(segment.Begin, size_t(segment.End - segment.Begin)));
+                continue;
+            }
+            for (const char* p = segment.Begin; p < segment.End;) {
+                const char* lf =
+                    static_cast<const char*>(std::memchr(p, '\n', size_t(segment.End - p)));
+                const char* nul = static_cast<const char*>(std::memchr(p, '\0', size_t(lf - p)));
+                parse(std::string_view(p, size_t((nul ? nul : lf) - p)));
+                p = lf + 1;
+            }
+        }
     } catch (...) {
         // The job's first error; its later lines would have come after it.
         job.Error = std::current_exception();
@@ -78,13 +115,15 @@ void TMarkerLineJobs::Parse(TJob& job) {
 }
 
 void TMarkerLineJobs::HandIn() {
-    if (!Pool || Current.Lines.empty()) return;
+    if (!Pool || Current.Indivs.empty()) return;
     std::unique_ptr<TJob> job = FreeJob();
     job->IBD = Current.IBD;
     job->Group = Current.Group;
     job->Index = Current.Index;
     if (!job->IBD) job->Names = Current.Names;
-    std::swap(job->Lines, Current.Lines);
+    std::swap(job->Segments, Current.Segments);
+    SegmentOpen = false;
+    std::swap(job->Indivs, Current.Indivs);
     std::swap(job->Buffers, Current.Buffers);
     std::swap(job->Copies, Current.Copies);
     job->Bytes = Current.Bytes;
@@ -126,7 +165,8 @@ void TMarkerLineJobs::Retire() {
 // Keeps a job that is done for reuse. Its read buffers are let go here, on the reader's
 // thread, which then sees them free for the file's next bytes.
 void TMarkerLineJobs::Release(std::unique_ptr<TJob> job) {
-    job->Lines.clear();
+    job->Segments.clear();
+    job->Indivs.clear();
     job->Buffers.clear();
     job->Copies.clear();
     Free.push_back(std::move(job));

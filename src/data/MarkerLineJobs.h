@@ -52,17 +52,23 @@ public:
     void Finish();
 
 private:
-    struct TLine {
-        std::string_view Text;
-        int32_t Col, Indiv;
+    /// Whole lines of the file, one after the other (each up to and with its line feed),
+    /// among which the reader found the job's lines (the others are empty or comments);
+    /// or, with Copy, the text of one line, copied from the file's Line.
+    struct TSegment {
+        const char* Begin;
+        const char* End;
+        bool Copy;
     };
     /// Lines of one block, parsed together.
     struct TJob {
         bool IBD = false;
         int Group = 0, Index = 0;
         TAlleleNameIndex Names;
-        std::vector<TLine> Lines;
-        /// The bytes of the lines' text: read buffers, and copies of lines that are in none.
+        std::vector<TSegment> Segments;
+        /// The individual of each line, in order.
+        std::vector<int32_t> Indivs;
+        /// The read buffers that the segments lie in, and the copied lines.
         std::vector<TInTextfile::TBuffer> Buffers;
         std::deque<std::string> Copies;
         size_t Bytes = 0;
@@ -86,6 +92,9 @@ private:
     TWorkerPool* Pool = nullptr;
     /// The block being read: its context, and with workers the lines not yet handed in.
     TJob Current;
+    /// The last of Current's segments lies in the current read buffer and ends with the
+    /// last line handed in: the next line in that buffer extends it.
+    bool SegmentOpen = false;
     /// Jobs handed in, in file order, and jobs free for reuse.
     std::deque<std::unique_ptr<TJob>> Running;
     std::vector<std::unique_ptr<TJob>> Free;

@@ -7,6 +7,7 @@
 #include "data/DataFileTesting.h"
 #include "platform/Files.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -254,6 +255,84 @@ TEST_F(MarkerErrorOrderTest, StopWinsOnlyOverTheFaultsAfterIt) {
             EXPECT_EQ(host.Messages().size(), 1u);
         }
         EXPECT_EQ(IndivCount(), 0);
+    }
+    SetReaderWorkerThreads(-1);
+}
+
+TEST_F(MarkerErrorOrderTest, LinesAmongCommentsLongLinesAndNulsGoToTheirIndividuals) {
+    constexpr int N = 3000;
+    // Lines longer than a job's copies may hold are parsed at once, between lines that go to
+    // the workers; comments, blank lines, CR LF and text after a NUL lie among them.
+    const std::string pad(70000, ' ');
+    const std::map<std::pair<int, int>, std::string> changed = {
+        {{1, 99}, "I99 a 2" + pad + "; a long line"},
+        {{1, 100}, "; a comment\n\n \t \nI100 b 0\r"},
+        {{1, 101}, std::string("I101 b 1\0 c 9 z", 15)},
+        {{1, 102}, "I102" + pad + "b 2"},
+        {{1, 103}, "I103 a 0 ; the rest is a comment"},
+        {{7, 200}, "I200 0.5" + pad + "0.5"},
+        {{7, 201}, "I201 0 1\r"},
+        {{5, 1000}, "I1000 b 2" + pad},
+        {{5, 1001}, "; a comment\nI1001 a 0"},
+        {{8, 1000}, "I1000 1" + pad + "0"},
+        {{8, 1500}, "I1500 0" + pad + "1"},
+        {{9, 2000}, "I2000 0.5" + pad + "0.5"},
+        {{9, 2001}, "I2001 0 1"},
+    };
+    const std::string text = LargeMarkerText(N, changed);
+    std::vector<std::vector<uint8_t>> expected;
+    for (const int workers : {0, 1, 3}) {
+        SetReaderWorkerThreads(workers);
+        ASSERT_EQ(ReadDataText(Dir, text), "") << workers;
+        const TLocus& locus = *LinkGrp[0]->Loci[1];
+        EXPECT_EQ(std::vector<uint8_t>(locus.Alleles.begin() + 98, locus.Alleles.begin() + 105),
+                  (std::vector<uint8_t>{0, 0, 1, 1, 1, 0, 0}))
+            << workers;
+        EXPECT_EQ(
+            std::vector<uint8_t>(locus.ColorCodes.begin() + 98, locus.ColorCodes.begin() + 105),
+            (std::vector<uint8_t>{1, 2, 0, 1, 2, 0, 1}))
+            << workers;
+        // The position read at 10 (inserted positions lie between those read).
+        const auto& positions = LinkGrp[0]->IBDPos;
+        const auto at10 = std::find_if(positions.begin(), positions.end(),
+                                       [](const auto& p) { return p->Position == 10; });
+        ASSERT_NE(at10, positions.end());
+        const TIBDposition& position = **at10;
+        EXPECT_EQ(position.Prob[2 * 200], position.Prob[2 * 200 + 1]) << workers;
+        EXPECT_EQ(position.Prob[2 * 201], 0) << workers;
+        EXPECT_EQ(ColorCodeCount, 3);
+        std::vector<std::vector<uint8_t>> bytes;
+        for (const auto& group : LinkGrp) {
+            for (const auto& l : group->Loci) {
+                bytes.push_back(l->Alleles);
+                bytes.push_back(l->ColorCodes);
+            }
+            for (const auto& p : group->IBDPos)
+                bytes.push_back(p->Prob);
+        }
+        if (expected.empty()) expected = bytes;
+        EXPECT_TRUE(bytes == expected) << "worker threads: " << workers;
+    }
+    // The first fault in file order, whether it lies in a long line or before one.
+    const std::string badI50 = "Error reading allele observations of individual 50: I50 in "
+                               "locus L1 in linkage group g0:\nc does not occur in ALLELENAMES";
+    const std::string badI99 = "Error reading allele observations of individual 99: I99 in "
+                               "locus L1 in linkage group g0:\nz does not occur in ALLELENAMES";
+    const std::string badI150 = "Error reading allele observations of individual 150: I150 in "
+                                "locus L1 in linkage group g0:\nc does not occur in ALLELENAMES";
+    struct Case {
+        std::map<std::pair<int, int>, std::string> changed;
+        std::string message;
+    } cases[] = {
+        {{{{1, 50}, "I50 c 0"}, {{1, 99}, "I99 z 0" + pad}}, badI50},
+        {{{{1, 99}, "I99 z 0" + pad}, {{1, 150}, "I150 c 0"}}, badI99},
+        {{{{1, 99}, "I99 a 0" + pad}, {{1, 150}, "I150 c 0"}, {{2, 5}, "I5 c 0"}}, badI150},
+    };
+    for (const int workers : {0, 1, 3}) {
+        SetReaderWorkerThreads(workers);
+        for (const Case& c : cases)
+            EXPECT_EQ(ReadDataText(Dir, LargeMarkerText(N, c.changed)), c.message)
+                << "worker threads: " << workers;
     }
     SetReaderWorkerThreads(-1);
 }

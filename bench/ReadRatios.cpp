@@ -1,6 +1,6 @@
 // arbolux-readratios: how long reading a data file takes against copying and counting it.
 // Rounds run back to back, so that all figures of a round meet the same load of the machine;
-// the best of the rounds counts.
+// the median of the rounds counts.
 
 #include "data/DataFileReader.h"
 #include "data/DataModel.h"
@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const Usage = R"(Usage: arbolux-readratios [--runs=N] PROGRAM DATAFILE
-Copies DATAFILE into a private temporary folder and times there, best of N rounds (5):
+Copies DATAFILE into a private temporary folder and times there, median of N rounds (5):
   wc -w        LC_ALL=C wc -w on the file
   cat          cat of the file
   start-up     PROGRAM /DATA= on a file of two individuals
@@ -103,13 +103,21 @@ double ReadInProcess(const std::string& path, bool cached) {
     return std::chrono::duration<double>(end - start).count();
 }
 
+// The median time of the rounds (the upper one of the middle two), which a round slowed by
+// the machine's other load does not move; the largest peak memory.
 struct TBest {
     void Add(const TRun& run) {
-        Seconds = std::min(Seconds, run.Seconds);
+        Add(run.Seconds);
         PeakBytes = std::max(PeakBytes, run.PeakBytes);
     }
-    void Add(double seconds) { Seconds = std::min(Seconds, seconds); }
-    double Seconds = 1e300;
+    void Add(double seconds) {
+        Times.push_back(seconds);
+        std::vector<double> sorted = Times;
+        std::sort(sorted.begin(), sorted.end());
+        Seconds = sorted[sorted.size() / 2];
+    }
+    std::vector<double> Times;
+    double Seconds = 0;
     double PeakBytes = 0;
 };
 
@@ -182,7 +190,7 @@ int main(int argc, char** argv) {
     fs::remove_all(dir, ec);
 
     const double bound = 1.25 * markers + 64 * MB;
-    std::printf("%s: %.1f MB, marker bytes kept %.1f MB (cache %.1f MB), best of %d\n",
+    std::printf("%s: %.1f MB, marker bytes kept %.1f MB (cache %.1f MB), median of %d\n",
                 args[1].c_str(), fileBytes / MB, markers / MB, cacheBytes / MB, runs);
     std::printf("  wc -w       %7.3f s\n", wc.Seconds);
     std::printf("  cat         %7.3f s\n", cat.Seconds);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Times reading data files in batch mode (arbolux /DATA=) against `LC_ALL=C wc -w` and `cat`
-# of the same file, best of RUNS rounds run back to back (build/bench/arbolux-readratios),
+# of the same file, the median of RUNS rounds run back to back (build/bench/arbolux-readratios),
 # and the peak memory against 1.25 x the marker bytes kept + 64 MB.
 #
 #   scripts/bench-read.sh [DATAFILE...]

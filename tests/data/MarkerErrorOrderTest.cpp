@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -226,6 +227,55 @@ TEST_F(MarkerErrorOrderTest, InLargeBlocksTheFirstFaultInFileOrderIsReported) {
         EXPECT_EQ(LinkGrp[1]->Loci[2]->ColorCodes[2998], 1);
         EXPECT_EQ(LinkGrp[1]->IBDPos[1]->Prob[2 * 2998], 60);
         EXPECT_EQ(ColorCodeCount, 2);
+    }
+    SetReaderWorkerThreads(-1);
+}
+
+// A host that counts the calls made from any thread but the one that started the read.
+class TThreadCheckingHost : public TRecordingHost {
+public:
+    void ProcessMessages() override {
+        Check();
+        TRecordingHost::ProcessMessages();
+    }
+    void StepProgress() override {
+        Check();
+        TRecordingHost::StepProgress();
+    }
+    bool StopRequested() override {
+        Check();
+        return TRecordingHost::StopRequested();
+    }
+    int OtherThreadCalls = 0;
+
+private:
+    void Check() {
+        if (std::this_thread::get_id() != Reader) ++OtherThreadCalls;
+    }
+    const std::thread::id Reader = std::this_thread::get_id();
+};
+
+TEST_F(MarkerErrorOrderTest, ProgressAndTheStopTestStayOnTheReadersThread) {
+    constexpr int N = 2000;
+    const std::string path = Dir.Write("data.txt", LargeMarkerText(N, {}));
+    SetReaderWorkerThreads(3);
+    {
+        TThreadCheckingHost host;
+        ASSERT_TRUE(ReadDataFile(path)) << LastReadError();
+        // One step per marker line at least.
+        EXPECT_GE(host.Steps, 10 * N);
+        EXPECT_EQ(host.OtherThreadCalls, 0);
+    }
+    {
+        // Stopped in the middle of the marker lines, which the cache of the first read would
+        // spare.
+        ClearData();
+        DeleteFile(Dir.File("data.abd"));
+        TThreadCheckingHost host;
+        host.StopAfterSteps = 2 * N + 500;
+        EXPECT_FALSE(ReadDataFile(path));
+        EXPECT_EQ(LastReadError(), "Error reading file " + path + ":\nOpening file aborted");
+        EXPECT_EQ(host.OtherThreadCalls, 0);
     }
     SetReaderWorkerThreads(-1);
 }

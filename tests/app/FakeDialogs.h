@@ -22,8 +22,14 @@ public:
 
     /// The answer of the next confirmation.
     void SetNextAnswer(TAnswer answer) { Answers.push_back(answer); }
-    /// The file chosen in the next file dialog; an empty name cancels it.
-    void SetNextFileName(const std::string& name) { FileNames.push_back(name); }
+    /// The file chosen in the next file dialog; an empty name cancels it. The dialog answers
+    /// with the filter entry it was asked to select.
+    void SetNextFileName(const std::string& name) { FileNames.push_back({name, 0}); }
+    /// The file chosen in the next file dialog with filter entry `filterIndex` (1-based) in
+    /// use.
+    void SetNextFileName(const std::string& name, int filterIndex) {
+        FileNames.push_back({name, filterIndex});
+    }
     /// The colour chosen in the next colour dialog.
     void SetNextColor(TColor color) { Colors.Push(color); }
     /// The next colour dialog is cancelled.
@@ -35,15 +41,23 @@ public:
     std::vector<std::string> Messages;
     std::vector<std::string> Questions;
     std::vector<std::string> Opened;
+    /// What each file dialog was given (initial directory, proposed name, filter, filter
+    /// index), in order.
+    std::vector<TFileDialogRequest> FileRequests;
     /// The colour each colour dialog started at, in order.
     std::vector<TColor> ColorRequests;
     bool OpenExternalResult = true;
 
 private:
-    bool NextFile(TFileDialogResult& result);
+    struct TFileAnswer {
+        std::string Name;
+        int FilterIndex = 0; ///< 0: the index of the request
+    };
+
+    bool NextFile(const TFileDialogRequest& request, TFileDialogResult& result);
 
     std::deque<TAnswer> Answers;
-    std::deque<std::string> FileNames;
+    std::deque<TFileAnswer> FileNames;
     TAnswerQueue<TColor> Colors;
     std::deque<std::string> PrintFiles;
 };

@@ -1,0 +1,59 @@
+#include "app/main/ExportCommands.h"
+
+#include "app/dialogs/Dialogs.h"
+#include "app/dialogs/ReplaceQuestion.h"
+#include "app/main/MainActions.h"
+#include "charts/PopTree.h"
+#include "charts/Populations.h"
+#include "data/DataStore.h"
+#include "platform/Files.h"
+#include "tools/ExportNames.h"
+#include "tools/ExportPopulation.h"
+#include "tools/PopulationExport.h"
+
+TExportCommands::TExportCommands(TDialogs& dialogs) : Dialogs(dialogs) {}
+
+void TExportCommands::Attach(TMainActions& actions) {
+    actions.Attach(
+        actions.PopExportAllData, [this] { PopExportAllDataExecute(); }, ExportAllDataEnabled);
+    actions.Attach(
+        actions.PopExportPopData, [this] { PopExportPopDataExecute(); }, ExportPopDataEnabled);
+}
+
+bool TExportCommands::ExportAllDataEnabled(const TActionState& state) {
+    return state.DataLoaded && state.ProjectOpen;
+}
+
+bool TExportCommands::ExportPopDataEnabled(const TActionState& state) {
+    return state.CurrentPop != nullptr;
+}
+
+void TExportCommands::PopExportAllDataExecute() {
+    const TPopNode* root = PopTree.Root();
+    if (IndivCount() > 0 && root && root->Population()) ExportPopData(*root->Population());
+}
+
+void TExportCommands::PopExportPopDataExecute() {
+    if (CurrentViewPop) ExportPopData(*CurrentViewPop);
+}
+
+bool TExportCommands::ChooseExportFile(std::string& path) {
+    const TFileDialogRequest request{ExportDirectory(), ExportFileName(), ExportFileFilter, 1};
+    TFileDialogResult chosen;
+    if (!Dialogs.SaveFileName(request, chosen)) return false;
+    std::string name = chosen.FileName;
+    if (ExtractFileExt(name).empty()) name += "." + ExportDefaultExt;
+    if (!MayWriteFile(Dialogs, chosen.FileName, name)) return false;
+    path = name;
+    return true;
+}
+
+void TExportCommands::ExportPopData(const TViewPop& pop) {
+    std::string path;
+    if (!ChooseExportFile(path)) return;
+    const TExportPopulation exported(pop);
+    // The one message comes before anything is written; the file is written in any case.
+    if (const std::string warning = exported.Warning(); !warning.empty())
+        Dialogs.ShowMessage(warning);
+    SavePopulationExport(path, exported);
+}

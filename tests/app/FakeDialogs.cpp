@@ -35,7 +35,8 @@ bool TFakeDialogs::OpenFileName(const TFileDialogRequest&, TFileDialogResult& re
     return NextFile(result);
 }
 
-bool TFakeDialogs::SaveFileName(const TFileDialogRequest&, TFileDialogResult& result) {
+bool TFakeDialogs::SaveFileName(const TFileDialogRequest& request, TFileDialogResult& result) {
+    SaveRequests.push_back(request);
     return NextFile(result);
 }
 

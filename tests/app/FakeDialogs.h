@@ -35,6 +35,8 @@ public:
     std::vector<std::string> Messages;
     std::vector<std::string> Questions;
     std::vector<std::string> Opened;
+    /// What each save dialog started from, in order.
+    std::vector<TFileDialogRequest> SaveRequests;
     /// The colour each colour dialog started at, in order.
     std::vector<TColor> ColorRequests;
     bool OpenExternalResult = true;

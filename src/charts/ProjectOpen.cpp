@@ -50,12 +50,13 @@ TProjectOpenResult OpenProjectLines(const std::string& path, const TStringList& 
                                     bool loadData, TProjectWindowSteps& steps) {
     TProjectOpenResult result;
     const TProjectHeader header = ReadProjectHeader(lines);
+    // ClearData forgets the project's name: it is set after it.
+    if (loadData) ClearData();
     ProjectDir = ExtractFilePath(path);
     const std::string fileName = ExtractFileName(path);
     ProjectName = fileName.substr(0, fileName.size() >= 4 ? fileName.size() - 4 : 0);
 
     if (loadData) {
-        ClearData();
         if (!ReadDataFile(ResolveProjectDataFile(header.DataFile, ProjectDir))) return result;
         steps.SetParentCaptions();
     }

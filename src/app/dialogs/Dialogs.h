@@ -19,6 +19,9 @@ struct TFileDialogRequest {
     /// 1-based index of the filter entry selected at first.
     int FilterIndex = 1;
     friend bool operator==(const TFileDialogRequest&, const TFileDialogRequest&) = default;
+    /// Whether the save dialog asks before overwriting an existing file; off where the
+    /// caller asks itself.
+    bool ConfirmOverwrite = true;
 };
 
 /// The file chosen in a file dialog, with the 1-based index of the filter entry in use.
@@ -45,8 +48,8 @@ public:
     /// The file-open dialog; false when it was cancelled.
     virtual bool OpenFileName(const TFileDialogRequest& request, TFileDialogResult& result) = 0;
 
-    /// The file-save dialog, which asks before overwriting an existing file; false when it
-    /// was cancelled.
+    /// The file-save dialog, which asks before overwriting an existing file unless the
+    /// request turns that off; false when it was cancelled.
     virtual bool SaveFileName(const TFileDialogRequest& request, TFileDialogResult& result) = 0;
 
     /// The colour dialog, starting at `color`: true with the chosen colour in `color` on OK,

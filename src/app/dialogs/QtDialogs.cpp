@@ -82,6 +82,7 @@ bool TQtDialogs::RunFileDialog(bool save, const TFileDialogRequest& request,
     QFileDialog dialog(Parent, Title);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.ConfirmOverwrite);
     if (!request.InitialDir.empty()) dialog.setDirectory(FileNameText(request.InitialDir));
     if (!request.FileName.empty()) dialog.selectFile(FileNameText(request.FileName));
     const QStringList filters = QtNameFilters(request.Filter);

@@ -1,0 +1,93 @@
+#include "app/tools/ImputeSFparentAllelesForm.h"
+
+#include "app/dialogs/SlotGuard.h"
+#include "app/options/OptionDialogFrame.h"
+#include "app/tools/NewDataFileField.h"
+#include "platform/qt/QtFont.h"
+#include "tools/NonTransmittedAllele.h"
+
+#include <algorithm>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* NamedLabel(const char* name, const char* text) {
+    auto* label = new QLabel(text);
+    label->setObjectName(name);
+    return label;
+}
+
+} // namespace
+
+TImputeSFparentAllelesForm::TImputeSFparentAllelesForm(TDialogs& dialogs, QWidget* parent)
+    : QDialog(parent), Dialogs(dialogs) {
+    setObjectName("ImputeSFparentAllelesForm");
+    setWindowTitle("Impute missing founder alleles");
+    const TOkCancelButtons buttons =
+        MakeOkCancelButtons(*this, dialogs, "OKbtn", "O&K", "Cancelbtn");
+    OKbtn = buttons.Ok;
+    Cancelbtn = buttons.Cancel;
+    Label1 = NamedLabel("Label1", "Representation of non-transmitted allele in founders:");
+    AlleleEd = new QLineEdit("999");
+    AlleleEd->setObjectName("AlleleEd");
+    Label1->setBuddy(AlleleEd);
+    Label2 =
+        NamedLabel("Label2", "NOTE: Should be different from all existing alleles at all loci");
+    Label5 = NamedLabel("Label5", "Color code for imputed alleles:");
+    ColorCodeCombx = new QComboBox;
+    ColorCodeCombx->setObjectName("ColorCodeCombx");
+    for (int code = 0; code <= 9; ++code)
+        ColorCodeCombx->addItem(QString::number(code));
+    ColorCodeCombx->setCurrentIndex(1);
+    Label5->setBuddy(ColorCodeCombx);
+    const TNewDataFileWidgets file = MakeNewDataFileWidgets(*this, dialogs);
+    Label4 = file.Label4;
+    FilenameEd = file.FilenameEd;
+    Browsebtn = file.Browsebtn;
+    Importcbx = file.Importcbx;
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(Label1, 0, 0, 1, 2);
+    grid->addWidget(AlleleEd, 1, 0);
+    grid->addWidget(Label2, 2, 0, 1, 2);
+    grid->addWidget(Label5, 3, 0);
+    grid->addWidget(ColorCodeCombx, 3, 1);
+    LayOutToolDialog(*this, grid, 4, file, buttons);
+    resize(434, 304);
+}
+
+void TImputeSFparentAllelesForm::SetFileName(const std::string& path) {
+    FilenameEd->setText(FileNameText(path));
+}
+
+std::string TImputeSFparentAllelesForm::AlleleText() const {
+    return StoredText(AlleleEd->text());
+}
+
+uint8_t TImputeSFparentAllelesForm::ColorCode() const {
+    return uint8_t(std::max(0, ColorCodeCombx->currentIndex()));
+}
+
+bool TImputeSFparentAllelesForm::ImportNewData() const {
+    return Importcbx->isChecked();
+}
+
+void TImputeSFparentAllelesForm::accept() {
+    const TAlleleTextCheck allele = CheckNonTransmittedAllele(StoredText(AlleleEd->text()));
+    AlleleEd->setText(DisplayQText(allele.Text));
+    if (!allele.Error.empty()) {
+        Dialogs.ShowMessage(allele.Error);
+        return;
+    }
+    const std::optional<std::string> path = AcceptNewDataFileName(*FilenameEd, Dialogs);
+    if (!path) return;
+    AcceptedName = *path;
+    QDialog::accept();
+}

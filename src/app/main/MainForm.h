@@ -30,10 +30,13 @@ class THelpCommands;
 class THost;
 class TIndivList;
 class TIndivListView;
+class TInfoForm;
 class TMainFormSteps;
 class TOpenProgressForm;
 class TOptionsForm;
-class TPopTreeMirror;
+class TPopCommands;
+class TPopTreeModel;
+class TPopTreePanel;
 class TProjectWindowSteps;
 class TQtHost;
 class TRecentProjects;
@@ -114,8 +117,15 @@ public:
     TProjectWindowSteps& ProjectSteps() { return *Steps; }
     void SetProjectSteps(TProjectWindowSteps* steps);
 
-    /// The population tree widget, which mirrors PopTree.
-    TPopTreeMirror& PopTreeItems() { return *PopTreeMirror; }
+    /// The population tree: its item model over PopTree and the view with its selection.
+    TPopTreeModel& PopTreeItems() { return *PopTreeModel; }
+    TPopTreePanel& PopTreeView() { return *PopTreePanel; }
+    /// The population tree's commands and the Info dialog.
+    TPopCommands& PopCommands() { return *PopCmds; }
+    TInfoForm& PopInfoForm() { return *InfoForm; }
+    /// A reader rebuilt the whole tree: the model shows it anew, expanded, with the shown
+    /// population's node selected.
+    void PopTreeRebuilt();
 
     // The window steps of the project commands, named after the window's routines. Those
     // whose widgets are not built yet do nothing.
@@ -126,11 +136,13 @@ public:
     void CalcTraitColWidths();
     /// The view tabs of CurrentViewPop.
     void FillViewTabs();
+    /// The selected tab: -1 none, 0 the individuals list, k view k - 1.
+    int TabIndex() const;
     /// Selects tab `index` of the tab strip.
     void SetTabIndex(int index);
     /// Shows what the selected tab stands for.
     void MainTabctrlChange();
-    /// The tree widget's selected node changed: its population becomes CurrentViewPop.
+    /// The tree's focused node changed: its population is shown (TPopCommands).
     void PopTreeViewChange();
     /// The legend window's column widths.
     void CalcLegendWidths();
@@ -153,7 +165,7 @@ public:
     void HideListAndChart();
     /// Removes every tab of the tab strip.
     void ClearViewTabs();
-    /// Removes every node of the population tree widget.
+    /// The population tree shows no node until a root exists again.
     void ClearPopulationTree();
     /// The window's caption, a byte text of the program.
     void SetCaption(const std::string& caption);
@@ -161,6 +173,8 @@ public:
     const std::string& Caption() const { return CaptionText; }
     /// The individuals list shows no rows.
     void ClearIndividualsList();
+    /// Writes the individuals list's selection into its population.
+    void CommitListSelection();
     /// Empties the information memo.
     void ClearInfo();
     /// Empties the chart page (nothing rendered, size 0).
@@ -203,7 +217,9 @@ private:
     QFrame* LeftPanel;
     QSplitter* Splitter1;
     QFrame* LeftTopPanel;
-    std::unique_ptr<TPopTreeMirror> PopTreeMirror; // PopTreeView
+    // PopTreeView: the view goes before its model.
+    std::unique_ptr<TPopTreeModel> PopTreeModel;
+    std::unique_ptr<TPopTreePanel> PopTreePanel;
     QFrame* LeftMidPanel;
     QPlainTextEdit* InfoMemo;
     // Right side: the tab strip over the individuals list or the chart area.
@@ -229,6 +245,7 @@ private:
     TSelectDlgForm* SelectDlgForm;
     TOptionsForm* ViewOptionsForm;
     TLegendForm* Legend;
+    TInfoForm* InfoForm;
 
     // The individuals list over MainListview.
     std::unique_ptr<TIndivList> IndivList;
@@ -237,6 +254,7 @@ private:
     std::unique_ptr<TFileCommands> FileCmds;
     std::unique_ptr<THelpCommands> HelpCmds;
     std::unique_ptr<TToolsCommands> ToolsCmds;
+    std::unique_ptr<TPopCommands> PopCmds;
 
     std::unique_ptr<TUserSettings> UserSettings;
 

@@ -9,6 +9,7 @@
 #include "app/list/IndivList.h"
 #include "app/list/IndivListView.h"
 #include "app/list/SelectDlgForm.h"
+#include "app/main/ExportCommands.h"
 #include "app/main/FileCommands.h"
 #include "app/main/HelpCommands.h"
 #include "app/main/QtHost.h"
@@ -77,6 +78,7 @@ TMainForm::TMainForm(TStringList args, TDialogs& dialogs)
     HelpCmds = std::make_unique<THelpCommands>(dialogs, *AboutboxForm);
     ToolsCmds = std::make_unique<TToolsCommands>(*Legend);
     ToolsCmds->SetPopCommands(PopCmds.get());
+    ExportCmds = std::make_unique<TExportCommands>(dialogs);
     UserSettings = std::make_unique<TUserSettings>(dialogs);
     QtHost = std::make_unique<TQtHost>(*this, *OpenProgressForm, dialogs);
     HostInstalled.emplace(QtHost.get());
@@ -102,6 +104,7 @@ void TMainForm::AttachCommands() {
     HelpCmds->Attach(MainActions);
     ToolsCmds->Attach(MainActions);
     PopCmds->Attach(MainActions);
+    ExportCmds->Attach(MainActions);
     GuardedConnect(Dialogs, PopTreePanel.get(), &TPopTreePanel::PopupRequested, this,
                    [this](const QPoint& pos) { PopulationMenu->popup(pos); });
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {

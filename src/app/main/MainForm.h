@@ -24,6 +24,7 @@ class QTreeView;
 class TAboutboxForm;
 class TChartArea;
 class TDialogs;
+class TExportCommands;
 class TFileCommands;
 class TLegendForm;
 class THelpCommands;
@@ -255,6 +256,7 @@ private:
     std::unique_ptr<THelpCommands> HelpCmds;
     std::unique_ptr<TToolsCommands> ToolsCmds;
     std::unique_ptr<TPopCommands> PopCmds;
+    std::unique_ptr<TExportCommands> ExportCmds;
 
     std::unique_ptr<TUserSettings> UserSettings;
 

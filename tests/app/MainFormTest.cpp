@@ -242,9 +242,10 @@ TEST_F(MainWindowTest, OnlyTheCommandsThatExistAreEnabled) {
     std::vector<std::string> enabled;
     for (const QAction* action : form.Actions().All())
         if (action->isEnabled()) enabled.push_back(action->objectName().toStdString());
-    EXPECT_EQ(enabled, (std::vector<std::string>{"FileOpen", "FileImport", "FileClear", "FileExit",
-                                                 "ToolsCreateSubpop", "ToolsShowLegend",
-                                                 "HelpManual", "HelpAbout"}));
+    EXPECT_EQ(enabled,
+              (std::vector<std::string>{"FileOpen", "FileImport", "FileClear", "FileExit",
+                                        "ToolsCreateSubpop", "ToolsShowLegend", "ToolsAddSFparents",
+                                        "ToolsImputeSFparentAlleles", "HelpManual", "HelpAbout"}));
 }
 
 TEST_F(MainWindowTest, FirstShowingReadsTheDrawLimitAndOpensTheProjectArgument) {

@@ -21,6 +21,7 @@
 #include "app/startup/CommandLine.h"
 #include "app/startup/ProgramDirs.h"
 #include "app/startup/UserSettings.h"
+#include "app/tools/ToolProjectSteps.h"
 #include "app/tree/InfoForm.h"
 #include "app/tree/PopCommands.h"
 #include "app/tree/PopTreeModel.h"
@@ -78,6 +79,7 @@ TMainForm::TMainForm(TStringList args, TDialogs& dialogs)
     HelpCmds = std::make_unique<THelpCommands>(dialogs, *AboutboxForm);
     ToolsCmds = std::make_unique<TToolsCommands>(*Legend);
     ToolsCmds->SetPopCommands(PopCmds.get());
+    ToolsCmds->EnableSemiFounderTools(dialogs, this, MainWindowToolSteps(*this));
     ExportCmds = std::make_unique<TExportCommands>(dialogs);
     UserSettings = std::make_unique<TUserSettings>(dialogs);
     QtHost = std::make_unique<TQtHost>(*this, *OpenProgressForm, dialogs);

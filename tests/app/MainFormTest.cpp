@@ -242,8 +242,8 @@ TEST_F(MainWindowTest, OnlyTheCommandsThatExistAreEnabled) {
     std::vector<std::string> enabled;
     for (const QAction* action : form.Actions().All())
         if (action->isEnabled()) enabled.push_back(action->objectName().toStdString());
-    EXPECT_EQ(enabled,
-              (std::vector<std::string>{"FileExit", "ToolsShowLegend", "HelpManual", "HelpAbout"}));
+    EXPECT_EQ(enabled, (std::vector<std::string>{"FileExit", "FilePrint", "ToolsSelectRelatives",
+                                                 "ToolsShowLegend", "HelpManual", "HelpAbout"}));
 }
 
 TEST_F(MainWindowTest, FirstShowingReadsTheDrawLimitAndOpensTheProjectArgument) {

@@ -12,7 +12,9 @@
 #include "app/main/FileCommands.h"
 #include "app/main/HelpCommands.h"
 #include "app/main/QtHost.h"
+#include "app/main/SelectRelativesCommand.h"
 #include "app/main/ToolsCommands.h"
+#include "app/main/ViewTabs.h"
 #include "app/options/OptionsForm.h"
 #include "app/options/SmallOptionForms.h"
 #include "app/startup/CommandLine.h"
@@ -31,7 +33,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSessionManager>
-#include <QTabBar>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -65,6 +66,7 @@ TMainForm::TMainForm(TStringList args, TDialogs& dialogs)
     UserSettings = std::make_unique<TUserSettings>(dialogs);
     QtHost = std::make_unique<TQtHost>(*this, *OpenProgressForm, dialogs);
     HostInstalled.emplace(QtHost.get());
+    ConnectChart();
     AttachCommands();
 
     SetChartResolution(QueryScreenPPI(), QueryPrinterPPI());
@@ -86,6 +88,7 @@ void TMainForm::AttachCommands() {
     FileCmds->Attach(MainActions);
     HelpCmds->Attach(MainActions);
     ToolsCmds->Attach(MainActions);
+    MainActions.Attach(MainActions.FilePrint, [this] { FilePrintAccept(); });
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
         RunGuarded(Dialogs, [&] {
             if (!CommitSessionData([&] { return manager.allowsInteraction(); })) manager.cancel();
@@ -102,7 +105,7 @@ TActionState TMainForm::ActionState() const {
     state.DataLoaded = IndivCount() > 0;
     state.ProjectOpen = !PopTree.Empty();
     state.CurrentPop = CurrentViewPop;
-    state.TabIndex = MainTabctrl->currentIndex();
+    state.TabIndex = MainTabctrl->TabIndex();
     return state;
 }
 
@@ -123,8 +126,7 @@ void TMainForm::HideListAndChart() {
 }
 
 void TMainForm::ClearViewTabs() {
-    while (MainTabctrl->count() > 0)
-        MainTabctrl->removeTab(MainTabctrl->count() - 1);
+    MainTabctrl->Clear();
 }
 
 void TMainForm::ClearPopulationTree() {
@@ -202,6 +204,7 @@ void TMainForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (Shown) return;
     Shown = true;
+    ConnectScreen();
     RunGuarded(Dialogs, [this] { FormShow(); });
 }
 

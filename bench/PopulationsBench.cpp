@@ -1,7 +1,9 @@
 // Populations on a generated pedigree of 100,000 individuals: making the base population,
 // one relatives selection five generations up and down (and all generations), a sub-population of
-// half the members and sorting the list by name.
+// half the members, Create Subpop's and Combine's populations (goal: each at most 100 ms) and
+// sorting the list by name.
 
+#include "charts/NewPopulations.h"
 #include "charts/PopTree.h"
 #include "charts/Populations.h"
 #include "charts/ViewPop.h"
@@ -89,6 +91,64 @@ void BM_SubPopOfHalfTheMembers(benchmark::State& state) {
     PopTree.Clear();
 }
 BENCHMARK(BM_SubPopOfHalfTheMembers)->Unit(benchmark::kMillisecond);
+
+/// Selects the members of `pop` whose index v has `keep(v)` after a snapshot of no
+/// selection, so that the selection is a change not yet recorded.
+template <class TKeep>
+void SelectWhere(TViewPop& pop, TKeep keep) {
+    pop.ClearSelection();
+    pop.RecordSelectionChange(-1);
+    for (int v = 0; v < pop.VPICount(); ++v)
+        if (keep(v)) pop.Sel[size_t(v)] = 1;
+}
+
+/// Create Subpop's population: 50,000 selected members of 100,000, with the selection
+/// recorded into the script and the overview laid out.
+void BM_CreateSubpopOfHalf(benchmark::State& state) {
+    EnsurePedigree();
+    TViewPop& base = MakeBase();
+    for (auto _ : state) {
+        state.PauseTiming();
+        SelectWhere(base, [](int v) { return v % 2 == 0; });
+        state.ResumeTiming();
+        TViewPop& sub = PopTree.Root()->AddChild(NextSubpopName(base))->MakePopulation(-1);
+        FillSubpop(sub, base);
+        benchmark::DoNotOptimize(sub.VPICount());
+        state.PauseTiming();
+        PopTree.DeleteNode(sub.Node);
+        state.ResumeTiming();
+    }
+    PopTree.Clear();
+}
+BENCHMARK(BM_CreateSubpopOfHalf)->Unit(benchmark::kMillisecond);
+
+/// Combine's population of two sub-populations of 50,000 members each that share half of
+/// them (75,000 members in all).
+void BM_CombineTwoHalves(benchmark::State& state) {
+    EnsurePedigree();
+    TViewPop& base = MakeBase();
+    std::vector<const TPopNode*> nodes;
+    // The even members, and those of v % 4 < 2: half of each is shared.
+    for (int period : {2, 4}) {
+        SelectWhere(base, [period](int v) { return v % period < period / 2; });
+        TViewPop& sub = PopTree.Root()->AddChild(NextSubpopName(base))->MakePopulation(-1);
+        FillSubpop(sub, base);
+        nodes.push_back(sub.Node);
+    }
+    int64_t members = 0;
+    for (auto _ : state) {
+        TViewPop& combination =
+            PopTree.Root()->AddChild(CombinationName(*PopTree.Root()))->MakePopulation(-1);
+        FillCombination(combination, nodes);
+        members = combination.VPICount();
+        state.PauseTiming();
+        PopTree.DeleteNode(combination.Node);
+        state.ResumeTiming();
+    }
+    state.counters["members"] = double(members);
+    PopTree.Clear();
+}
+BENCHMARK(BM_CombineTwoHalves)->Unit(benchmark::kMillisecond);
 
 void BM_SortListByName(benchmark::State& state) {
     EnsurePedigree();

@@ -42,6 +42,22 @@ TPopNode* TPopNode::AddChild(std::string text) {
     return Children.emplace_back(std::make_unique<TPopNode>(this, std::move(text))).get();
 }
 
+std::vector<int>
+TPopNode::SortChildren(const std::function<int(const TPopNode&, const TPopNode&)>& compare) {
+    std::vector<int> order(Children.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = int(i);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return compare(*Children[size_t(a)], *Children[size_t(b)]) < 0;
+    });
+    std::vector<std::unique_ptr<TPopNode>> sorted;
+    sorted.reserve(Children.size());
+    for (int old : order)
+        sorted.push_back(std::move(Children[size_t(old)]));
+    Children = std::move(sorted);
+    return order;
+}
+
 TViewPop& TPopNode::MakePopulation(int number) {
     Pop.reset();
     Pop = std::make_unique<TViewPop>(this, number);
@@ -92,4 +108,25 @@ std::vector<TPopNode*> TPopTree::PreOrder() const {
             stack.push_back(node->Child(i));
     }
     return order;
+}
+
+void CollectSelectedNodes(std::vector<TPopNode*>& list, TPopNode* node, const TNodeSet& selected) {
+    if (!node || selected.empty()) return;
+    // Pre-order with an explicit stack: the tree may be thousands of levels deep.
+    std::vector<TPopNode*> stack{node};
+    while (!stack.empty()) {
+        TPopNode* n = stack.back();
+        stack.pop_back();
+        if (selected.count(n)) list.push_back(n);
+        for (int i = n->ChildCount() - 1; i >= 0; --i)
+            stack.push_back(n->Child(i));
+    }
+}
+
+int CompareOrigOrder(const TPopNode& a, const TPopNode& b) {
+    const TViewPop* pa = a.Population();
+    const TViewPop* pb = b.Population();
+    if (!pa || !pb) return int(bool(pa)) - int(bool(pb));
+    // Compared, not subtracted: numbers from a file may lie far apart.
+    return (pa->PopNr > pb->PopNr) - (pa->PopNr < pb->PopNr);
 }

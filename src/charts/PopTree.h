@@ -1,10 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class TViewPop;
+
+/// The image index of a node that shows no flag: sub-populations and combinations made in
+/// the window get it until a flag is chosen for them (flag images are 0 to 4).
+constexpr int NoFlagImage = 57;
 
 /// One node of the population tree. It owns its population and its child nodes; deleting
 /// a node destroys the populations of its whole subtree. The node's text is the
@@ -32,8 +38,16 @@ public:
     /// the node held before is destroyed.
     TViewPop& MakePopulation(int number);
 
+    /// Sorts the children by `compare` (negative: a before b), stably and one level only:
+    /// the grandchildren keep their order. Returns, for each new position, the old one.
+    std::vector<int>
+    SortChildren(const std::function<int(const TPopNode& a, const TPopNode& b)>& compare);
+
     /// The population's name.
     std::string Text;
+    /// The flag image the tree shows: 0 to 4 a flag image, any other value none. 0 for a new
+    /// node; the project reader sets the section's flag.
+    int ImageIndex = 0;
 
 private:
     friend class TPopTree;
@@ -70,3 +84,14 @@ public:
 private:
     std::unique_ptr<TPopNode> RootNode;
 };
+
+/// A set of nodes, such as the tree's selected ones.
+using TNodeSet = std::unordered_set<const TPopNode*>;
+
+/// Appends to `list` every node of the subtree of `node` (the node included) that is in
+/// `selected`, in pre-order. Null `node` appends nothing.
+void CollectSelectedNodes(std::vector<TPopNode*>& list, TPopNode* node, const TNodeSet& selected);
+
+/// The order of creation or of the project file: negative when a's population has the lower
+/// number, 0 for the same, positive for the higher. A node without a population comes first.
+int CompareOrigOrder(const TPopNode& a, const TPopNode& b);

@@ -125,6 +125,7 @@ void TProjectReader::ReadData(int& i, const TStringList& lines) {
         node->Text = head.Name;
         pop->LastSub = head.LastSub;
         pop->Flag = head.Flag;
+        node->ImageIndex = head.Flag;
     }
 
     // The line being examined; the blocks that follow the script are read into `pop` when

@@ -3,10 +3,12 @@
 #include <string>
 
 class TPopNode;
+class TView;
 
-/// The window's part in starting and opening a project. StartProject and OpenProject call
-/// these at their places; the main window implements them, tests record them, and without
-/// a window every step does nothing.
+/// The window's part in starting and opening a project, and the other window steps that the
+/// project and file commands take at their places. StartProject and OpenProject call them;
+/// the main window implements them, tests record them, and without a window every step does
+/// nothing.
 class TProjectWindowSteps {
 public:
     virtual ~TProjectWindowSteps() = default;
@@ -42,4 +44,16 @@ public:
     /// Selects the root's item; the window's selection handler (PopTreeViewChange) then
     /// makes its population current and shows it.
     virtual void SelectRootNode() {}
+    /// The tree widget's selected node changed: its population becomes CurrentViewPop.
+    virtual void PopTreeViewChange() {}
+
+    // The legend window's steps.
+
+    /// The legend's column widths for the data set; after a data file was imported and
+    /// after a project was opened.
+    virtual void CalcLegendWidths() {}
+    /// Hides every page of the legend window.
+    virtual void HideLegendPages() {}
+    /// Shows the legend pages that apply to `view`, with their contents.
+    virtual void UpdateLegend(TView& view) {}
 };

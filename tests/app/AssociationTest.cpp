@@ -3,8 +3,8 @@
 // GLib) then says about a project file. Also the helpers' argument lists and time limit.
 
 #include "MainWindowFixture.h"
+#include "MissingStartProject.h"
 #include "PrivateDesktop.h"
-#include "app/main/FileCommands.h"
 #include "app/startup/FileAssociation.h"
 #include "app/startup/ProgramDirs.h"
 #include "app/startup/UserSettings.h"
@@ -69,11 +69,9 @@ protected:
     }
 
     TMainForm& Start() {
-        TMainForm& form = MakeForm({"/tmp/start.abx"});
-        form.FileCommands().OpenProjectFileCommand = [this](const std::string& path) {
-            Opened.push_back(path);
-        };
+        TMainForm& form = MakeForm({StartProject.Path});
         form.show();
+        if (StartProject.TakeError(Dialogs.Messages)) ++Starts;
         return form;
     }
 
@@ -84,7 +82,8 @@ protected:
     }
 
     TPrivateDesktop Desktop;
-    std::vector<std::string> Opened;
+    TMissingStartProject StartProject;
+    int Starts = 0; // the starts that went on to the project on the command line
 };
 
 // One row of the association table, with what the first and the second start give.
@@ -167,7 +166,7 @@ TEST_P(AssociationTableTest, TwoStartsRegisterTheProjectType) {
         EXPECT_EQ(Desktop.FileType(), ours ? ProjectMimeType : Rival) << when;
         EXPECT_EQ(Desktop.DefaultApplication(), "arbolux.desktop") << when;
         EXPECT_TRUE(Dialogs.Messages.empty()) << when;
-        EXPECT_EQ(Opened.size(), size_t(start)) << when << ": the window started";
+        EXPECT_EQ(Starts, start) << when << ": the window started";
     }
 }
 
@@ -276,21 +275,18 @@ TEST_F(HelperTest, WithoutHelpersTheFilesAreStillWrittenAndNothingIsSaid) {
     EXPECT_EQ(PackageGlob(), 50);
     EXPECT_TRUE(fs::exists(Desktop.Entry()));
     EXPECT_TRUE(Dialogs.Messages.empty());
-    EXPECT_EQ(Opened.size(), 1u);
+    EXPECT_EQ(Starts, 1);
 }
 
 TEST_F(HelperTest, AHelperThatHangsIsStoppedAtTheTimeLimit) {
     Recorder("update-mime-database", "exec sleep 60\n");
     Recorder("update-desktop-database");
-    TMainForm& form = MakeForm({"/tmp/start.abx"});
-    form.FileCommands().OpenProjectFileCommand = [this](const std::string& path) {
-        Opened.push_back(path);
-    };
+    TMainForm& form = MakeForm({StartProject.Path});
     form.Settings().Association().HelperTimeout = std::chrono::milliseconds(300);
     const auto started = std::chrono::steady_clock::now();
     form.show();
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
-    EXPECT_EQ(Opened, std::vector<std::string>{"/tmp/start.abx"}) << "the window started";
+    EXPECT_TRUE(StartProject.TakeError(Dialogs.Messages)) << "the window started";
     EXPECT_EQ(Calls(), (TStringList{"update-mime-database 1", Desktop.Data + "mime",
                                     "update-desktop-database 1", Desktop.Data + "applications"}));
 }

@@ -1,19 +1,16 @@
 #pragma once
 
 #include "DemoPageFixture.h"
-#include "FormStartSteps.h"
 #include "MainWindowFixture.h"
 #include "NamedChild.h"
 #include "app/chart/ChartDisplay.h"
 #include "app/chart/ChartPage.h"
 #include "app/list/IndivList.h"
+#include "app/main/MainActions.h"
 #include "charts/ChartResolution.h"
-#include "charts/ProjectOpen.h"
-#include "charts/ProjectWindowSteps.h"
 #include "charts/View.h"
 #include "charts/ViewPop.h"
 #include "common/TempDir.h"
-#include "data/DataFileReader.h"
 #include "platform/Files.h"
 #include "platform/TextMeasure.h"
 #include "platform/qt/QtTextMeasure.h"
@@ -21,6 +18,7 @@
 #include <optional>
 #include <string>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
@@ -53,14 +51,15 @@ protected:
         Settings.reset();
     }
 
-    /// Brings the demo data into the window as a new project.
+    /// Imports the demo data as the File menu does: a new project.
     void ImportDemo() {
         const std::string text = ReadFileBytes(SourcePath("examples/demo.txt"));
         ASSERT_FALSE(text.empty());
-        ClearData();
-        ASSERT_TRUE(ReadDataFile(Dir.Write("demo.txt", text))) << LastReadError();
-        TFormStartSteps steps(*Form);
-        StartProject(steps);
+        Dialogs.SetNextFileName(Dir.Write("demo.txt", text));
+        Form->UpdateActions();
+        ASSERT_TRUE(Form->Actions().FileImport->isEnabled());
+        Form->Actions().FileImport->trigger();
+        ASSERT_NE(CurrentViewPop, nullptr) << (Dialogs.Messages.empty() ? "" : Dialogs.Messages[0]);
         Settle();
     }
 

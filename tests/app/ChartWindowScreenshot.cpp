@@ -4,16 +4,15 @@
 //     make screenshot
 // or  build/tests/app/arbolux_chart_screenshot docs/chart-window.png
 
-#include "FormStartSteps.h"
 #include "ScreenshotMain.h"
 #include "app/chart/ChartDisplay.h"
 #include "app/dialogs/QtDialogs.h"
+#include "app/main/MainActions.h"
+#include "app/main/MainForm.h"
 #include "charts/ChartResolution.h"
 #include "charts/Populations.h"
-#include "charts/ProjectOpen.h"
 #include "charts/View.h"
 #include "charts/ViewPop.h"
-#include "data/DataFileReader.h"
 #include "data/DataStore.h"
 #include "platform/Host.h"
 #include "platform/TextMeasure.h"
@@ -22,10 +21,21 @@
 #include <cstdio>
 #include <filesystem>
 
+#include <QAction>
 #include <QPixmap>
 #include <QPoint>
 
 namespace {
+
+/// Qt's dialogs, but the open dialog chooses `File` at once.
+class TChosenFileDialogs : public TQtDialogs {
+public:
+    std::string File;
+    bool OpenFileName(const TFileDialogRequest&, TFileDialogResult& result) override {
+        result.FileName = File;
+        return true;
+    }
+};
 
 /// The page point in the middle of member `vpi`'s box.
 QPoint BoxPoint(const TView& view, int vpi) {
@@ -39,7 +49,7 @@ int Render(const char* program, const std::string& file, const std::string& root
     const TTextMeasureInstallation measureInstalled(measure);
     InstallPopulationHooks();
     RunMode = RunModeInteractive;
-    TQtDialogs dialogs;
+    TChosenFileDialogs dialogs;
     TMainForm form({program}, dialogs);
     SetChartResolution(96, 600);
     form.resize(1000, 700);
@@ -47,15 +57,16 @@ int Render(const char* program, const std::string& file, const std::string& root
     QApplication::processEvents();
 
     // A copy of the demo data, so that its marker cache is written beside the copy.
-    const std::string data = root + "/demo.txt";
+    dialogs.File = root + "/demo.txt";
     std::error_code ec;
-    std::filesystem::copy_file(std::string(ARBOLUX_SOURCE_DIR) + "/examples/demo.txt", data, ec);
-    if (ec || !ReadDataFile(data)) {
-        std::fprintf(stderr, "arbolux_chart_screenshot: cannot read %s\n", data.c_str());
+    std::filesystem::copy_file(std::string(ARBOLUX_SOURCE_DIR) + "/examples/demo.txt", dialogs.File,
+                               ec);
+    form.UpdateActions();
+    if (!ec) form.Actions().FileImport->trigger();
+    if (!CurrentViewPop) {
+        std::fprintf(stderr, "arbolux_chart_screenshot: cannot import %s\n", dialogs.File.c_str());
         return 1;
     }
-    TFormStartSteps steps(form);
-    StartProject(steps);
     QApplication::processEvents();
 
     TViewPop& pop = *CurrentViewPop;

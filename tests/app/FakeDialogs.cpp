@@ -31,11 +31,13 @@ bool TFakeDialogs::NextFile(TFileDialogResult& result) {
     return !result.FileName.empty();
 }
 
-bool TFakeDialogs::OpenFileName(const TFileDialogRequest&, TFileDialogResult& result) {
+bool TFakeDialogs::OpenFileName(const TFileDialogRequest& request, TFileDialogResult& result) {
+    OpenRequests.push_back(request);
     return NextFile(result);
 }
 
-bool TFakeDialogs::SaveFileName(const TFileDialogRequest&, TFileDialogResult& result) {
+bool TFakeDialogs::SaveFileName(const TFileDialogRequest& request, TFileDialogResult& result) {
+    SaveRequests.push_back(request);
     return NextFile(result);
 }
 

@@ -34,6 +34,9 @@ public:
 
     std::vector<std::string> Messages;
     std::vector<std::string> Questions;
+    /// What each open and save dialog started from, in order.
+    std::vector<TFileDialogRequest> OpenRequests;
+    std::vector<TFileDialogRequest> SaveRequests;
     std::vector<std::string> Opened;
     /// The colour each colour dialog started at, in order.
     std::vector<TColor> ColorRequests;

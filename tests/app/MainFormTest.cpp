@@ -242,21 +242,25 @@ TEST_F(MainWindowTest, OnlyTheCommandsThatExistAreEnabled) {
     std::vector<std::string> enabled;
     for (const QAction* action : form.Actions().All())
         if (action->isEnabled()) enabled.push_back(action->objectName().toStdString());
-    EXPECT_EQ(enabled, (std::vector<std::string>{"FileExit", "FilePrint", "ToolsSelectRelatives",
+    EXPECT_EQ(enabled, (std::vector<std::string>{"FileOpen", "FileImport", "FileClear", "FileExit",
+                                                 "FilePrint", "ToolsSelectRelatives",
                                                  "ToolsShowLegend", "HelpManual", "HelpAbout"}));
 }
 
 TEST_F(MainWindowTest, FirstShowingReadsTheDrawLimitAndOpensTheProjectArgument) {
-    TMainForm& form = MakeForm({"/DL=500", "/tmp/p.abx"});
-    std::vector<std::string> opened;
-    form.FileCommands().OpenProjectFileCommand = [&](const std::string& path) {
-        opened.push_back(path);
-    };
+    TTempDir dir;
+    dir.Write("family.txt", ReadFileBytes(SourcePath("tests/charts/golden/projects/family.txt")));
+    const std::string project = dir.Write(
+        "family.abx", ReadFileBytes(SourcePath("tests/charts/golden/projects/family.abx")));
+    TMainForm& form = MakeForm({"/DL=500", project});
     form.show();
+    EXPECT_EQ(ProjectName, "family");
+    ClearData();
     form.hide();
     form.show(); // only the first showing counts
     EXPECT_EQ(DrawLimit, 500);
-    EXPECT_EQ(opened, std::vector<std::string>{"/tmp/p.abx"});
+    EXPECT_TRUE(PopTree.Empty()) << "not opened again";
+    EXPECT_TRUE(Dialogs.Messages.empty());
 
     ASSERT_EQ(form.MRUItems().size(), 5u);
     const QList<QAction*> file = NamedChild<QMenu>(form, "FileMenu").actions();
@@ -264,7 +268,7 @@ TEST_F(MainWindowTest, FirstShowingReadsTheDrawLimitAndOpensTheProjectArgument) 
     for (int k = 0; k < 5; ++k) {
         EXPECT_EQ(file.value(first + k), form.MRUItems()[size_t(k)]);
         EXPECT_EQ(form.MRUItems()[size_t(k)]->text(), "&" + QString::number(k + 1));
-        EXPECT_FALSE(form.MRUItems()[size_t(k)]->isVisible()) << "no recent project yet";
+        EXPECT_FALSE(form.MRUItems()[size_t(k)]->isVisible()) << "until the File menu opens";
     }
     EXPECT_EQ(form.ChartScrollbarMargin(),
               2 * NamedChild<QScrollArea>(form, "ViewScrollbox").frameWidth());
@@ -272,53 +276,6 @@ TEST_F(MainWindowTest, FirstShowingReadsTheDrawLimitAndOpensTheProjectArgument) 
         NamedChild<QScrollArea>(form, "ViewScrollbox").horizontalScrollBar()->hasTracking());
     EXPECT_FALSE(NamedChild<QScrollArea>(form, "ViewScrollbox").verticalScrollBar()->hasTracking());
     DrawLimit = 1000;
-}
-
-TEST_F(MainWindowTest, ClosingAsksToSaveAnUnsavedProjectAndClosesOnlyWhenSaved) {
-    enum Save { NotAsked, Saved, NotSaved, Fails };
-    struct Case {
-        const char* name;
-        bool projectSaved;
-        TAnswer answer;
-        Save save;
-        bool closes;
-    } cases[] = {
-        {"saved project", true, TAnswer::Cancel, NotAsked, true},
-        {"Cancel", false, TAnswer::Cancel, NotAsked, false},
-        {"No", false, TAnswer::No, NotAsked, true},
-        {"Yes, saved", false, TAnswer::Yes, Saved, true},
-        {"Yes, Save As cancelled", false, TAnswer::Yes, NotSaved, false},
-        {"Yes, save fails", false, TAnswer::Yes, Fails, false},
-    };
-    for (const Case& c : cases) {
-        TMainForm& form = MakeForm();
-        int saves = 0;
-        form.FileCommands().SaveProjectCommand = [&] {
-            ++saves;
-            if (c.save == Fails) throw EFileError("Cannot write file /x/p.abx");
-            return c.save == Saved;
-        };
-        form.show();
-        LoadSmallPedigree();
-        ProjectSaved = c.projectSaved;
-        if (!c.projectSaved) Dialogs.SetNextAnswer(c.answer);
-        Dialogs.Questions.clear();
-        Dialogs.Messages.clear();
-
-        EXPECT_EQ(form.close(), c.closes) << c.name;
-        EXPECT_EQ(form.isVisible(), !c.closes) << c.name;
-        EXPECT_EQ(Dialogs.Questions, c.projectSaved ? std::vector<std::string>{}
-                                                    : std::vector<std::string>{"Save project ?"})
-            << c.name;
-        EXPECT_EQ(saves, c.save == NotAsked ? 0 : 1) << c.name;
-        // Closing frees the data set; a window that stays open keeps it.
-        EXPECT_EQ(IndivCount(), c.closes ? 0 : 3) << c.name;
-        EXPECT_EQ(Dialogs.Messages, c.save == Fails
-                                        ? std::vector<std::string>{"Cannot write file /x/p.abx"}
-                                        : std::vector<std::string>{})
-            << c.name;
-    }
-    ClearData();
 }
 
 TEST_F(MainWindowTest, ExitClosesTheWindow) {

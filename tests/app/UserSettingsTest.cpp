@@ -4,11 +4,15 @@
 #include "app/startup/UserSettings.h"
 
 #include "MainWindowFixture.h"
+#include "MissingStartProject.h"
+#include "NamedChild.h"
 #include "PrivateDesktop.h"
-#include "app/main/FileCommands.h"
+#include "app/main/MainActions.h"
 #include "charts/OptionsIni.h"
+#include "charts/Populations.h"
 #include "common/FileSizeLimit.h"
 #include "common/TempDir.h"
+#include "data/DataStore.h"
 #include "platform/Files.h"
 #include "platform/StringList.h"
 #include "platform/Text.h"
@@ -20,6 +24,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QAction>
+#include <QMenu>
 #include <QSettings>
 
 namespace fs = std::filesystem;
@@ -28,8 +34,6 @@ namespace {
 
 using TEntries = std::array<std::string, 5>;
 using TValues = std::map<std::string, std::string>;
-
-const std::string Project = "/tmp/start.abx";
 
 // Every key of a settings file with its value: the text, or "@" and the type's name for a
 // value that QSettings reads as something else.
@@ -85,24 +89,22 @@ protected:
 
     // Makes and shows a window with a project on its command line, as a start does.
     TMainForm& Start() {
-        TMainForm& form = MakeForm({Project});
-        form.FileCommands().OpenProjectFileCommand = [this](const std::string& path) {
-            Opened.push_back(path);
-        };
-        Opened.clear();
+        TMainForm& form = MakeForm({StartProject.Path});
         form.show();
+        ReachedTheProject = StartProject.TakeError(Dialogs.Messages);
         return form;
     }
 
     // The window started as a whole: the settings did not stop it.
     void ExpectStarted(const std::string& row) {
-        EXPECT_EQ(Opened, std::vector<std::string>{Project}) << row;
+        EXPECT_TRUE(ReachedTheProject) << row;
         ASSERT_NE(Form, nullptr);
         EXPECT_EQ(Form->MRUItems().size(), 5u) << row;
     }
 
     TPrivateDesktop Desktop;
-    std::vector<std::string> Opened;
+    TMissingStartProject StartProject;
+    bool ReachedTheProject = false;
 };
 
 } // namespace
@@ -142,6 +144,31 @@ TEST_F(UserSettingsTest, TheRecentListIsStoredAtCloseAndReadByTheNextWindow) {
     Start();
     EXPECT_EQ(MRUList, recent) << "the second window's recent items get the entries";
     EXPECT_TRUE(Dialogs.Messages.empty());
+}
+
+TEST_F(UserSettingsTest, AProjectOpenedInOneSessionIsARecentProjectOfTheNext) {
+    TTempDir dir;
+    dir.Write("demo.txt", ReadFileBytes(SourcePath("examples/demo.txt")));
+    const std::string project =
+        dir.Write("demo.abx", ReadFileBytes(SourcePath("examples/demo.abx")));
+    TMainForm& first = Start();
+    Dialogs.SetNextFileName(project);
+    first.Actions().FileOpen->trigger();
+    ASSERT_EQ(ProjectName, "demo");
+    EXPECT_TRUE(first.close());
+    EXPECT_EQ(StoredValues(Desktop.SettingsFile()).at("MRUlist/1"), project);
+
+    MRUList.fill("");
+    TMainForm& second = Start();
+    emit NamedChild<QMenu>(second, "FileMenu").aboutToShow();
+    ASSERT_TRUE(second.MRUItems()[0]->isVisible());
+    EXPECT_EQ(second.MRUItems()[0]->text().toStdString(), "&1 " + project);
+    second.MRUItems()[0]->trigger();
+    EXPECT_EQ(ProjectName, "demo");
+    EXPECT_EQ(second.windowTitle().toStdString(), "Arbolux - demo");
+    EXPECT_GT(PopTree.Count(), 1);
+    EXPECT_TRUE(Dialogs.Messages.empty());
+    ClearData();
 }
 
 TEST_F(UserSettingsTest, TheLogoutHandlerStoresTheRecentList) {

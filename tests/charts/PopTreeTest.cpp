@@ -157,4 +157,77 @@ TEST_F(PopTreeTest, MakePopulationReplacesTheNodesPopulation) {
     EXPECT_EQ(NextPopNr, 8);
 }
 
+TEST_F(PopTreeTest, SortingChildrenIsStableAndOneLevelDeep) {
+    BuildBase(FamilyRows());
+    TPopNode* root = PopTree.Root();
+    for (const char* text : {"c", "a", "b2", "b1", "b3"})
+        root->AddChild(text);
+    TPopNode* a = root->Child(1);
+    for (const char* text : {"z", "y"})
+        a->AddChild(text);
+    // By the first letter only: the three b's tie and keep their order.
+    auto byFirstLetter = [](const TPopNode& x, const TPopNode& y) {
+        return int(x.Text[0]) - int(y.Text[0]);
+    };
+    EXPECT_EQ(root->SortChildren(byFirstLetter), (std::vector<int>{1, 2, 3, 4, 0}));
+    EXPECT_EQ(PreOrderTexts(),
+              (std::vector<std::string>{"Pop", "a", "z", "y", "b2", "b1", "b3", "c"}));
+    EXPECT_EQ(root->Child(0), a);
+    EXPECT_EQ(a->Parent(), root);
+    EXPECT_EQ(root->Child(3)->Index(), 3);
+    EXPECT_TRUE(PopTree.Root()->Child(4)->SortChildren(byFirstLetter).empty());
+}
+
+TEST_F(PopTreeTest, CollectSelectedNodesInPreOrder) {
+    BuildTree();
+    TPopNode* root = PopTree.Root();
+    struct Case {
+        std::vector<TPopNode*> selected;
+        TPopNode* from;
+        std::vector<std::string> collected;
+    };
+    const Case cases[] = {
+        {{}, root, {}},
+        {{Sub2->Node, Sub11->Node, root}, root, {"Pop", "Pop-1-1", "Pop-2"}},
+        {{Sub2->Node, Sub11->Node, root}, Sub1->Node, {"Pop-1-1"}},
+        {{Sub1->Node}, Sub1->Node, {"Pop-1"}},
+        {{Sub2->Node}, nullptr, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<TPopNode*> list{root}; // appended to, not replaced
+        CollectSelectedNodes(list, c.from, TNodeSet(c.selected.begin(), c.selected.end()));
+        std::vector<std::string> texts;
+        for (size_t i = 1; i < list.size(); ++i)
+            texts.push_back(list[i]->Text);
+        EXPECT_EQ(texts, c.collected);
+    }
+}
+
+TEST_F(PopTreeTest, OriginalOrderIsThePopulationNumber) {
+    BuildTree();
+    TPopNode* root = PopTree.Root();
+    TPopNode* late = root->AddChild("Late");
+    late->MakePopulation(2147483646);
+    TPopNode* bare = root->AddChild("Bare"); // no population
+    EXPECT_LT(CompareOrigOrder(*Sub1->Node, *Sub2->Node), 0);
+    EXPECT_GT(CompareOrigOrder(*Sub2->Node, *Sub1->Node), 0);
+    EXPECT_EQ(CompareOrigOrder(*Sub2->Node, *Sub2->Node), 0);
+    EXPECT_LT(CompareOrigOrder(*root, *late), 0) << "no overflow from far-apart numbers";
+    EXPECT_GT(CompareOrigOrder(*late, *root), 0);
+    EXPECT_LT(CompareOrigOrder(*bare, *root), 0);
+    EXPECT_GT(CompareOrigOrder(*root, *bare), 0);
+
+    root->SortChildren(
+        [](const TPopNode& a, const TPopNode& b) { return b.Text < a.Text ? -1 : 1; });
+    root->SortChildren(CompareOrigOrder);
+    EXPECT_EQ(PreOrderTexts(),
+              (std::vector<std::string>{"Pop", "Bare", "Pop-1", "Pop-1-1", "Pop-2", "Late"}));
+}
+
+TEST_F(PopTreeTest, NewNodesShowFlagImageZero) {
+    EXPECT_EQ(PopTree.AddRoot("Pop")->ImageIndex, 0);
+    EXPECT_EQ(PopTree.Root()->AddChild("Sub")->ImageIndex, 0);
+    EXPECT_GT(NoFlagImage, 4);
+}
+
 } // namespace

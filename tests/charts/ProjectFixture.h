@@ -5,6 +5,7 @@
 #include "charts/ProjectFile.h"
 #include "charts/ProjectOpen.h"
 #include "charts/ProjectWindowSteps.h"
+#include "common/RecordingSteps.h"
 #include "common/TempDir.h"
 #include "data/DataFileReader.h"
 #include "platform/StringList.h"
@@ -12,29 +13,6 @@
 #include <filesystem>
 #include <string>
 #include <vector>
-
-/// Window steps that record every call as a line ("FillViewTabs", "SetTabIndex 1",
-/// "NodeAdded Line 7", ...).
-class TRecordingSteps : public TProjectWindowSteps {
-public:
-    void ShowMessage(const std::string& text) override { Calls.push_back("ShowMessage " + text); }
-    void NodeAboutToBeAdded(TPopNode* parent) override {
-        Calls.push_back("NodeAboutToBeAdded " + (parent ? parent->Text : std::string("-")));
-    }
-    void NodeAdded(TPopNode& node) override { Calls.push_back("NodeAdded " + node.Text); }
-    void NodeChanged(TPopNode& node) override { Calls.push_back("NodeChanged " + node.Text); }
-    void SetParentCaptions() override { Calls.push_back("SetParentCaptions"); }
-    void CalcTraitColWidths() override { Calls.push_back("CalcTraitColWidths"); }
-    void FillViewTabs() override { Calls.push_back("FillViewTabs"); }
-    void SetTabIndex(int index) override {
-        Calls.push_back("SetTabIndex " + std::to_string(index));
-    }
-    void MainTabctrlChange() override { Calls.push_back("MainTabctrlChange"); }
-    void ExpandWholeTree() override { Calls.push_back("ExpandWholeTree"); }
-    void SelectRootNode() override { Calls.push_back("SelectRootNode"); }
-
-    std::vector<std::string> Calls;
-};
 
 /// What a population of the tree holds, for comparing whole trees.
 struct TPopSnapshot {

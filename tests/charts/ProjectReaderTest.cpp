@@ -1,4 +1,5 @@
 #include "ProjectFixture.h"
+#include "common/DamagedProjects.h"
 
 #include <filesystem>
 #include <functional>
@@ -9,21 +10,6 @@
 // cannot be rebuilt from the data.
 
 namespace {
-
-/// The text with the first `from` replaced by `to`; `from` must occur.
-std::string Replace(std::string text, const std::string& from, const std::string& to) {
-    const size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos) text.replace(at, from.size(), to);
-    return text;
-}
-
-/// The text up to and including the first `end`.
-std::string CutAfter(const std::string& text, const std::string& end) {
-    const size_t at = text.find(end);
-    EXPECT_NE(at, std::string::npos) << end;
-    return text.substr(0, at == std::string::npos ? 0 : at + end.size());
-}
 
 class ProjectReaderTest : public TProjectFixture {
 protected:
@@ -52,114 +38,67 @@ protected:
 
 const std::vector<std::string> GoldenTexts = {"All plants", "Line 7", "Sel", "Combined"};
 
-TEST_F(ProjectReaderTest, DamagedFiles) {
+TEST_F(ProjectReaderTest, DamagedFilesThatFail) {
+    const std::string golden = GoldenBytes();
+    for (const TDamagedProject& c : FailingProjects()) {
+        SCOPED_TRACE(c.Name);
+        const std::optional<std::string> text = c.Edit(golden);
+        std::string message;
+        if (text) {
+            message = OpenEdited(*text);
+        } else {
+            std::filesystem::remove(Dir.File("family.abx"));
+            message = OpenError(Dir.File("family.abx"), true);
+        }
+        EXPECT_EQ(message, c.MessageFor(Dir.File("family.abx")));
+        ExpectNothingLeftOnceTheTreeIsDeleted();
+    }
+}
+
+TEST_F(ProjectReaderTest, DamagedFilesThatOpen) {
     const std::string golden = GoldenBytes();
     using TTree = std::vector<TPopSnapshot>;
     struct Case {
         const char* name;
-        std::function<std::optional<std::string>(const std::string&)> edit; // nullopt: no file
-        std::string message;                               // expected failure, or "" for an open
-        std::function<void(const TTree&)> check = nullptr; // the tree after an open
+        std::function<std::string(const std::string&)> edit;
+        std::function<void(const TTree&)> check; // the tree after the open
     };
     auto replace = [](std::string from, std::string to) {
-        return [=](const std::string& text) -> std::optional<std::string> {
-            return Replace(text, from, to);
-        };
+        return [=](const std::string& text) { return ReplaceFirst(text, from, to); };
     };
-    auto cutAfter = [](std::string end) {
-        return [=](const std::string& text) -> std::optional<std::string> {
-            return CutAfter(text, end);
-        };
-    };
-    const std::string viewBlockOfLine7 = "[View \"Markers\"]\r\n";
     const Case cases[] = {
-        {"version 11", replace("ArboluxFileVersion=10", "ArboluxFileVersion=11"),
-         "Project file saved by newer version of Arbolux"},
-        {"a one-digit version", replace("ArboluxFileVersion=10", "ArboluxFileVersion=1"),
-         "\"ArboluxFileVersion\" not found"},
-        {"a version that is no number", replace("ArboluxFileVersion=10", "ArboluxFileVersion=1x"),
-         "Invalid ArboluxFileVersion number"},
-        {"datafile in lower case", replace("DataFile ", "datafile "), "\"DataFile\" not found"},
-        {"IBDAlleles missing", replace("IBDAlleles 4", "Alleles 4"), "\"IBDAlleles\" not found"},
-        {"IBDAlleles no integer", replace("IBDAlleles 4", "IBDAlleles four"),
-         "'four' is not a valid integer value"},
-        {"an empty file", [](const std::string&) { return std::string(); },
-         "\"ArboluxFileVersion\" not found"},
-        {"a missing file", [](const std::string&) { return std::nullopt; },
-         "Cannot open file " + Dir.File("family.abx")},
-        {"name in lower case is accepted", replace("Name \"Line 7\"", "name \"Line 7\""), "",
+        {"name in lower case is accepted", replace("Name \"Line 7\"", "name \"Line 7\""),
          [](const TTree& tree) { EXPECT_EQ(tree[1].Text, "Line 7"); }},
-        {"a section head in lower case is found and refused", replace("[SUBPOP 1 ]", "[subpop 1 ]"),
-         "ReadData: SUBPOP not found"},
-        {"no Flag line reads flag 0", replace("Flag 2\r\n", ""), "",
+        {"no Flag line reads flag 0", replace("Flag 2\r\n", ""),
          [](const TTree& tree) {
              EXPECT_EQ(tree[1].Flag, 0);
              EXPECT_EQ(tree[2].Flag, 4);
          }},
-        {"no CurrentView line shows view 0", replace("CurrentView 1\r\n", ""), "",
+        {"no CurrentView line shows view 0", replace("CurrentView 1\r\n", ""),
          [](const TTree& tree) {
              EXPECT_EQ(tree[0].CurrentView, 0);
              EXPECT_EQ(tree[0].ViewNames.size(), 2u);
          }},
-        {"CurrentView -1 stays", replace("CurrentView 1", "CurrentView -1"), "",
+        {"CurrentView -1 stays", replace("CurrentView 1", "CurrentView -1"),
          [](const TTree& tree) { EXPECT_EQ(tree[0].CurrentView, -1); }},
-        {"CurrentView 99 gives 0", replace("CurrentView 1", "CurrentView 99"), "",
+        {"CurrentView 99 gives 0", replace("CurrentView 1", "CurrentView 99"),
          [](const TTree& tree) { EXPECT_EQ(tree[0].CurrentView, 0); }},
-        {"CurrentView -5 gives 0", replace("CurrentView 1", "CurrentView -5"), "",
+        {"CurrentView -5 gives 0", replace("CurrentView 1", "CurrentView -5"),
          [](const TTree& tree) { EXPECT_EQ(tree[0].CurrentView, 0); }},
-        {"CurrentView no number gives 0", replace("CurrentView 1", "CurrentView one"), "",
+        {"CurrentView no number gives 0", replace("CurrentView 1", "CurrentView one"),
          [](const TTree& tree) { EXPECT_EQ(tree[0].CurrentView, 0); }},
-        {"an empty view name", replace("[View \"Heights\"]", "[View \"\"]"),
-         "ReadView: View not found"},
-        {"a view name with a double quote", replace("[View \"Heights\"]", "[View Hei\"ghts]"),
-         "ReadView: View not found"},
         {"sections after [FILE_END] are not read",
          [](const std::string& text) {
              return text + "\r\n[SUBPOP 9 ]\r\nName Late\r\nOrdering 1\r\nLastSub 0\r\nOrigin "
                            "0\r\nSelLines 1\r\n-1 1\r\n\r\n[SUBPOP_END]\r\n";
          },
-         "", [](const TTree& tree) { EXPECT_EQ(tree.size(), 4u); }},
-        {"a missing Ordering line", replace("Ordering 2\r\n", ""), "ReadData: Ordering not found"},
-        {"an extra line inside the head", replace("Name Sel\r\n", "Name Sel\r\nColour red\r\n"),
-         "ReadData: Ordering not found"},
-        {"a missing Origin line", replace("Origin 1\r\n", ""), "ReadData: Origin not found"},
-        {"a missing LastSub line", replace("LastSub 3\r\n", ""), "ReadData: LastSub not found"},
-        {"a missing Name line", replace("Name Combined\r\n", ""), "ReadData: Name not found"},
-        {"a section number that is no integer", replace("[SUBPOP 2 ]", "[SUBPOP two ]"),
-         "'two' is not a valid integer value"},
-        {"cut inside a script", cutAfter("0 1 D 1 1 0 0 2\r\n"), "ReadData: SUBPOP_END not found"},
-        {"cut inside notes", cutAfter("Crossed in 2019\r\n"), "ReadData: Notes_End not found"},
-        {"cut inside a view block", cutAfter(viewBlockOfLine7 + "PageCol=16777215\r\n"),
-         "ReadData: SUBPOP_END not found"},
-        {"cut before [FILE_END]", replace("[FILE_END]\r\n", ""), "\"[FILE_END]\" not found"},
-        {"cut after a section's end", cutAfter("[SUBPOP 3 ]"), "ReadData: Name not found"},
+         [](const TTree& tree) { EXPECT_EQ(tree.size(), 4u); }},
         {"SelLines one too large: the script does not read", replace("SelLines 2", "SelLines 3"),
-         "",
          [](const TTree& tree) {
              ASSERT_EQ(tree.size(), 2u);
              EXPECT_EQ(tree[1].Text, "Combined");
          }},
-        {"SelLines reaching into a view block", replace("SelLines 2", "SelLines 12"),
-         "ReadData: SUBPOP_END not found"},
-        {"SelLines beyond the end of the file", replace("SelLines 2", "SelLines 2000"),
-         "ReadData: SUBPOP_END not found"},
-        {"SelLines too small", replace("SelLines 2", "SelLines 1"),
-         "ReadData: SUBPOP_END not found"},
-        {"a notes count too large", replace("[Notes 3 lines]", "[Notes 4 lines]"),
-         "ReadData: Notes_End not found"},
-        {"a notes count far beyond the file",
-         replace("[Notes 3 lines]", "[Notes 2000000000 lines]"), "ReadData: Notes_End not found"},
-        {"a notes count too small", replace("[Notes 3 lines]", "[Notes 2 lines]"),
-         "ReadData: SUBPOP_END not found"},
-        {"a missing [SUBPOP_END]",
-         replace("[View_end]\r\n\r\n[SUBPOP_END]\r\n\r\n[SUBPOP 3 ]",
-                 "[View_end]\r\n\r\n\r\n[SUBPOP 3 ]"),
-         "ReadData: SUBPOP_END not found"},
-        {"a section number of 2147483647", replace("[SUBPOP 3 ]", "[SUBPOP 2147483647 ]"),
-         "ReadData: invalid SUBPOP number"},
-        {"a negative section number", replace("[SUBPOP 3 ]", "[SUBPOP -3 ]"),
-         "ReadData: invalid SUBPOP number"},
-        {"a section number of 2147483646", replace("[SUBPOP 3 ]", "[SUBPOP 2147483646 ]"), "",
+        {"a section number of 2147483646", replace("[SUBPOP 3 ]", "[SUBPOP 2147483646 ]"),
          [](const TTree& tree) {
              EXPECT_EQ(tree[2].PopNr, 2147483646);
              EXPECT_EQ(NextPopNr, 2147483647);
@@ -169,56 +108,34 @@ TEST_F(ProjectReaderTest, DamagedFiles) {
                  "\r\nAlleleFontSize=7\r\nAlleleFontStyle=0\r\nAlleleFontColor=0\r\nAllIBDmrk=0",
                  "IBDColors 1 2 3 4\r\nHomFounders=0\r\nAlleleFontName=Arial\r\nAlleleFontSize=7"
                  "\r\nAlleleFontStyle=0\r\nAlleleFontColor=0\r\nAllIBDmrk=0"),
-         "",
          [](const TTree& tree) {
              EXPECT_EQ(tree[2].ViewOptions[1].IBDColors, (std::vector<TColor>{1, 2, 3, 4}));
          }},
         {"IBDAlleles differing from the data: default IBD colours",
          [](const std::string& text) {
-             return Replace(Replace(text, "IBDAlleles 4", "IBDAlleles 3"),
-                            "IBDColors 11862016 14529973 181 11908573\r\nHomFounders=0\r\n"
-                            "AlleleFontName=Arial\r\nAlleleFontSize=7\r\nAlleleFontStyle=0\r\n"
-                            "AlleleFontColor=0\r\nAllIBDmrk=0",
-                            "IBDColors 1 2 3\r\nHomFounders=0\r\nAlleleFontName=Arial\r\n"
-                            "AlleleFontSize=7\r\nAlleleFontStyle=0\r\nAlleleFontColor=0\r\n"
-                            "AllIBDmrk=0");
+             return ReplaceFirst(ReplaceFirst(text, "IBDAlleles 4", "IBDAlleles 3"),
+                                 "IBDColors 11862016 14529973 181 11908573\r\nHomFounders=0\r\n"
+                                 "AlleleFontName=Arial\r\nAlleleFontSize=7\r\nAlleleFontStyle=0\r\n"
+                                 "AlleleFontColor=0\r\nAllIBDmrk=0",
+                                 "IBDColors 1 2 3\r\nHomFounders=0\r\nAlleleFontName=Arial\r\n"
+                                 "AlleleFontSize=7\r\nAlleleFontStyle=0\r\nAlleleFontColor=0\r\n"
+                                 "AllIBDmrk=0");
          },
-         "",
          [](const TTree& tree) {
              EXPECT_EQ(tree[2].ViewOptions[1].IBDColors,
                        (std::vector<TColor>{11862016, 14529973, 181, 11908573}));
          }},
         {"a marker list missing from a view",
-         replace("MarkSelCount=2\r\nM1 M2 \r\n", "MarkSelCount=2\r\n"), "",
+         replace("MarkSelCount=2\r\nM1 M2 \r\n", "MarkSelCount=2\r\n"),
          [](const TTree& tree) {
              EXPECT_TRUE(tree[1].ViewOptions[1].MarkSel.empty());
              EXPECT_EQ(tree[1].ViewOptions[1].IndivContents, icNone);
          }},
-        {"a marker list line missing at the view block's end",
-         [](const std::string& text) {
-             return Replace(Replace(text, "MarkSelCount=2\r\nM1 M2 \r\n", ""),
-                            "InfoTraits 0 1\r\n[View_end]\r\n\r\n[SUBPOP_END]\r\n\r\n[SUBPOP 3 ]",
-                            "InfoTraits 0 1\r\nMarkSelCount=2\r\n[View_end]\r\n\r\n[SUBPOP_END]"
-                            "\r\n\r\n[SUBPOP 3 ]");
-         },
-         "ReadViewOptions: Marker names not found"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::optional<std::string> text = c.edit(golden);
-        std::string message;
-        if (text) {
-            message = OpenEdited(*text);
-        } else {
-            std::filesystem::remove(Dir.File("family.abx"));
-            message = OpenError(Dir.File("family.abx"), true);
-        }
-        EXPECT_EQ(message, c.message);
-        if (c.message.empty()) {
-            if (c.check) c.check(Snapshot());
-        } else {
-            ExpectNothingLeftOnceTheTreeIsDeleted();
-        }
+        EXPECT_EQ(OpenEdited(c.edit(golden)), "");
+        c.check(Snapshot());
     }
 }
 
@@ -240,30 +157,31 @@ TEST_F(ProjectReaderTest, SectionsThatCannotBeRebuilt) {
     };
     const Case cases[] = {
         {"a script naming an individual the data lack",
-         [](const std::string& t) { return Replace(t, "1 0 B\r\n", "1 0 Zed\r\n"); },
+         [](const std::string& t) { return ReplaceFirst(t, "1 0 B\r\n", "1 0 Zed\r\n"); },
          {"All plants", "Combined"},
          {{"Line 7", TSkipReason::ScriptUnreadable}, {"Sel", TSkipReason::OriginAbsent}}},
         {"an absent origin",
          [](const std::string& t) {
-             return Replace(t, "Origin 1\r\nSelLines 1\r\n2 1 D F",
-                            "Origin 7\r\nSelLines 1\r\n2 1 D F");
+             return ReplaceFirst(t, "Origin 1\r\nSelLines 1\r\n2 1 D F",
+                                 "Origin 7\r\nSelLines 1\r\n2 1 D F");
          },
          {"All plants", "Line 7", "Combined"},
          {{"Sel", TSkipReason::OriginAbsent}}},
         {"a script that selects nobody",
          [](const std::string& t) {
-             return Replace(t, "SelLines 1\r\n2 1 D F\r\n", "SelLines 2\r\n2 1 D F\r\n2 0 D F\r\n");
+             return ReplaceFirst(t, "SelLines 1\r\n2 1 D F\r\n",
+                                 "SelLines 2\r\n2 1 D F\r\n2 0 D F\r\n");
          },
          {"All plants", "Line 7", "Combined"},
          {{"Sel", TSkipReason::NobodySelected}}},
         {"a number taken by an earlier section",
-         [](const std::string& t) { return Replace(t, "[SUBPOP 2 ]", "[SUBPOP 1 ]"); },
+         [](const std::string& t) { return ReplaceFirst(t, "[SUBPOP 2 ]", "[SUBPOP 1 ]"); },
          {"All plants", "Line 7", "Sel"},
          {{"Combined", TSkipReason::NumberTaken}}},
         {"a base section whose script does not read",
          [](const std::string& t) {
-             return Replace(t, "Origin -1\r\nSelLines 0\r\n",
-                            "Origin -1\r\nSelLines 1\r\n1 1 Zed\r\n");
+             return ReplaceFirst(t, "Origin -1\r\nSelLines 0\r\n",
+                                 "Origin -1\r\nSelLines 1\r\n1 1 Zed\r\n");
          },
          {"Family", "Line 7", "Sel", "Combined"},
          {{"All plants", TSkipReason::BaseScriptUnreadable}}},
@@ -290,6 +208,25 @@ TEST_F(ProjectReaderTest, SectionsThatCannotBeRebuilt) {
     EXPECT_EQ(tree[1].Members, (std::vector<std::string>{"A", "D", "E", "F"}));
 }
 
+TEST_F(ProjectReaderTest, EveryNodeShowsTheFlagOfItsSection) {
+    // A hand-edited flag outside the images is kept too: the node then shows none.
+    const std::string text = ReplaceFirst(GoldenBytes(), "Flag 4\r\n", "Flag 7\r\n");
+    ASSERT_TRUE(Open(PlaceProject(Dir, text), true).Opened);
+    std::vector<std::pair<std::string, int>> images;
+    for (const TPopNode* node : PopTree.PreOrder()) {
+        images.emplace_back(node->Text, node->ImageIndex);
+        EXPECT_EQ(node->Population()->Flag, node->ImageIndex) << node->Text;
+    }
+    EXPECT_EQ(images, (std::vector<std::pair<std::string, int>>{
+                          {"All plants", 1}, {"Line 7", 2}, {"Sel", 7}, {"Combined", 0}}));
+
+    // A section without a flag line: flag and image 0.
+    ClearData();
+    ASSERT_TRUE(
+        Open(PlaceProject(Dir, ReplaceFirst(GoldenBytes(), "Flag 1\r\n", "")), true).Opened);
+    EXPECT_EQ(PopTree.Root()->ImageIndex, 0);
+}
+
 TEST_F(ProjectReaderTest, ASecondBaseSectionNeedsATreeOfTheRootAlone) {
     const std::string base = CutAfter(GoldenBytes(), "[SUBPOP_END]\r\n");
     const std::string twice =
@@ -299,8 +236,8 @@ TEST_F(ProjectReaderTest, ASecondBaseSectionNeedsATreeOfTheRootAlone) {
     EXPECT_EQ(Snapshot()[0].ViewNames.size(), 3u); // the views of both sections
 
     const std::string afterSub =
-        Replace(GoldenBytes(), "\r\n[FILE_END]",
-                base.substr(base.find("\r\n[SUBPOP 0 ]")) + "\r\n[FILE_END]");
+        ReplaceFirst(GoldenBytes(), "\r\n[FILE_END]",
+                     base.substr(base.find("\r\n[SUBPOP 0 ]")) + "\r\n[FILE_END]");
     ClearData();
     EXPECT_EQ(OpenError(PlaceProject(Dir, afterSub), true), "ReadData: NodeCount error");
 }

@@ -15,6 +15,8 @@ struct TActionState {
     bool ProjectOpen = false;
     /// The population shown in the window, or null.
     TViewPop* CurrentPop = nullptr;
+    /// The population whose views "Add Views from source" copies, or null.
+    TViewPop* ViewsSource = nullptr;
     /// The selected tab of the tab strip: -1 none, 0 the individuals list, i >= 1 view i - 1.
     int TabIndex = -1;
     /// Selected individuals of CurrentPop.

@@ -1,13 +1,136 @@
 #include "app/main/FileCommands.h"
 
+#include "app/dialogs/Dialogs.h"
+#include "app/main/DataImport.h"
 #include "app/main/MainActions.h"
 #include "app/main/MainForm.h"
+#include "app/main/ProjectFileNames.h"
+#include "app/main/RecentList.h"
+#include "charts/Populations.h"
+#include "charts/ProjectFile.h"
+#include "charts/ProjectOpen.h"
+#include "charts/ProjectWindowSteps.h"
 #include "data/DataStore.h"
+#include "platform/Files.h"
+#include "platform/Host.h"
 
-TFileCommands::TFileCommands(TMainForm& form) : Form(form) {}
+#include <filesystem>
+
+namespace {
+
+/// The hourglass while it exists; the cursor from before comes back on every way out.
+class TBusyCursor {
+public:
+    TBusyCursor() : Window(WindowHost()) {
+        if (Window) Window->BeginBusy();
+    }
+    ~TBusyCursor() {
+        if (Window) Window->EndBusy();
+    }
+    TBusyCursor(const TBusyCursor&) = delete;
+    TBusyCursor& operator=(const TBusyCursor&) = delete;
+
+private:
+    THost* Window;
+};
+
+/// True when something stands at `path`, a dangling link included.
+bool PathTaken(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+}
+
+bool ProjectOpen(const TActionState& state) {
+    return state.ProjectOpen;
+}
+
+} // namespace
+
+TFileCommands::TFileCommands(TMainForm& form, TDialogs& dialogs)
+    : Form(form), Dialogs(dialogs),
+      DataImport(std::make_unique<TDataImport>(form, *this, dialogs)) {}
+
+TFileCommands::~TFileCommands() = default;
 
 void TFileCommands::Attach(TMainActions& actions) {
+    // What a command changed shows in the actions' states at once, also when it failed.
+    auto updating = [this](std::function<void()> command) {
+        return [this, command = std::move(command)] {
+            struct TUpdate {
+                TMainForm& Form;
+                ~TUpdate() { Form.UpdateActions(); }
+            } update{Form};
+            command();
+        };
+    };
+    actions.Attach(actions.FileOpen, updating([this] { FileOpenExecute(); }));
+    actions.Attach(actions.FileSave, updating([this] { FileSaveExecute(); }), ProjectOpen);
+    actions.Attach(actions.FileSaveAs, updating([this] { FileSaveAsExecute(); }), ProjectOpen);
+    actions.Attach(actions.FileImport, updating([this] { DataImport->FileImportExecute(); }));
+    actions.Attach(actions.FileClear, updating([this] { FileClearExecute(); }));
     actions.Attach(actions.FileExit, [this] { FileExitExecute(); });
+}
+
+bool TFileCommands::FileClearExecute() {
+    if (!AskSaveProject()) return false;
+    CloseProject();
+    return true;
+}
+
+void TFileCommands::FileOpenExecute() {
+    if (!FileClearExecute()) return;
+    TFileDialogRequest request;
+    request.Filter = ProjectFileFilter();
+    TFileDialogResult chosen;
+    if (Dialogs.OpenFileName(request, chosen)) OpenProjectFile(chosen.FileName);
+    Form.ProjectSteps().CalcLegendWidths();
+}
+
+bool TFileCommands::FileSaveExecute() {
+    if (PopTree.Empty()) return true; // nothing to save
+    if (ProjectName.empty()) return FileSaveAsExecute();
+    SaveProject(ProjectDir, ProjectName);
+    return true;
+}
+
+bool TFileCommands::FileSaveAsExecute() {
+    if (PopTree.Empty()) return false;
+    TFileDialogRequest request;
+    request.InitialDir = !ProjectDir.empty() ? ProjectDir : DataDir;
+    request.FileName = ProposedProjectFileName(ProjectName, DataName);
+    request.Filter = ProjectFileFilter();
+    TFileDialogResult chosen;
+    if (!Dialogs.SaveFileName(request, chosen)) return false;
+
+    // The dialog asked about the name chosen; the file written may be another one.
+    const TProjectFileChoice choice = ProjectFileChoice(chosen.FileName);
+    const std::string path = choice.Path();
+    if (path != chosen.FileName && PathTaken(path) &&
+        Dialogs.Confirm(ReplaceFileQuestion(path), TButtons::YesNo) != TAnswer::Yes)
+        return false;
+    SaveProject(choice.Dir, choice.Name);
+    // Only a project that was written takes the new name.
+    ProjectDir = choice.Dir;
+    ProjectName = choice.Name;
+    Form.SetCaption(ProjectCaption(ProjectName));
+    AddToMRU(path);
+    return true;
+}
+
+void TFileCommands::FileExitExecute() {
+    Form.close();
+}
+
+bool TFileCommands::AskSaveProject() {
+    if (ProjectSaved) return true;
+    switch (Dialogs.Confirm("Save project ?", TButtons::YesNoCancel)) {
+    case TAnswer::Yes:
+        return FileSaveExecute();
+    case TAnswer::No:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TFileCommands::CloseProject() {
@@ -17,14 +140,36 @@ void TFileCommands::CloseProject() {
     Form.ClearChartPage();
 }
 
-void TFileCommands::FileExitExecute() {
-    Form.close();
+bool TFileCommands::OpenProject(const std::string& path, bool loadData) {
+    try {
+        const TProjectOpenResult result = ::OpenProject(path, loadData, Form.ProjectSteps());
+        if (!result.Opened) {
+            // The data reader has shown its message and emptied the store.
+            CloseProject();
+            return false;
+        }
+        if (!result.Skipped.empty()) Dialogs.ShowMessage(SkippedSectionsMessage(result.Skipped));
+        return true;
+    } catch (const std::exception& e) {
+        // Never the question: what was read so far is no project to save.
+        CloseProject();
+        Dialogs.ShowMessage(OpenProjectErrorMessage(path, e.what()));
+        return false;
+    }
 }
 
-bool TFileCommands::SaveProject() {
-    return SaveProjectCommand ? SaveProjectCommand() : false;
+bool TFileCommands::OpenProjectFile(const std::string& path) {
+    const TBusyCursor busy;
+    if (!OpenProject(path, true)) return false;
+    ProjectDir = ExtractFilePath(path);
+    ProjectName = ProjectNameOfFile(ExtractFileName(path));
+    Form.SetCaption(ProjectCaption(ProjectName));
+    AddToMRU(path);
+    return true;
 }
 
-void TFileCommands::OpenProjectFile(const std::string& path) {
-    if (OpenProjectFileCommand) OpenProjectFileCommand(path);
+void TFileCommands::OpenRecentProject(const std::string& path) {
+    if (!FileClearExecute()) return;
+    OpenProjectFile(path);
+    Form.ProjectSteps().CalcLegendWidths();
 }

@@ -12,11 +12,14 @@
 #include "app/main/FileCommands.h"
 #include "app/main/HelpCommands.h"
 #include "app/main/QtHost.h"
+#include "app/main/RecentProjects.h"
 #include "app/main/SelectRelativesCommand.h"
 #include "app/main/ToolsCommands.h"
 #include "app/main/ViewTabs.h"
 #include "app/options/OptionsForm.h"
 #include "app/options/SmallOptionForms.h"
+#include "app/project/MainFormSteps.h"
+#include "app/project/PopTreeMirror.h"
 #include "app/startup/CommandLine.h"
 #include "app/startup/ProgramDirs.h"
 #include "app/startup/UserSettings.h"
@@ -34,7 +37,6 @@
 #include <QPlainTextEdit>
 #include <QSessionManager>
 #include <QTreeView>
-#include <QTreeWidget>
 
 TMainForm::THostInstallation::THostInstallation(THost* host) : Saved(Host) {
     Host = host;
@@ -45,7 +47,8 @@ TMainForm::THostInstallation::~THostInstallation() {
 }
 
 TMainForm::TMainForm(TStringList args, TDialogs& dialogs)
-    : Args(std::move(args)), Dialogs(dialogs), MainActions(this, dialogs) {
+    : Args(std::move(args)), Dialogs(dialogs), MainActions(this, dialogs),
+      OwnSteps(std::make_unique<TMainFormSteps>(*this, dialogs)), Steps(OwnSteps.get()) {
     setObjectName("MainForm");
     setWindowTitle("Arbolux");
     resize(822, 637);
@@ -60,7 +63,12 @@ TMainForm::TMainForm(TStringList args, TDialogs& dialogs)
     SelectDlgForm = new TSelectDlgForm(dialogs, this);
     ViewOptionsForm = new TOptionsForm(dialogs, *OptionForms, this);
     Legend = new TLegendForm(this);
-    FileCmds = std::make_unique<TFileCommands>(*this);
+    FileCmds = std::make_unique<TFileCommands>(*this, dialogs);
+    RecentProjects =
+        std::make_unique<TRecentProjects>(*FileMenu, dialogs, [this](const std::string& path) {
+            FileCmds->OpenRecentProject(path);
+            UpdateActions();
+        });
     HelpCmds = std::make_unique<THelpCommands>(dialogs, *AboutboxForm);
     ToolsCmds = std::make_unique<TToolsCommands>(*Legend);
     UserSettings = std::make_unique<TUserSettings>(dialogs);
@@ -79,7 +87,7 @@ TMainForm::TMainForm(TStringList args, TDialogs& dialogs)
     // Start with an empty project; nothing is asked, as there is nothing to save.
     ProjectSaved = true;
     FileCmds->CloseProject();
-    PopTreeView->setFocus();
+    PopTreeMirror->SetFocus();
 }
 
 TMainForm::~TMainForm() = default;
@@ -96,6 +104,7 @@ void TMainForm::AttachCommands() {
     });
     for (QMenu* menu : {FileMenu, ExportMenu, ToolsMenu, HelpMenu, PopulationMenu, ViewTabMenu})
         GuardedConnect(Dialogs, menu, &QMenu::aboutToShow, this, [this] { UpdateActions(); });
+    GuardedConnect(Dialogs, FileMenu, &QMenu::aboutToShow, this, [this] { FileMenuClick(); });
     UpdateActions();
 }
 
@@ -110,7 +119,25 @@ TActionState TMainForm::ActionState() const {
 }
 
 void TMainForm::UpdateActions() {
-    MainActions.UpdateActions(ActionState());
+    const TActionState state = ActionState();
+    MainActions.UpdateActions(state);
+    RecentProjects->SetEnabled(!state.Reading);
+}
+
+const std::vector<QAction*>& TMainForm::MRUItems() const {
+    return RecentProjects->Items();
+}
+
+QAction* TMainForm::MRUbreak() const {
+    return RecentProjects->Break();
+}
+
+void TMainForm::FileMenuClick() {
+    RecentProjects->FileMenuClick();
+}
+
+void TMainForm::SetProjectSteps(TProjectWindowSteps* steps) {
+    Steps = steps ? steps : OwnSteps.get();
 }
 
 const QFont& TMainForm::ListFont() const {
@@ -130,10 +157,11 @@ void TMainForm::ClearViewTabs() {
 }
 
 void TMainForm::ClearPopulationTree() {
-    PopTreeView->clear();
+    PopTreeMirror->Clear();
 }
 
 void TMainForm::SetCaption(const std::string& caption) {
+    CaptionText = caption;
     setWindowTitle(DisplayQText(caption));
 }
 
@@ -160,34 +188,23 @@ int TMainForm::ChartScrollbarMargin() const {
 void TMainForm::FormShow() {
     ChartArea->MeasureScrollbox();
     UserSettings->ReadRegistrySettings();
-
     // The recent-project items; the File menu gives them captions and shows the used ones.
-    for (int k = 1; k <= 5; ++k) {
-        auto* item = new QAction("&" + QString::number(k), this);
-        item->setObjectName("MRUItem" + QString::number(k));
-        item->setVisible(false);
-        FileMenu->addAction(item);
-        RecentItems.push_back(item);
-    }
+    RecentProjects->CreateItems();
     UserSettings->LoadMRUList();
 
     ReadDrawLimitParam(Args);
     const std::string project = GetProjectParam(Args);
-    if (!project.empty()) FileCmds->OpenProjectFile(project);
+    if (!project.empty()) {
+        FileCmds->OpenProjectFile(project);
+        Steps->CalcLegendWidths();
+    }
+    UpdateActions();
 }
 
 bool TMainForm::FormCloseQuery() {
     // The reader lets the window handle events; the data must not go while it reads.
     if (DataFileReadInProgress()) return false;
-    if (ProjectSaved) return true;
-    switch (Dialogs.Confirm("Save project ?", TButtons::YesNoCancel)) {
-    case TAnswer::Yes:
-        return FileCmds->SaveProject();
-    case TAnswer::No:
-        return true;
-    default:
-        return false;
-    }
+    return FileCmds->AskSaveProject();
 }
 
 void TMainForm::FormClose() {
@@ -196,8 +213,40 @@ void TMainForm::FormClose() {
 }
 
 bool TMainForm::CommitSessionData(const std::function<bool()>& interactionAllowed) {
+    bool proceed = true;
+    if (!ProjectSaved && !DataFileReadInProgress() && interactionAllowed()) {
+        // A failed save is shown here: the logout must be cancelled, not go on past it.
+        proceed = false;
+        RunGuarded(Dialogs, [&] { proceed = FileCmds->AskSaveProject(); });
+    }
     UserSettings->SaveMRUList();
-    return true;
+    return proceed;
+}
+
+void TMainForm::SetParentCaptions() {
+    SelectDlgForm->SetParentCaptions(MotherColumn);
+    ViewOptionsForm->SetParentCaptions(MotherColumn);
+}
+
+void TMainForm::CalcTraitColWidths() {
+    IndivList->CalcTraitColWidths();
+}
+
+void TMainForm::PopTreeViewChange() {
+    const TPopNode* node = PopTreeMirror->CurrentNode();
+    if (node && node->Population()) CurrentViewPop = node->Population();
+}
+
+void TMainForm::CalcLegendWidths() {
+    Legend->CalcLegendWidths();
+}
+
+void TMainForm::HideLegendPages() {
+    Legend->HideLegendPages();
+}
+
+void TMainForm::UpdateLegend(TView& view) {
+    Legend->UpdateLegend(&view);
 }
 
 void TMainForm::showEvent(QShowEvent* event) {

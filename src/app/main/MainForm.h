@@ -21,7 +21,6 @@ class QSplitter;
 class QTabBar;
 class QToolBar;
 class QTreeView;
-class QTreeWidget;
 class TAboutboxForm;
 class TChartArea;
 class TChartDisplay;
@@ -32,9 +31,13 @@ class THelpCommands;
 class THost;
 class TIndivList;
 class TIndivListView;
+class TMainFormSteps;
 class TOpenProgressForm;
 class TOptionsForm;
+class TPopTreeMirror;
+class TProjectWindowSteps;
 class TQtHost;
+class TRecentProjects;
 class TSelectDlgForm;
 class TSelectRelativesCommand;
 class TSelectRelativesSteps;
@@ -84,27 +87,52 @@ public:
 
     /// The five recent-project items after MRUbreak in the File menu, made by the first
     /// showing.
-    const std::vector<QAction*>& MRUItems() const { return RecentItems; }
+    const std::vector<QAction*>& MRUItems() const;
     /// The separator before the recent-project items.
-    QAction* MRUbreak() const { return RecentBreak; }
+    QAction* MRUbreak() const;
 
     /// First showing: scroll-box measures, the settings read (which renews the file
-    /// association), the recent-project items and the recent list, the "/DL=" switch and the
-    /// project named on the command line.
+    /// association), the recent-project items and the recent list, the "/DL=" switch, and
+    /// the project named on the command line with its legend widths.
     void FormShow();
 
-    /// May the window close? Yes when the project is saved; otherwise "Save project ?":
-    /// Cancel keeps the window open, No closes, Yes closes only when the save succeeded.
-    /// Never while a data file is being read.
+    /// May the window close? Never while a data file is being read; otherwise
+    /// TFileCommands::AskSaveProject: Cancel keeps the window open, No closes, Yes closes
+    /// only when the save succeeded.
     bool FormCloseQuery();
 
     /// Closing: stores the recent list, then frees the data set.
     void FormClose();
 
     /// The session manager's commit-data request (logout), which may end the program
-    /// without a close event: stores the recent list. `interactionAllowed` asks the session
-    /// manager for leave to show a box. Returns false when the logout is to be cancelled.
+    /// without a close event. With unsaved changes and the session manager's leave to show
+    /// a box (`interactionAllowed`, asked only then), "Save project ?" as at closing; then
+    /// the recent list is stored. Returns false when the logout is to be cancelled: Cancel,
+    /// or Yes with a save that was cancelled or failed (its error is shown).
     bool CommitSessionData(const std::function<bool()>& interactionAllowed);
+
+    /// The File menu opens: the recent-project items get their captions and visibility.
+    void FileMenuClick();
+
+    /// The window's part of the project commands. The core's StartProject and OpenProject
+    /// and the file commands take their window steps from here; a test may put a recorder
+    /// in place of the window's own steps (null gives them back).
+    TProjectWindowSteps& ProjectSteps() { return *Steps; }
+    void SetProjectSteps(TProjectWindowSteps* steps);
+
+    /// The population tree widget, which mirrors PopTree.
+    TPopTreeMirror& PopTreeItems() { return *PopTreeMirror; }
+
+    // The window steps of the project commands, named after the window's routines.
+
+    /// The parent-role captions of the select-relatives and view-options dialogs.
+    void SetParentCaptions();
+    /// The individuals list's trait-column widths.
+    void CalcTraitColWidths();
+    /// The tree widget's selected node changed: its population becomes CurrentViewPop.
+    void PopTreeViewChange();
+    /// The legend window's column widths.
+    void CalcLegendWidths();
 
     // The tab strip and what it shows (MainFormTabs.cpp).
 
@@ -147,6 +175,8 @@ public:
     void ClearPopulationTree();
     /// The window's caption, a byte text of the program.
     void SetCaption(const std::string& caption);
+    /// The caption as last set.
+    const std::string& Caption() const { return CaptionText; }
     /// The individuals list shows no rows.
     void ClearIndividualsList();
     /// Empties the information memo.
@@ -194,7 +224,7 @@ private:
     QFrame* LeftPanel;
     QSplitter* Splitter1;
     QFrame* LeftTopPanel;
-    QTreeWidget* PopTreeView;
+    std::unique_ptr<TPopTreeMirror> PopTreeMirror; // PopTreeView
     QFrame* LeftMidPanel;
     QPlainTextEdit* InfoMemo;
     // Right side: the tab strip over the individuals list or the chart area.
@@ -206,8 +236,7 @@ private:
     TChartDisplay* Display;
     // Menus.
     QMenu* FileMenu;
-    QAction* RecentBreak;
-    std::vector<QAction*> RecentItems;
+    std::unique_ptr<TRecentProjects> RecentProjects; // MRUbreak and the recent items
     QMenu* ExportMenu;
     QMenu* ToolsMenu;
     QMenu* HelpMenu;
@@ -234,6 +263,10 @@ private:
     std::unique_ptr<TSelectRelativesCommand> SelectRelatives;
 
     std::unique_ptr<TUserSettings> UserSettings;
+
+    std::unique_ptr<TMainFormSteps> OwnSteps;
+    TProjectWindowSteps* Steps;
+    std::string CaptionText;
 
     std::unique_ptr<TQtHost> QtHost;
     std::optional<THostInstallation> HostInstalled;

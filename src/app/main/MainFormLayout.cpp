@@ -5,7 +5,10 @@
 #include "app/list/IndivListView.h"
 #include "app/main/ActionIcons.h"
 #include "app/main/MainForm.h"
+#include "app/main/SelectionPalette.h"
 #include "app/main/ViewTabs.h"
+#include "app/project/PopTreeMirror.h"
+#include "charts/ProjectWindowSteps.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -15,7 +18,6 @@
 #include <QSplitter>
 #include <QToolBar>
 #include <QTreeView>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -49,24 +51,13 @@ QWidget* Column(std::initializer_list<QWidget*> widgets) {
     return column;
 }
 
-// The selection stays as visible as with the focus when the widget loses it.
-void KeepSelectionVisible(QWidget* widget) {
-    QPalette palette = widget->palette();
-    for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
-        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
-    widget->setPalette(palette);
-}
-
 } // namespace
 
 void TMainForm::CreateComponents() {
-    PopTreeView = Named(new QTreeWidget, "PopTreeView");
-    PopTreeView->setHeaderHidden(true);
-    PopTreeView->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    PopTreeView->setIndentation(19);
-    PopTreeView->setMinimumHeight(3);
-    KeepSelectionVisible(PopTreeView);
-    LeftTopPanel = CaptionPanel("LeftTopPanel", "(Sub)&Populations", PopTreeView);
+    PopTreeMirror =
+        std::make_unique<TPopTreeMirror>(Dialogs, [this] { Steps->PopTreeViewChange(); });
+    QWidget* popTreeView = PopTreeMirror->Widget();
+    LeftTopPanel = CaptionPanel("LeftTopPanel", "(Sub)&Populations", popTreeView);
 
     InfoMemo = Named(new QPlainTextEdit, "InfoMemo");
     InfoMemo->setReadOnly(true);
@@ -81,7 +72,7 @@ void TMainForm::CreateComponents() {
     Splitter1 = Named(new QSplitter(Qt::Vertical), "Splitter1");
     Splitter1->setHandleWidth(3);
     Splitter1->setChildrenCollapsible(false);
-    Splitter1->addWidget(Column({LeftTopPanel, PopTreeView}));
+    Splitter1->addWidget(Column({LeftTopPanel, popTreeView}));
     Splitter1->addWidget(Column({LeftMidPanel, InfoMemo}));
     Splitter1->setStretchFactor(0, 0);
     Splitter1->setStretchFactor(1, 1);
@@ -143,9 +134,6 @@ void TMainForm::CreateMenus() {
     FileMenu->addAction(a.FileImport);
     FileMenu->addSeparator();
     FileMenu->addActions({a.FileClear, a.FileExit});
-    RecentBreak = FileMenu->addSeparator();
-    RecentBreak->setObjectName("MRUbreak");
-    RecentBreak->setVisible(false); // shown with the first recent project
 
     ExportMenu = Named(menuBar()->addMenu("&Export"), "ExportMenu");
     ExportMenu->addActions({a.ChartCopy, a.ChartSaveAs});

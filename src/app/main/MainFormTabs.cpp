@@ -109,14 +109,6 @@ void TMainForm::MainTabctrlChanging(int previous) {
     if (previous < 1) IndivList->MainListviewExit();
 }
 
-void TMainForm::HideLegendPages() {
-    Legend->HideLegendPages();
-}
-
-void TMainForm::UpdateLegend(TView& view) {
-    Legend->UpdateLegend(&view);
-}
-
 void TMainForm::ShowInfo(const TStringList& lines) {
     InfoMemo->clear();
     if (lines.empty()) return;

@@ -8,6 +8,7 @@
 #include "app/startup/DesktopIdentity.h"
 #include "charts/Populations.h"
 #include "platform/Host.h"
+#include "platform/PrivateTempDir.h"
 #include "platform/TextMeasure.h"
 #include "platform/qt/QtTextMeasure.h"
 
@@ -41,6 +42,7 @@ int RunWindow(int& argc, char** argv) {
     form->show();
     const int status = QApplication::exec();
     form.reset();
+    RemovePrivateTempDirIfEmpty();
     return status;
 }
 

@@ -1,0 +1,74 @@
+#include "app/main/DataImport.h"
+
+#include "app/dialogs/Dialogs.h"
+#include "app/dialogs/SlotGuard.h"
+#include "app/main/FileCommands.h"
+#include "app/main/MainForm.h"
+#include "app/main/ProjectFileNames.h"
+#include "charts/Populations.h"
+#include "charts/ProjectFile.h"
+#include "charts/ProjectOpen.h"
+#include "charts/ProjectWindowSteps.h"
+#include "data/DataFileReader.h"
+#include "data/DataStore.h"
+#include "platform/Files.h"
+#include "platform/PrivateTempDir.h"
+
+TDataImport::TDataImport(TMainForm& form, TFileCommands& files, TDialogs& dialogs)
+    : Form(form), Files(files), Dialogs(dialogs) {}
+
+void TDataImport::FileImportExecute() {
+    const bool replacing = !PopTree.Empty();
+    if (replacing &&
+        Dialogs.Confirm(ReplaceDataQuestion(ProjectSaved), TButtons::OkCancel) != TAnswer::Ok)
+        return;
+    TFileDialogResult chosen;
+    if (!Dialogs.OpenFileName(TFileDialogRequest{}, chosen)) return;
+
+    TProjectWindowSteps& steps = Form.ProjectSteps();
+    if (replacing) {
+        TOldProject old{ProjectName, ProjectDir, Form.Caption(), ProjectSaved, ""};
+        // Written before anything is cleared: a save that fails changes nothing.
+        const std::string dir = PrivateTempDir(TempDir);
+        SaveProject(dir, ProjectName);
+        old.TempFile = dir + ProjectName + ProjectExt;
+        Files.CloseProject();
+
+        // Whatever fails from here on (shown at once) brings the old project back.
+        bool rebuilt = false;
+        RunGuarded(Dialogs, [&] {
+            // The reader sets DataDir, DataName and DataExt from the file's path.
+            if (!ReadDataFile(chosen.FileName)) return;
+            steps.SetParentCaptions();
+            rebuilt = Files.OpenProject(old.TempFile, false);
+        });
+        if (!rebuilt) {
+            Restore(old);
+            return;
+        }
+        ProjectName = old.Name;
+        ProjectDir = old.Dir;
+        DeleteFile(old.TempFile);
+        // The caption stays "Arbolux", as closing the project left it.
+    } else {
+        if (!ReadDataFile(chosen.FileName)) return;
+        steps.SetParentCaptions();
+        StartProject(steps);
+        Form.SetCaption(UnnamedProjectCaption);
+    }
+    ProjectSaved = false;
+    steps.CalcLegendWidths();
+}
+
+void TDataImport::Restore(const TOldProject& old) {
+    if (!Files.OpenProject(old.TempFile, true)) {
+        Dialogs.ShowMessage(ProjectNotRestoredMessage(old.TempFile));
+        return;
+    }
+    ProjectName = old.Name;
+    ProjectDir = old.Dir;
+    ProjectSaved = old.Saved;
+    Form.SetCaption(old.Caption);
+    DeleteFile(old.TempFile);
+    Form.ProjectSteps().CalcLegendWidths();
+}

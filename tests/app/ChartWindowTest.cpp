@@ -2,6 +2,7 @@
 #include "app/chart/ChartArea.h"
 #include "app/chart/PagePlacement.h"
 #include "app/list/IndivListModel.h"
+#include "app/list/SelectDlgForm.h"
 #include "charts/BoxColors.h"
 #include "charts/ChartInfo.h"
 #include "charts/Populations.h"
@@ -10,6 +11,8 @@
 #include <cmath>
 
 #include <QAction>
+#include <QPushButton>
+#include <QTimer>
 #include <QWindow>
 
 // The chart of a population in the main window: the tab strip, the page at its zoom and
@@ -447,6 +450,65 @@ TEST_P(ChartWindowTest, AScreenChangeRecordsItsResolution) {
     ASSERT_NE(window, nullptr);
     emit window->screenChanged(Form->screen());
     EXPECT_EQ(GetScreenPPI(), int(std::lround(Form->screen()->logicalDotsPerInchX())));
+}
+
+namespace {
+
+/// Presses OK in the Select Relatives dialog once it shows; records that it showed.
+void AcceptSelectDialog(TMainForm& form, bool& shown) {
+    QTimer::singleShot(0, &form.SelectDlg(), [&form, &shown] {
+        shown = form.SelectDlg().isVisible();
+        NamedChild<QPushButton>(form.SelectDlg(), "OKbtn").click();
+    });
+}
+
+std::vector<int> Selected(const TViewPop& pop) {
+    std::vector<int> selected;
+    for (int v = 0; v < pop.VPICount(); ++v)
+        if (pop.Sel[size_t(v)]) selected.push_back(v);
+    return selected;
+}
+
+} // namespace
+
+TEST_P(ChartWindowTest, SelectRelativesShowsItsSelectionOnTheTabShown) {
+    ImportDemo();
+    ChooseZoom(EntryOf("100"));
+    TViewPop& pop = Pop();
+    // The last member in pedigree order has parents among the members.
+    const int base = pop.VPICount() - 1;
+    pop.CurrentVPI = base;
+    const int builds = Page().BuildCount();
+    bool shown = false;
+    AcceptSelectDialog(*Form, shown);
+    Form->Actions().ToolsSelectRelatives->trigger();
+    Settle();
+    EXPECT_TRUE(shown);
+    const std::vector<int> chart = Selected(pop);
+    EXPECT_GE(chart.size(), 2u) << "the base and its parents";
+    EXPECT_TRUE(pop.Sel[size_t(base)]);
+    EXPECT_EQ(pop.SelScript.Count(), 1);
+    // The chart is shown again at its zoom, with the new frames.
+    EXPECT_EQ(Tabs().currentIndex(), 1);
+    EXPECT_EQ(ShownView().Zoom, 100);
+    EXPECT_EQ(Page().BuildCount(), builds + 1);
+    const TShown page = Shown();
+    ExpectSamePicture(page.Grabbed, page.Expected);
+
+    // From the list tab the list stays shown, with the rows of the new selection.
+    ClickTab(0);
+    pop.ClearSelection();
+    pop.CurrentVPI = base;
+    Form->IndividualsList().MainListviewEnter();
+    List().setCurrentIndex(
+        List().model()->index(Form->IndividualsList().Model().RowOfVPI(base), 0));
+    AcceptSelectDialog(*Form, shown);
+    Form->Actions().ToolsSelectRelatives->trigger();
+    Settle();
+    EXPECT_EQ(Selected(pop), chart);
+    EXPECT_EQ(Pop().CurrentView, -1);
+    EXPECT_TRUE(List().isVisible());
+    EXPECT_FALSE(Box().isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Printers, ChartWindowTest, ::testing::Values(600, 0),

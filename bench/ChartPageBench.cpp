@@ -63,14 +63,7 @@ struct TDataSet {
 /// 1000 individuals in 2 linkage groups of 10 loci with IBD data of 10 founders (20 founder
 /// alleles), as the charts benchmark makes them.
 TSyntheticDataFile ThousandMembers() {
-    TSyntheticDataFile d;
-    d.Pedigree.Individuals = 1000;
-    d.Pedigree.Founders = 10;
-    d.Pedigree.UnknownParents = 0;
-    d.LinkageGroups = 2;
-    d.LociPerGroup = 10;
-    d.IBDPositionsPerGroup = 12;
-    return d;
+    return ChartDataFile(12);
 }
 
 /// Reads the data set and gives the base population's overview view the chart's contents.

@@ -2,11 +2,15 @@
 // layout, geometry, individual images and chart of the base population, and the replay of
 // the chart through QPainter at 100 percent zoom on a 96 pixel-per-inch screen. Two charts:
 // the alleles of 20 markers in every box, and the IBD bars of the first of 2 linkage groups
-// with 20 founder alleles.
+// with 20 founder alleles. Then the output commands on them: Copy chart of the marker chart
+// at 600 and 96 pixels per inch (goal: at most 1 s), its EMF file (at most 0.5 s), and the
+// IBD chart at 96 pixels per inch saved as a bitmap file in bands, with the peak memory the
+// save adds to what the process held before (goal: at most 64 MB).
 
 #include "BenchFile.h"
 #include "QtBenchmarkMain.h"
 #include "SyntheticDataFile.h"
+#include "app/chart/ChartCommands.h"
 #include "charts/ChartResolution.h"
 #include "charts/PopTree.h"
 #include "charts/Populations.h"
@@ -14,18 +18,24 @@
 #include "charts/ViewPop.h"
 #include "data/DataFileReader.h"
 #include "data/DataStore.h"
+#include "platform/EmfWriter.h"
+#include "platform/qt/MetafileBmp.h"
 #include "platform/qt/MetafilePlayer.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
+#include <string>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
+#include <QMimeData>
 #include <QPainter>
 
 namespace {
 
-constexpr int Members = 1000;
 constexpr int ChartPPI = 600;
 constexpr int ScreenPPI = 96;
 
@@ -34,22 +44,15 @@ enum TChartKind { MarkerChart, IBDChart };
 /// 1000 individuals in 2 linkage groups of 10 loci, with IBD data of 10 founders (20 founder
 /// alleles) for the IBD chart.
 TSyntheticDataFile Description(TChartKind kind) {
-    TSyntheticDataFile d;
-    d.Pedigree.Individuals = Members;
-    d.Pedigree.Founders = 10;
-    d.Pedigree.UnknownParents = 0;
-    d.LinkageGroups = 2;
-    d.LociPerGroup = 10;
-    d.IBDPositionsPerGroup = kind == IBDChart ? 12 : 0;
-    return d;
+    return ChartDataFile(kind == IBDChart ? 12 : 0);
 }
 
 /// Reads the data file of the chart and gives the base population's overview view the box
 /// contents of the chart.
-TView& LoadChart(TChartKind kind) {
+TView& LoadChart(TChartKind kind, int drawPPI = ChartPPI) {
     InstallPopulationHooks();
     ClearData();
-    SetChartResolution(ScreenPPI, ChartPPI);
+    SetChartResolution(ScreenPPI, drawPPI);
     TBenchFile file([&](std::ostream& out) { WriteSyntheticDataFile(Description(kind), out); });
     if (!ReadDataFile(file.Path)) throw std::runtime_error(LastReadError());
     if (kind == IBDChart && NALLELES != 20) throw std::runtime_error("NALLELES is not 20");
@@ -148,6 +151,69 @@ BENCHMARK(BM_ReplayScreenAt100Percent)
     ->Arg(MarkerChart)
     ->Arg(IBDChart)
     ->Unit(benchmark::kMillisecond);
+
+/// The chart laid out and drawn framed, as the output commands draw it.
+std::shared_ptr<TMetafile> FramedChart(TChartKind kind, int drawPPI) {
+    TView& view = LoadChart(kind, drawPPI);
+    view.Recalculate();
+    TStringList list;
+    return view.DrawChartFramed(list);
+}
+
+/// Copy chart: the EMF and the bitmap beside it made and put on the clipboard.
+void BM_CopyMarkerChart(benchmark::State& state) {
+    const int drawPPI = int(state.range(0));
+    const auto chart = FramedChart(MarkerChart, drawPPI);
+    for (auto _ : state)
+        QGuiApplication::clipboard()->setMimeData(
+            ChartClipboardData(*chart, clWhite, drawPPI, ScreenPPI).release());
+    state.counters["width"] = chart->Width;
+    state.counters["height"] = chart->Height;
+    QGuiApplication::clipboard()->clear();
+    ClearData();
+}
+BENCHMARK(BM_CopyMarkerChart)->Arg(600)->Arg(96)->Unit(benchmark::kMillisecond);
+
+/// Chart Save as ".emf" of the marker chart at 600 pixels per inch.
+void BM_SaveMarkerChartAsEmf(benchmark::State& state) {
+    const auto chart = FramedChart(MarkerChart, ChartPPI);
+    TBenchFile file("");
+    const std::string path = file.Path + ".emf";
+    for (auto _ : state)
+        SaveEmfToFile(path, *chart, ChartPPI);
+    ClearData();
+}
+BENCHMARK(BM_SaveMarkerChartAsEmf)->Unit(benchmark::kMillisecond);
+
+/// A field of /proc/self/status in kB ("VmRSS", "VmHWM"); 0 when it cannot be read.
+double StatusKB(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(field + ":", 0) == 0) return std::stod(line.substr(field.size() + 1));
+    return 0;
+}
+
+/// Chart Save as ".bmp" of the IBD chart at 96 pixels per inch (about 200 MB). The peak of
+/// the resident memory is reset before each save, so "peak_MB" is what the save added.
+void BM_SaveIBDChartAsBmp(benchmark::State& state) {
+    const auto chart = FramedChart(IBDChart, 96);
+    TBenchFile file("");
+    const std::string path = file.Path + ".bmp";
+    double peakMB = 0;
+    for (auto _ : state) {
+        std::ofstream("/proc/self/clear_refs") << "5"; // the peak starts at what is held now
+        const double before = StatusKB("VmRSS");
+        SaveMetafileAsBmp(*chart, clWhite, path, 96);
+        peakMB = std::max(peakMB, (StatusKB("VmHWM") - before) / 1024);
+    }
+    state.counters["width"] = chart->Width;
+    state.counters["height"] = chart->Height;
+    state.counters["file_MB"] = double(BmpFileSize(QSize(chart->Width, chart->Height))) / 1e6;
+    state.counters["peak_MB"] = peakMB;
+    ClearData();
+}
+BENCHMARK(BM_SaveIBDChartAsBmp)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
 

@@ -548,6 +548,17 @@ TSyntheticDataFile BenchmarkDataFile(int individuals, int loci) {
     return d;
 }
 
+TSyntheticDataFile ChartDataFile(int ibdPositionsPerGroup) {
+    TSyntheticDataFile d;
+    d.Pedigree.Individuals = 1000;
+    d.Pedigree.Founders = 10;
+    d.Pedigree.UnknownParents = 0;
+    d.LinkageGroups = 2;
+    d.LociPerGroup = 10;
+    d.IBDPositionsPerGroup = ibdPositionsPerGroup;
+    return d;
+}
+
 int SyntheticFounderAlleleCount(const TSyntheticDataFile& description) {
     if (description.IBDPositionsPerGroup <= 0) return 0;
     return int(

@@ -40,6 +40,11 @@ TSyntheticDataFile DemoDataFile();
 /// group with 20 founder alleles (diploid), at most 8 allele names per locus.
 TSyntheticDataFile BenchmarkDataFile(int individuals, int loci);
 
+/// The data file of the chart benchmarks: 1000 individuals (10 founders, no unknown parents)
+/// in 2 linkage groups of 10 loci, with `ibdPositionsPerGroup` IBD positions a group (0:
+/// none).
+TSyntheticDataFile ChartDataFile(int ibdPositionsPerGroup);
+
 /// The number of founder alleles (NALLELES) of the file: one per homolog of each founder
 /// and one per homolog that a cross inherits from an unknown parent; 0 without IBD data.
 int SyntheticFounderAlleleCount(const TSyntheticDataFile& description);

@@ -165,12 +165,15 @@ int TViewPop::AddView(const std::string& name, bool overview) {
 }
 
 int TViewPop::DeleteView(const std::string& name) {
-    for (int i = 1; i < ViewCount(); ++i) {
-        if (Views[size_t(i)]->Name != name) continue;
-        Views.erase(Views.begin() + i);
-        if (CurrentView >= i) --CurrentView;
-        break;
-    }
+    for (int i = 1; i < ViewCount(); ++i)
+        if (Views[size_t(i)]->Name == name) return DeleteViewAt(i);
+    return ViewCount();
+}
+
+int TViewPop::DeleteViewAt(int index) {
+    if (index < 1 || index >= ViewCount()) return ViewCount();
+    Views.erase(Views.begin() + index);
+    if (CurrentView >= index) --CurrentView;
     return ViewCount();
 }
 

@@ -125,6 +125,10 @@ public:
     /// Deletes the first view from view 1 on with exactly this name (the overview view 0
     /// stays); the current view index follows. Returns the view count.
     int DeleteView(const std::string& name);
+    /// Deletes view `index` when it is a user view (1 .. ViewCount - 1); otherwise nothing
+    /// changes. When CurrentView is at or after it, CurrentView moves one down, so the view
+    /// to the left of a deleted current view becomes current. Returns the view count.
+    int DeleteViewAt(int index);
 
     // The individuals list.
 

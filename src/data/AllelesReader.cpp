@@ -10,6 +10,7 @@
 #include "platform/Text.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -26,28 +27,47 @@ std::string LinePlace(const char* what, const TLocus& locus, int indiv) {
            Excerpt(Indiv[size_t(indiv)].Name) + " in " + LocusPlace(locus) + ":\n";
 }
 
-// An item of a line: offset and length of its text, 1-based position of its token.
+// An item of a line: its text, and where its token begins (its quote, when quoted). Plain
+// members, so that an array of them costs nothing until it is filled.
 struct TItem {
-    size_t Offset, Length;
-    int Start;
-    std::string_view In(std::string_view line) const { return line.substr(Offset, Length); }
+    const char* Begin;
+    size_t Length;
+    const char* Token;
+    std::string_view Text() const { return std::string_view(Begin, Length); }
 };
 
 Exception BlockError(const TLocus& locus, const std::string& text) {
     return Exception("Error reading ALLELES of " + LocusPlace(locus) + ":\n" + text);
 }
 
-// The items from `col` to the end of the line or a ";" comment, at most `limit` of them:
-// where they begin in the line (0-based) and their lengths, with the 1-based positions
-// where their tokens begin; returns their number.
+// The items from `col` to the end of the line or a ";" comment, at most `limit` of them, by
+// the item rule; returns their number. A pointer runs over the line: this is done for every
+// observation line.
 size_t CollectItems(int col, std::string_view line, size_t limit, TItem* items) {
+    const char* const end = line.data() + line.size();
+    const char* at = col <= 1                     ? line.data()
+                     : size_t(col) <= line.size() ? line.data() + col - 1
+                                                  : end;
     size_t count = 0;
     while (count < limit) {
-        SkipSeparators(col, line);
-        const int start = col;
-        const std::string_view item = ScanItem(col, line);
+        while (at < end && IsSeparator(*at))
+            ++at;
+        if (at == end) break;
+        const char* token = at;
+        std::string_view item;
+        if (*at == '"') {
+            // To the closing quote, or to the end of the line without one.
+            const auto* close =
+                static_cast<const char*>(std::memchr(at + 1, '"', size_t(end - at - 1)));
+            item = std::string_view(at + 1, size_t((close ? close : end) - at - 1));
+            at = close ? close + 1 : end;
+        } else {
+            while (at < end && !IsSeparator(*at))
+                ++at;
+            item = std::string_view(token, size_t(at - token));
+        }
         if (item.empty() || item[0] == ';') break;
-        items[count++] = {size_t(item.data() - line.data()), item.size(), start};
+        items[count++] = {item.data(), item.size(), token};
     }
     return count;
 }
@@ -61,11 +81,15 @@ bool TryColorCode(std::string_view text, int32_t& value) {
     return TryStrToInt(text, value);
 }
 
-// The colour code of the token at `start` with the item `item`: colour codes are read by
-// the word rule, so a quoted item stands for the word that begins with its quote.
-std::string_view ColorWord(std::string_view line, std::string_view item, int start) {
-    if (line[size_t(start) - 1] != '"') return item;
-    return ScanWord(start, line);
+// The colour code of an item: colour codes are read by the word rule, so a quoted item
+// stands for the word that begins with its quote.
+std::string_view ColorWord(std::string_view line, const TItem& item) {
+    if (*item.Token != '"') return item.Text();
+    const char* const end = line.data() + line.size();
+    const char* at = item.Token;
+    while (at < end && !IsSeparator(*at))
+        ++at;
+    return std::string_view(item.Token, size_t(at - item.Token));
 }
 
 } // namespace
@@ -80,23 +104,24 @@ void ReadAlleles(TDataFileRead& read, int g, int i) {
     ShowBlockProgress();
     read.BlockIndividuals.Begin();
     // ALLELES lines name only known alleles: the locus's names stay as they are.
-    TAlleleNameIndex names;
-    names.Build(locus.AlleleNames);
+    read.MarkerLines.BeginAlleles(g, i);
     for (;;) {
-        const std::string_view name = f.NextLineItem();
+        std::string_view line;
+        const std::string_view name = f.NextLineItemInPlace(line);
         int k;
         if (!read.BlockIndividuals.LineIndividual(name, k)) break;
         if (k < 0) throw BlockError(locus, "individual name " + Excerpt(name) + " unknown");
         if (!read.BlockIndividuals.MarkSeen(k))
             throw BlockError(locus, "individual " + Excerpt(name) + " occurs more than once");
         StepBlockProgress();
-        ReadAllelesLine(f.Col, f.Line, g, i, k, &names);
+        read.MarkerLines.Add(f.Col, line, k, f);
     }
+    f.KeepLine();
     f.Col = 1;
 }
 
 void ReadAllelesLine(int col, std::string_view line, int g, int i, int k,
-                     const TAlleleNameIndex* index) {
+                     const TAlleleNameIndex* index, uint8_t& colorCodeCount) {
     TLocus& locus = *LinkGrp[size_t(g)]->Loci[size_t(i)];
     // One pass over the line: the items, counted up to one more than the most allowed;
     // on the stack (left uninitialised) for the usual ploidies.
@@ -116,10 +141,11 @@ void ReadAllelesLine(int col, std::string_view line, int g, int i, int k,
     uint8_t* colors = locus.ColorRow(k);
     std::string error;
     for (int h = 0; h < Ploidy; ++h) {
-        const std::string_view text = items[size_t(h) * step].In(line);
+        const std::string_view text = items[size_t(h) * step].Text();
         // A name of the locus is its code; only other texts need the symbol tests.
         int code = index ? index->Find(text) : FindAlleleName(text, names);
         if (code < 0) {
+            // Refused when it is no symbol: with mustExist nothing is added to the names.
             code = UnnamedAlleleIndex(text, error, locus.AlleleNames, true, true);
             if (!error.empty())
                 throw Exception(LinePlace("Error reading allele observations", locus, k) + error);
@@ -127,12 +153,12 @@ void ReadAllelesLine(int col, std::string_view line, int g, int i, int k,
         alleles[h] = uint8_t(code); // the special codes -1..-3 become 255..253
         if (step == 1) continue;
         const size_t c = size_t(h) * step + 1;
-        const std::string_view colorText = ColorWord(line, items[c].In(line), items[c].Start);
+        const std::string_view colorText = ColorWord(line, items[c]);
         int32_t color;
         if (!TryColorCode(colorText, color) || color < 0 || color > MaxColorCode)
             throw Exception(LinePlace("Error reading allele observations", locus, k) + "'" +
                             Excerpt(colorText) + "' is not a valid color code");
         colors[h] = uint8_t(color);
-        if (color >= ColorCodeCount) ColorCodeCount = uint8_t(color + 1);
+        if (color >= colorCodeCount) colorCodeCount = uint8_t(color + 1);
     }
 }

@@ -3,7 +3,9 @@
 #include "data/BlockIndividuals.h"
 #include "data/InTextfile.h"
 #include "data/MarkerCache.h"
+#include "data/MarkerLineJobs.h"
 #include "platform/Files.h"
+#include "platform/WorkerPool.h"
 
 #include <cstdint>
 #include <memory>
@@ -28,8 +30,6 @@ struct TDataFileRead {
     uint64_t DataFileSize = UINT64_MAX;
     /// The probability bytes of the IBD positions created from IBDPOSITIONS lists so far.
     uint64_t IBDProbBytes = 0;
-    /// Scratch values of one IBD probability line, NALLELES of them.
-    std::vector<double> IBDLineValues;
     /// True until the first linkage group, respectively the first LOCUS block of the file,
     /// has been read: they decide the all-or-none rules of the later ones.
     bool IsFirstGroup = true;
@@ -41,9 +41,14 @@ struct TDataFileRead {
     bool MarkersFromCache = false;
     /// The individuals of the current ALLELES or IBDPOSITION block.
     TBlockIndividuals BlockIndividuals;
+    /// The lines of the ALLELES and IBDPOSITION blocks, parsed at once or on Workers.
+    TMarkerLineJobs MarkerLines;
     /// Candidates of the founder-allele origin search: founders, crosses with parent 2
     /// unknown, crosses with parent 1 unknown.
     std::vector<int32_t> OriginFounders;
     std::vector<int32_t> OriginParent2Unknown;
     std::vector<int32_t> OriginParent1Unknown;
+    /// The worker threads of the marker data, while they are read; the last member, so
+    /// that its tasks end before anything they use goes.
+    std::unique_ptr<TWorkerPool> Workers;
 };

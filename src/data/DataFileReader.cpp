@@ -15,6 +15,7 @@
 #include "platform/Host.h"
 #include "platform/NumberText.h"
 #include "platform/Text.h"
+#include "platform/WorkerPool.h"
 
 #include <algorithm>
 
@@ -22,6 +23,13 @@ namespace {
 
 std::string LastError;
 bool UsedMarkerCache = false;
+
+// Worker threads: -1 as many as the data file and the machine call for.
+int WorkerThreadSetting = -1;
+// Data files below this size are read without workers: starting them would cost more than
+// they save.
+constexpr uint64_t ParallelReadBytes = uint64_t(1) << 20;
+constexpr int MostWorkerThreads = 16;
 
 std::string ReadErrorText(const std::string& path, const std::string& message) {
     return "Error reading file " + path + ":\n" + message;
@@ -148,7 +156,6 @@ void ReadAllelesText(TDataFileRead& read) {
                 host->ProcessMessages();
             }
             ReadAlleles(read, group->Index, locus->IndexInGroup);
-            read.Cache.WriteLocus(*locus);
         }
     }
 }
@@ -165,14 +172,53 @@ void ReadIBDText(TDataFileRead& read) {
                 host->ProcessMessages();
             }
             ReadIBDPosition(read, group->Index, p);
-            read.Cache.WriteIBDPosition(*group->IBDPos[size_t(p)]);
         }
     }
+}
+
+// The marker text: every ALLELES and IBDPOSITION block, with their lines parsed on the
+// workers while the blocks are read; then the new cache, in file order.
+void ParseMarkerText(TDataFileRead& read) {
+    try {
+        if (LocusCount > 0) ReadAllelesText(read);
+        if (NALLELES > 0) ReadIBDText(read);
+    } catch (...) {
+        // Lines handed in before the error come before it in the file: theirs wins.
+        read.MarkerLines.Finish();
+        throw;
+    }
+    read.MarkerLines.Finish();
+    for (auto& group : LinkGrp)
+        for (auto& locus : group->Loci)
+            read.Cache.WriteLocus(*locus);
+    for (auto& group : LinkGrp)
+        for (auto& position : group->IBDPos)
+            read.Cache.WriteIBDPosition(*position);
+    read.Cache.EndWriting(LocusCount > 0 ? ColorCodeCount : 0);
+}
+
+// The worker threads of a read: none for a small data file, else one less than the
+// processors this process may use, so that the reader's own thread has one.
+int WorkerThreadsFor(const TDataFileRead& read) {
+    if (WorkerThreadSetting >= 0) return WorkerThreadSetting;
+    if (read.DataFileSize < ParallelReadBytes) return 0;
+    return std::min(UsableProcessorCount() - 1, MostWorkerThreads);
 }
 
 // The marker data after the linkage groups: from the cache when it is valid, else parsed
 // from the text while a new cache is written.
 void ReadMarkerData(TDataFileRead& read) {
+    read.Workers = std::make_unique<TWorkerPool>(WorkerThreadsFor(read));
+    read.MarkerLines.UseWorkers(read.Workers.get());
+    // Whatever happens, no worker is left running when the marker data are done.
+    struct TEndWorkers {
+        TDataFileRead& Read;
+        ~TEndWorkers() {
+            Read.MarkerLines.UseWorkers(nullptr);
+            Read.Workers.reset();
+        }
+    } endWorkers{read};
+
     read.Cache.Open(read.Path, read.DataFileIdentity);
     if (read.Cache.Reading()) {
         read.MarkersFromCache = ReadMarkersFromCache(read);
@@ -182,15 +228,9 @@ void ReadMarkerData(TDataFileRead& read) {
             read.Cache.Rebuild();
         }
     }
-    if (!read.MarkersFromCache) {
-        if (LocusCount > 0) ReadAllelesText(read);
-        if (NALLELES > 0) ReadIBDText(read);
-        read.Cache.EndWriting(LocusCount > 0 ? ColorCodeCount : 0);
-    }
+    if (!read.MarkersFromCache) ParseMarkerText(read);
     // Inserted IBD positions are derived again after every read; the cache never holds them.
-    if (LocusCount > 0 && NALLELES > 0)
-        for (int g = 0; g < LinkGrpCount(); ++g)
-            AttachLociToIBDPositions(g);
+    if (LocusCount > 0 && NALLELES > 0) AttachLociOfEveryGroup(*read.Workers);
 }
 
 // Everything from the file test to the sorted locus list; raises on any error.
@@ -323,6 +363,10 @@ const std::string& LastReadError() {
 
 bool LastReadUsedMarkerCache() {
     return UsedMarkerCache;
+}
+
+void SetReaderWorkerThreads(int threads) {
+    WorkerThreadSetting = threads < 0 ? -1 : threads;
 }
 
 bool DataFileReadInProgress() {

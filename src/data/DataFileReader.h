@@ -26,6 +26,13 @@ const std::string& LastReadError();
 /// beside the data file instead of parsing the marker text.
 bool LastReadUsedMarkerCache();
 
+/// The worker threads on which ReadDataFile parses the lines of the ALLELES and IBDPOSITION
+/// blocks and attaches the loci of the linkage groups to their IBD positions, with the same
+/// data set, the same messages and the same error (the first in file order) as without
+/// them. -1, the default: none for a data file below 1 MiB, else one less than the
+/// processors the program may use. 0: none. Tests use other numbers.
+void SetReaderWorkerThreads(int threads);
+
 /// True while ReadDataFile runs; the application disables the commands that would start
 /// another read or clear the data.
 bool DataFileReadInProgress();

@@ -5,12 +5,15 @@
 #include "platform/Memory.h"
 #include "platform/NumberText.h"
 
+#include <atomic>
+
 namespace {
 // Marker arrays beyond this many bytes are refused rather than attempted.
 constexpr uint64_t MaxMarkerArrayBytes = uint64_t(1) << 40;
 
 uint64_t MarkerLimit = 0; // 0: half of the physical memory
-uint64_t MarkerBytesInUse = 0;
+// Booked from the worker threads of a read, too.
+std::atomic<uint64_t> MarkerBytesInUse = 0;
 } // namespace
 
 uint64_t MarkerMemoryLimit() {
@@ -29,10 +32,12 @@ uint64_t MarkerMemoryInUse() {
 
 TMarkerBytes::TMarkerBytes(uint64_t bytes) : Bytes(bytes) {
     const uint64_t limit = MarkerMemoryLimit();
-    if (bytes > limit || MarkerBytesInUse > limit - bytes)
-        throw Exception("Marker data too large: the loci and IBD positions need more than " +
-                        IntToStr(int64_t(limit)) + " bytes, more than this computer can hold");
-    MarkerBytesInUse += bytes;
+    uint64_t inUse = MarkerBytesInUse.load();
+    do {
+        if (bytes > limit || inUse > limit - bytes)
+            throw Exception("Marker data too large: the loci and IBD positions need more than " +
+                            IntToStr(int64_t(limit)) + " bytes, more than this computer can hold");
+    } while (!MarkerBytesInUse.compare_exchange_weak(inUse, inUse + bytes));
 }
 
 TMarkerBytes::~TMarkerBytes() {

@@ -2,11 +2,14 @@
 
 #include "data/Apportion.h"
 #include "data/DataStore.h"
+#include "platform/WorkerPool.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <exception>
 #include <numeric>
 #include <vector>
 
@@ -245,4 +248,25 @@ void AttachLociToIBDPositions(int g) {
         cursor.Insert(Interpolate(cursor.Previous(), *next, b));
     }
     group.IBDPos = cursor.Finish();
+}
+
+void AttachLociOfEveryGroup(TWorkerPool& pool) {
+    std::vector<std::exception_ptr> errors(LinkGrp.size());
+    // The first group that failed so far: the groups after it need not be attached.
+    std::atomic<int> firstFailed = LinkGrpCount();
+    for (int g = 0; g < LinkGrpCount(); ++g)
+        pool.Run([g, &errors, &firstFailed] {
+            if (g > firstFailed.load()) return;
+            try {
+                AttachLociToIBDPositions(g);
+            } catch (...) {
+                errors[size_t(g)] = std::current_exception();
+                int failed = firstFailed.load();
+                while (g < failed && !firstFailed.compare_exchange_weak(failed, g)) {
+                }
+            }
+        });
+    pool.Wait();
+    for (const std::exception_ptr& error : errors)
+        if (error) std::rethrow_exception(error);
 }

@@ -38,39 +38,55 @@ void ReadIBDPosition(TDataFileRead& read, int g, int p) {
     ShowBlockProgress();
     ReaderProcessMessages();
     read.BlockIndividuals.Begin();
+    read.MarkerLines.BeginIBD(g, p);
     int count = 0;
     for (;;) {
-        const std::string_view name = f.NextLineItem();
+        std::string_view line;
+        const std::string_view name = f.NextLineItemInPlace(line);
         int k;
         if (!read.BlockIndividuals.LineIndividual(name, k)) break;
         if (k < 0) throw PositionError(position, "individual name " + Excerpt(name) + " unknown");
         if (!read.BlockIndividuals.MarkSeen(k))
             throw PositionError(position, "individual " + Excerpt(name) + " occurs more than once");
         StepBlockProgress();
-        ReadIBDProbLine(read, f.Col, f.Line, g, p, k);
+        read.MarkerLines.Add(f.Col, line, k, f);
         ++count;
     }
+    f.KeepLine();
     if (count != IndivCount())
         throw PositionError(position, IntToStr(count) + " individuals read but " +
                                           IntToStr(IndivCount()) + " expected");
 }
 
-void ReadIBDProbLine(TDataFileRead& read, int col, std::string_view line, int g, int p, int k) {
+void ReadIBDProbLine(int col, std::string_view line, int g, int p, int k,
+                     std::vector<double>& values) {
     TIBDposition& position = *LinkGrp[size_t(g)]->IBDPos[size_t(p)];
-    // Grown value by value, so that its size follows the line, not the NALLELES claimed.
-    std::vector<double>& values = read.IBDLineValues;
     uint8_t* row = position.ProbRow(k);
-    int pos = col;
+    // The words of the line from `col` by the word rule, with a pointer: a line holds
+    // Ploidy x NALLELES of them.
+    const char* const end = line.data() + line.size();
+    const char* at = col <= 1                     ? line.data()
+                     : size_t(col) <= line.size() ? line.data() + col - 1
+                                                  : end;
+    auto nextWord = [&] {
+        while (at < end && IsSeparator(*at))
+            ++at;
+        const char* word = at;
+        while (at < end && !IsSeparator(*at))
+            ++at;
+        return std::string_view(word, size_t(at - word));
+    };
     for (int h = 0; h < Ploidy; ++h, row += NALLELES) {
-        // Values and their sum are 32-bit reals.
+        // Values and their sum are 32-bit reals. Grown value by value, so that the scratch
+        // space follows the line, not the NALLELES claimed.
         float sum = 0;
         bool negative = false;
         values.clear();
         for (int a = 0; a < NALLELES; ++a) {
-            const std::string_view text = ScanWord(pos, line);
+            const std::string_view text = nextWord();
             double value;
             // Most values are a single digit (0 or 1): they need no conversion.
-            if (text.size() == 1 && text[0] >= '0' && text[0] <= '9')
+            if (text.size() == 1 && unsigned(text[0] - '0') <= 9)
                 value = text[0] - '0';
             else if (!TryStrToFloatAny(text, value))
                 throw Exception("Found '" + Excerpt(text) + "' while reading allele probabilities");
@@ -84,13 +100,14 @@ void ReadIBDProbLine(TDataFileRead& read, int col, std::string_view line, int g,
             throw PositionError(position, "invalid probabilities for individual " +
                                               Excerpt(Indiv[size_t(k)].Name));
         // Most values are 0, whose byte is 0 without a division.
+        const double total = sum;
         for (int a = 0; a < NALLELES; ++a) {
             const double v = values[size_t(a)];
-            row[a] = v == 0 ? 0 : uint8_t(int(v / double(sum) * IBDProbScale + 0.5));
+            row[a] = v == 0 ? 0 : uint8_t(int(v / total * IBDProbScale + 0.5));
         }
     }
-    std::string_view extra;
-    if (ScanListWord(pos, line, extra))
+    const std::string_view extra = nextWord();
+    if (!extra.empty() && extra[0] != ';')
         throw Exception("Found '" + Excerpt(extra) +
                         "' but expected end of line while reading allele probabilities");
 }

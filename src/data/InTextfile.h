@@ -3,6 +3,7 @@
 #include "platform/InputFile.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,31 @@ public:
     /// the first token from the next line on (empty at the end of the file).
     std::string_view NextLineWord();
     std::string_view NextLineItem();
+    /// As NextLineItem, for the many lines of the marker blocks: a line that lies whole in
+    /// the read buffer is not copied into Line. `line` is the text of the line that holds
+    /// the item (the last line read when there is none), valid until the file is read
+    /// further; Col is the column after the item. Line holds that line again once KeepLine
+    /// or any other member function but NextLineItemInPlace has been called.
+    std::string_view NextLineItemInPlace(std::string_view& line);
+    /// True when the line that NextLineItemInPlace gave lies in the read buffer (not in
+    /// Line).
+    bool LineInReadBuffer() const { return LineInBuffer; }
+    /// For such a line: where its bytes in the buffer end, just past its line feed (its
+    /// text may end earlier, at a NUL).
+    const char* LineEndInReadBuffer() const { return Buffer->data() + BufferPos; }
+    /// The read buffer that the lines in it lie in. Whoever holds it keeps them: the file
+    /// goes on in another buffer.
+    using TBuffer = std::shared_ptr<const std::vector<char>>;
+    TBuffer HoldBuffer() const { return Buffer; }
+    /// The buffer's identity, to tell whether a buffer held is the current one.
+    const void* BufferId() const { return Buffer.get(); }
+    /// Makes Line the current line's text when NextLineItemInPlace left it in the buffer.
+    void KeepLine() {
+        if (LineInBuffer) {
+            Line.assign(BufferLine);
+            LineInBuffer = false;
+        }
+    }
 
     /// Moves Col one past the next occurrence of `c` at or after Col; two past the end of
     /// Line when there is none.
@@ -67,13 +93,23 @@ public:
 
 private:
     bool Fill();
+    std::string_view NextLineInPlace();
     int64_t Offset() const { return BufferStart + int64_t(BufferPos); }
 
     TInputFile Input;
-    std::vector<char> Buffer;
+    /// The read buffer, and earlier ones for reuse once nobody else holds them.
+    std::shared_ptr<std::vector<char>> Buffer;
+    std::vector<std::shared_ptr<std::vector<char>>> Spares;
     size_t BufferPos = 0;
     size_t BufferLen = 0;
     int64_t BufferStart = 0;
     bool Failed = false;
     bool AtEnd = false;
+    /// The current line is BufferLine, in the buffer, and not yet in Line.
+    bool LineInBuffer = false;
+    std::string_view BufferLine;
+    /// The offset in the buffer of its first NUL at or after BufferPos (BufferLen when there
+    /// is none); NulUnknown after a Fill. Lines in the buffer need no search of their own.
+    static constexpr size_t NulUnknown = SIZE_MAX;
+    size_t NextNul = NulUnknown;
 };

@@ -16,8 +16,13 @@ inline bool IsSeparator(char c) {
 /// Moves `pos` over separators.
 inline void SkipSeparators(int& pos, std::string_view text) {
     if (pos < 1) pos = 1;
-    while (size_t(pos) <= text.size() && IsSeparator(text[size_t(pos) - 1]))
-        ++pos;
+    if (size_t(pos) > text.size()) return;
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const char* at = begin + (pos - 1);
+    while (at < end && IsSeparator(*at))
+        ++at;
+    pos = int(at - begin) + 1;
 }
 
 // The scanners run once per token of the marker data, so they are inline.
@@ -28,11 +33,13 @@ inline std::string_view ScanWord(int& pos, std::string_view text) {
     SkipSeparators(pos, text);
     const size_t start = size_t(pos) - 1;
     if (start >= text.size()) return {};
-    size_t end = start;
-    while (end < text.size() && !IsSeparator(text[end]))
-        ++end;
-    pos = int(end) + 1;
-    return text.substr(start, end - start);
+    const char* const word = text.data() + start;
+    const char* const end = text.data() + text.size();
+    const char* at = word;
+    while (at < end && !IsSeparator(*at))
+        ++at;
+    pos += int(at - word);
+    return std::string_view(word, size_t(at - word));
 }
 
 /// Skips separators, then takes an item: text between double quotes (to the end of the

@@ -21,24 +21,26 @@ TAnswer TFakeDialogs::Confirm(const std::string& text, TButtons) {
     return answer;
 }
 
-bool TFakeDialogs::NextFile(TFileDialogResult& result) {
+bool TFakeDialogs::NextFile(const TFileDialogRequest& request, TFileDialogResult& result) {
     if (FileNames.empty()) {
         ADD_FAILURE() << "unexpected file dialog";
         return false;
     }
-    result.FileName = FileNames.front();
+    const TFileAnswer answer = FileNames.front();
     FileNames.pop_front();
+    result.FileName = answer.Name;
+    result.FilterIndex = answer.FilterIndex > 0 ? answer.FilterIndex : request.FilterIndex;
     return !result.FileName.empty();
 }
 
 bool TFakeDialogs::OpenFileName(const TFileDialogRequest& request, TFileDialogResult& result) {
     OpenRequests.push_back(request);
-    return NextFile(result);
+    return NextFile(request, result);
 }
 
 bool TFakeDialogs::SaveFileName(const TFileDialogRequest& request, TFileDialogResult& result) {
     SaveRequests.push_back(request);
-    return NextFile(result);
+    return NextFile(request, result);
 }
 
 bool TFakeDialogs::ChooseColor(TColor& color) {

@@ -22,8 +22,14 @@ public:
 
     /// The answer of the next confirmation.
     void SetNextAnswer(TAnswer answer) { Answers.push_back(answer); }
-    /// The file chosen in the next file dialog; an empty name cancels it.
-    void SetNextFileName(const std::string& name) { FileNames.push_back(name); }
+    /// The file chosen in the next file dialog; an empty name cancels it. The dialog answers
+    /// with the filter entry it was asked to select.
+    void SetNextFileName(const std::string& name) { FileNames.push_back({name, 0}); }
+    /// The file chosen in the next file dialog with filter entry `filterIndex` (1-based) in
+    /// use.
+    void SetNextFileName(const std::string& name, int filterIndex) {
+        FileNames.push_back({name, filterIndex});
+    }
     /// The colour chosen in the next colour dialog.
     void SetNextColor(TColor color) { Colors.Push(color); }
     /// The next colour dialog is cancelled.
@@ -34,7 +40,8 @@ public:
 
     std::vector<std::string> Messages;
     std::vector<std::string> Questions;
-    /// What each open and save dialog started from, in order.
+    /// What each open and each save dialog was given (initial directory, proposed name,
+    /// filter, filter index), in order.
     std::vector<TFileDialogRequest> OpenRequests;
     std::vector<TFileDialogRequest> SaveRequests;
     std::vector<std::string> Opened;
@@ -43,10 +50,15 @@ public:
     bool OpenExternalResult = true;
 
 private:
-    bool NextFile(TFileDialogResult& result);
+    struct TFileAnswer {
+        std::string Name;
+        int FilterIndex = 0; ///< 0: the index of the request
+    };
+
+    bool NextFile(const TFileDialogRequest& request, TFileDialogResult& result);
 
     std::deque<TAnswer> Answers;
-    std::deque<std::string> FileNames;
+    std::deque<TFileAnswer> FileNames;
     TAnswerQueue<TColor> Colors;
     std::deque<std::string> PrintFiles;
 };

@@ -46,6 +46,28 @@ TEST(QtDialogs, EscapeAndTheCloseButtonAnswerNoToAllInTheYesNoNoToAllBox) {
     }
 }
 
+// The program's texts break lines with CR LF; the box shows each as one line break.
+TEST(QtDialogs, ACrLfInAMessageOrQuestionIsOneLineBreak) {
+    EXPECT_EQ(QtMessageText("first\r\nsecond\r\nthird"), "first\nsecond\nthird");
+    EXPECT_EQ(QtMessageText("a\nb"), "a\nb");
+    for (const bool question : {false, true}) {
+        TQtDialogs dialogs;
+        QString shownText;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
+                    shownText = box->text();
+                    box->close();
+                }
+        });
+        if (question)
+            dialogs.Confirm("Replace?\r\nIt exists.", TButtons::YesNo);
+        else
+            dialogs.ShowMessage("Warning: 1\r\n(see list)");
+        EXPECT_EQ(shownText, question ? "Replace?\nIt exists." : "Warning: 1\n(see list)");
+    }
+}
+
 namespace {
 
 // The colour dialog that is open, or null.

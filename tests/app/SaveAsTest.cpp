@@ -2,6 +2,7 @@
 // before replacing a file the dialog did not ask about, failed saves, and a whole session.
 
 #include "FileCommandsFixture.h"
+#include "app/dialogs/ReplaceQuestion.h"
 #include "app/main/ProjectFileNames.h"
 #include "common/FileSizeLimit.h"
 #include "platform/Files.h"

@@ -18,6 +18,7 @@ struct TFileDialogRequest {
     std::string Filter;
     /// 1-based index of the filter entry selected at first.
     int FilterIndex = 1;
+    friend bool operator==(const TFileDialogRequest&, const TFileDialogRequest&) = default;
 };
 
 /// The file chosen in a file dialog, with the 1-based index of the filter entry in use.

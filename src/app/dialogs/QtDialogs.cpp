@@ -33,8 +33,12 @@ QStringList QtNameFilters(const std::string& filter) {
     return filters;
 }
 
+QString QtMessageText(const std::string& text) {
+    return DisplayQText(ReplaceAll(text, "\r\n", "\n"));
+}
+
 void TQtDialogs::ShowMessage(const std::string& text) {
-    QMessageBox::information(Parent, Title, DisplayQText(text));
+    QMessageBox::information(Parent, Title, QtMessageText(text));
 }
 
 TAnswer TQtDialogs::Confirm(const std::string& text, TButtons buttons) {
@@ -54,7 +58,7 @@ TAnswer TQtDialogs::Confirm(const std::string& text, TButtons buttons) {
         shown = B::Yes | B::No | B::NoToAll;
         break;
     }
-    QMessageBox box(QMessageBox::Question, Title, DisplayQText(text), shown, Parent);
+    QMessageBox box(QMessageBox::Question, Title, QtMessageText(text), shown, Parent);
     // Two buttons of the No role leave Qt without an escape button: Esc and the close button
     // would do nothing.
     if (buttons == TButtons::YesNoNoToAll) box.setEscapeButton(B::NoToAll);

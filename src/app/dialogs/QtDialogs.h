@@ -37,3 +37,6 @@ private:
 /// patterns are added in parentheses ("All files|*.*" gives "All files (*.*)"). Patterns
 /// separated by ";" become blank-separated. An empty text gives no filter.
 QStringList QtNameFilters(const std::string& filter);
+
+/// The text of a message or question box: a CR LF of the program's texts is one line break.
+QString QtMessageText(const std::string& text);

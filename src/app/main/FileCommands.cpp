@@ -1,6 +1,7 @@
 #include "app/main/FileCommands.h"
 
 #include "app/dialogs/Dialogs.h"
+#include "app/dialogs/ReplaceQuestion.h"
 #include "app/main/DataImport.h"
 #include "app/main/MainActions.h"
 #include "app/main/MainForm.h"
@@ -33,12 +34,6 @@ public:
 private:
     THost* Window;
 };
-
-/// True when something stands at `path`, a dangling link included.
-bool PathTaken(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
-}
 
 bool ProjectOpen(const TActionState& state) {
     return state.ProjectOpen;
@@ -105,9 +100,7 @@ bool TFileCommands::FileSaveAsExecute() {
     // The dialog asked about the name chosen; the file written may be another one.
     const TProjectFileChoice choice = ProjectFileChoice(chosen.FileName);
     const std::string path = choice.Path();
-    if (path != chosen.FileName && PathTaken(path) &&
-        Dialogs.Confirm(ReplaceFileQuestion(path), TButtons::YesNo) != TAnswer::Yes)
-        return false;
+    if (!MayWriteFile(Dialogs, chosen.FileName, path)) return false;
     SaveProject(choice.Dir, choice.Name);
     // Only a project that was written takes the new name.
     ProjectDir = choice.Dir;

@@ -36,10 +36,6 @@ std::string ProjectCaption(const std::string& projectName) {
     return "Arbolux - " + projectName;
 }
 
-std::string ReplaceFileQuestion(const std::string& path) {
-    return path + " already exists.\nDo you want to replace it?";
-}
-
 std::string ReplaceDataQuestion(bool projectSaved) {
     const std::string question = "Replace data in current project ?";
     return projectSaved ? question

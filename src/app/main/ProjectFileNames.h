@@ -37,10 +37,6 @@ std::string ProjectCaption(const std::string& projectName);
 /// The caption of a new project made by importing a data file.
 extern const std::string UnnamedProjectCaption;
 
-/// The question before a project is written over an existing file that the save dialog
-/// did not ask about: path + " already exists." + LF + "Do you want to replace it?".
-std::string ReplaceFileQuestion(const std::string& path);
-
 /// The confirmation of an import into the open project, with the note on unsaved changes
 /// when it is not saved.
 std::string ReplaceDataQuestion(bool projectSaved);

@@ -1,0 +1,7 @@
+#include "app/options/OptionsFormEditor.h"
+
+#include "app/options/OptionsForm.h"
+
+bool TOptionsFormEditor::EditViewOptions(TViewOptions& options) {
+    return Form.Edit(options);
+}

@@ -243,6 +243,7 @@ TEST_F(MainWindowTest, OnlyTheCommandsThatExistAreEnabled) {
     for (const QAction* action : form.Actions().All())
         if (action->isEnabled()) enabled.push_back(action->objectName().toStdString());
     EXPECT_EQ(enabled, (std::vector<std::string>{"FileOpen", "FileImport", "FileClear", "FileExit",
+                                                 "FilePrint", "ToolsSelectRelatives",
                                                  "ToolsShowLegend", "HelpManual", "HelpAbout"}));
 }
 

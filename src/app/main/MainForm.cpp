@@ -13,7 +13,9 @@
 #include "app/main/HelpCommands.h"
 #include "app/main/QtHost.h"
 #include "app/main/RecentProjects.h"
+#include "app/main/SelectRelativesCommand.h"
 #include "app/main/ToolsCommands.h"
+#include "app/main/ViewTabs.h"
 #include "app/options/OptionsForm.h"
 #include "app/options/SmallOptionForms.h"
 #include "app/project/MainFormSteps.h"
@@ -34,7 +36,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSessionManager>
-#include <QTabBar>
 #include <QTreeView>
 
 TMainForm::THostInstallation::THostInstallation(THost* host) : Saved(Host) {
@@ -73,6 +74,7 @@ TMainForm::TMainForm(TStringList args, TDialogs& dialogs)
     UserSettings = std::make_unique<TUserSettings>(dialogs);
     QtHost = std::make_unique<TQtHost>(*this, *OpenProgressForm, dialogs);
     HostInstalled.emplace(QtHost.get());
+    ConnectChart();
     AttachCommands();
 
     SetChartResolution(QueryScreenPPI(), QueryPrinterPPI());
@@ -94,6 +96,7 @@ void TMainForm::AttachCommands() {
     FileCmds->Attach(MainActions);
     HelpCmds->Attach(MainActions);
     ToolsCmds->Attach(MainActions);
+    MainActions.Attach(MainActions.FilePrint, [this] { FilePrintAccept(); });
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
         RunGuarded(Dialogs, [&] {
             if (!CommitSessionData([&] { return manager.allowsInteraction(); })) manager.cancel();
@@ -111,7 +114,7 @@ TActionState TMainForm::ActionState() const {
     state.DataLoaded = IndivCount() > 0;
     state.ProjectOpen = !PopTree.Empty();
     state.CurrentPop = CurrentViewPop;
-    state.TabIndex = MainTabctrl->currentIndex();
+    state.TabIndex = MainTabctrl->TabIndex();
     return state;
 }
 
@@ -150,8 +153,7 @@ void TMainForm::HideListAndChart() {
 }
 
 void TMainForm::ClearViewTabs() {
-    while (MainTabctrl->count() > 0)
-        MainTabctrl->removeTab(MainTabctrl->count() - 1);
+    MainTabctrl->Clear();
 }
 
 void TMainForm::ClearPopulationTree() {
@@ -230,18 +232,6 @@ void TMainForm::CalcTraitColWidths() {
     IndivList->CalcTraitColWidths();
 }
 
-void TMainForm::FillViewTabs() {
-    // The view tabs are not built yet.
-}
-
-void TMainForm::SetTabIndex(int) {
-    // The view tabs are not built yet.
-}
-
-void TMainForm::MainTabctrlChange() {
-    // The view tabs are not built yet.
-}
-
 void TMainForm::PopTreeViewChange() {
     const TPopNode* node = PopTreeMirror->CurrentNode();
     if (node && node->Population()) CurrentViewPop = node->Population();
@@ -263,6 +253,7 @@ void TMainForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (Shown) return;
     Shown = true;
+    ConnectScreen();
     RunGuarded(Dialogs, [this] { FormShow(); });
 }
 

@@ -23,6 +23,7 @@ class QToolBar;
 class QTreeView;
 class TAboutboxForm;
 class TChartArea;
+class TChartDisplay;
 class TDialogs;
 class TFileCommands;
 class TLegendForm;
@@ -38,10 +39,13 @@ class TProjectWindowSteps;
 class TQtHost;
 class TRecentProjects;
 class TSelectDlgForm;
+class TSelectRelativesCommand;
+class TSelectRelativesSteps;
 class TSmallOptionForms;
 class TToolsCommands;
 class TUserSettings;
 class TView;
+class TViewTabs;
 
 /// The main window: the population tree and the information memo on the left, the tab
 /// strip with the individuals list or the chart area on the right, menus, tool bar and the
@@ -78,6 +82,8 @@ public:
     TUserSettings& Settings() { return *UserSettings; }
     TIndivList& IndividualsList() { return *IndivList; }
     TSelectDlgForm& SelectDlg() { return *SelectDlgForm; }
+    /// The chart of the shown view, its zoom list and the chart area's handlers.
+    TChartDisplay& ChartDisplay() { return *Display; }
 
     /// The five recent-project items after MRUbreak in the File menu, made by the first
     /// showing.
@@ -117,27 +123,39 @@ public:
     /// The population tree widget, which mirrors PopTree.
     TPopTreeMirror& PopTreeItems() { return *PopTreeMirror; }
 
-    // The window steps of the project commands, named after the window's routines. Those
-    // whose widgets are not built yet do nothing.
+    // The window steps of the project commands, named after the window's routines.
 
     /// The parent-role captions of the select-relatives and view-options dialogs.
     void SetParentCaptions();
     /// The individuals list's trait-column widths.
     void CalcTraitColWidths();
-    /// The view tabs of CurrentViewPop.
-    void FillViewTabs();
-    /// Selects tab `index` of the tab strip.
-    void SetTabIndex(int index);
-    /// Shows what the selected tab stands for.
-    void MainTabctrlChange();
     /// The tree widget's selected node changed: its population becomes CurrentViewPop.
     void PopTreeViewChange();
     /// The legend window's column widths.
     void CalcLegendWidths();
-    /// Hides the legend window's pages.
+
+    // The tab strip and what it shows (MainFormTabs.cpp).
+
+    /// Rebuilds the tabs for CurrentViewPop: "&Individuals", then its views; no tabs
+    /// without a population. Tells nobody: the caller sets the index and shows the tab.
+    void FillViewTabs();
+    /// Selects tab `index` of the strip without showing it.
+    void SetTabIndex(int index);
+    /// Shows what the selected tab stands for: the memo emptied and the legend's pages
+    /// hidden; a view tab makes its view current and shows its chart from page state 0,
+    /// with the legend pages of the view; the list tab shows the individuals list, with no
+    /// current view.
+    void MainTabctrlChange();
+    /// Tab `previous` is being left: the individuals list gives up its current row.
+    void MainTabctrlChanging(int previous);
+    /// Hides every page of the legend window.
     void HideLegendPages();
-    /// The legend window's pages for `view`.
+    /// Shows the legend pages that apply to `view`.
     void UpdateLegend(TView& view);
+    /// The information memo shows `lines`, from its first line; none empties it.
+    void ShowInfo(const TStringList& lines);
+    /// Print (Ctrl+P): the current chart on the printer the print dialog chose.
+    void FilePrintAccept();
 
     /// What the actions' enabled states depend on, as it is now.
     TActionState ActionState() const;
@@ -179,6 +197,10 @@ private:
     void CreateMenus();
     void CreateToolBar();
     void AttachCommands();
+    /// Connects the tab strip, the chart area and the chart display to their handlers.
+    void ConnectChart();
+    /// The screen's resolution is recorded whenever the window moves to another screen.
+    void ConnectScreen();
 
     // Makes a host the core's Host while it exists, and restores the previous one.
     class THostInstallation {
@@ -197,8 +219,7 @@ private:
     TMainActions MainActions;
 
     // Tool bar.
-    QToolBar* ToolBar1;
-    QComboBox* ZoomCombx;
+    QToolBar* ToolBar1; // with ZoomCombx of the chart display
     // Left side: population tree and information memo.
     QFrame* LeftPanel;
     QSplitter* Splitter1;
@@ -209,9 +230,10 @@ private:
     // Right side: the tab strip over the individuals list or the chart area.
     QSplitter* Splitter2;
     QFrame* MainPanel;
-    QTabBar* MainTabctrl;
+    TViewTabs* MainTabctrl;
     TIndivListView* MainListview;
     TChartArea* ChartArea;
+    TChartDisplay* Display;
     // Menus.
     QMenu* FileMenu;
     std::unique_ptr<TRecentProjects> RecentProjects; // MRUbreak and the recent items
@@ -237,6 +259,8 @@ private:
     std::unique_ptr<TFileCommands> FileCmds;
     std::unique_ptr<THelpCommands> HelpCmds;
     std::unique_ptr<TToolsCommands> ToolsCmds;
+    std::unique_ptr<TSelectRelativesSteps> RelativesSteps;
+    std::unique_ptr<TSelectRelativesCommand> SelectRelatives;
 
     std::unique_ptr<TUserSettings> UserSettings;
 

@@ -2,8 +2,8 @@
 #   make run    installs what is missing, builds and starts Arbolux
 #   make test   installs what is missing, builds and runs the whole test suite
 # Further targets: build, test-sanitize (core tests under ASan/UBSan), bench, fuzz,
-# screenshot (docs/main-window.png, docs/view-options.png, docs/legend.png and
-# docs/population-tree.png, rendered offscreen), clean.
+# screenshot (docs/main-window.png, docs/view-options.png, docs/legend.png,
+# docs/population-tree.png and docs/chart-window.png, rendered offscreen), clean.
 # make run ARGS="..." passes arguments to the program.
 
 BUILD      ?= build
@@ -48,6 +48,7 @@ screenshot: build
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/tests/app/arbolux_screenshot docs/main-window.png
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/tests/app/arbolux_options_screenshot docs/view-options.png
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/tests/app/arbolux_legend_screenshot docs/legend.png
+	@QT_QPA_PLATFORM=offscreen $(BUILD)/tests/app/arbolux_chart_screenshot docs/chart-window.png
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/tests/app/arbolux_poptree_screenshot docs/population-tree.png
 
 clean:

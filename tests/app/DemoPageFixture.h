@@ -21,6 +21,47 @@
 #include <QImage>
 #include <QPainter>
 
+/// The whole page of `view` at its zoom as one bitmap: the chart metafile rendered at
+/// BitmapWidth x BitmapHeight in the page colour, and while the population is within the
+/// draw limit an overlay of every member's selection frame played over it.
+inline QImage WholePageOf(const TView& view) {
+    QImage page = RenderMetafile(*view.ChartMetafile, QSize(view.BitmapWidth, view.BitmapHeight),
+                                 view.Options.PageCol);
+    if (view.ViewPop->VPICount() > DrawLimit) return page;
+    TMetafile overlay(view.ChartMetafile->Width, view.ChartMetafile->Height);
+    TCanvas canvas(overlay);
+    for (int v = 0; v < view.ViewPop->VPICount(); ++v)
+        view.DrawSelFrame(v, canvas);
+    QPainter painter(&page);
+    PlayMetafile(painter, overlay, QRectF(0, 0, page.width(), page.height()));
+    return page;
+}
+
+/// Qt's text measurer installed while it lives, and the chart resolution and the draw limit
+/// of the program kept and restored when it goes.
+class TChartTestSettings {
+public:
+    TChartTestSettings()
+        : Saved{DrawLimit, GetScreenPPI(), GetPrinterPPI(), ScreenPPI, DrawPPI, LineWidth},
+          MeasureInstalled(Measure) {}
+    ~TChartTestSettings() {
+        DrawLimit = Saved.DrawLimit;
+        SetChartResolution(Saved.CurrentScreenPPI, Saved.PrinterPPI);
+        ScreenPPI = Saved.ScreenPPI;
+        DrawPPI = Saved.DrawPPI;
+        LineWidth = Saved.LineWidth;
+    }
+    TChartTestSettings(const TChartTestSettings&) = delete;
+    TChartTestSettings& operator=(const TChartTestSettings&) = delete;
+
+private:
+    struct {
+        int DrawLimit, CurrentScreenPPI, PrinterPPI, ScreenPPI, DrawPPI, LineWidth;
+    } Saved;
+    TQtTextMeasure Measure;
+    TTextMeasureInstallation MeasureInstalled;
+};
+
 /// The demo data file (a copy, read through the core), its base population and the
 /// overview view drawn, with Qt's text measurer, at a drawing resolution of 300 pixels per
 /// inch on a 96 pixel screen. Keeps the resolution and the draw limit of the program and
@@ -28,8 +69,7 @@
 class DemoPageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Saved = {DrawLimit, GetScreenPPI(), GetPrinterPPI(), ScreenPPI, DrawPPI, LineWidth};
-        MeasureInstalled.emplace(Measure);
+        Settings.emplace();
         InstallPopulationHooks();
         ClearData();
         SetChartResolution(96, 300);
@@ -42,12 +82,7 @@ protected:
     }
     void TearDown() override {
         ClearData();
-        DrawLimit = Saved.DrawLimit;
-        SetChartResolution(Saved.CurrentScreenPPI, Saved.PrinterPPI);
-        ScreenPPI = Saved.ScreenPPI;
-        DrawPPI = Saved.DrawPPI;
-        LineWidth = Saved.LineWidth;
-        MeasureInstalled.reset();
+        Settings.reset();
     }
 
     /// Lays out and draws the view's chart afresh, as a first display does.
@@ -64,18 +99,7 @@ protected:
     }
 
     /// The whole page as one bitmap: the chart in the page colour, every frame over it.
-    QImage WholePage() const {
-        QImage page =
-            RenderMetafile(*View->ChartMetafile, QSize(View->BitmapWidth, View->BitmapHeight),
-                           View->Options.PageCol);
-        TMetafile overlay(View->ChartMetafile->Width, View->ChartMetafile->Height);
-        TCanvas canvas(overlay);
-        for (int v = 0; v < Base->VPICount(); ++v)
-            View->DrawSelFrame(v, canvas);
-        QPainter painter(&page);
-        PlayMetafile(painter, overlay, QRectF(0, 0, page.width(), page.height()));
-        return page;
-    }
+    QImage WholePage() const { return WholePageOf(*View); }
 
     /// Selects the members, the last of them current and another one current only.
     void SelectSome() {
@@ -90,11 +114,7 @@ protected:
     TView* View = nullptr;
 
 private:
-    TQtTextMeasure Measure;
-    std::optional<TTextMeasureInstallation> MeasureInstalled;
-    struct {
-        int DrawLimit, CurrentScreenPPI, PrinterPPI, ScreenPPI, DrawPPI, LineWidth;
-    } Saved{};
+    std::optional<TChartTestSettings> Settings;
 };
 
 /// How two pictures of the same chart differ.

@@ -244,7 +244,8 @@ TEST_F(MainWindowTest, OnlyTheCommandsThatExistAreEnabled) {
         if (action->isEnabled()) enabled.push_back(action->objectName().toStdString());
     EXPECT_EQ(enabled,
               (std::vector<std::string>{"FileOpen", "FileImport", "FileClear", "FileExit",
-                                        "ToolsCreateSubpop", "ToolsShowLegend", "ToolsAddSFparents",
+                                        "FilePrint", "ToolsSelectRelatives", "ToolsCreateSubpop",
+                                        "ToolsShowLegend", "ToolsAddSFparents",
                                         "ToolsImputeSFparentAlleles", "HelpManual", "HelpAbout"}));
 }
 

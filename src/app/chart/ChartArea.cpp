@@ -71,6 +71,10 @@ void TChartArea::InvalidatePage() {
     ViewImage->Invalidate();
 }
 
+const TView* TChartArea::ShownView() const {
+    return ViewImage->View();
+}
+
 bool TChartArea::ShowPage(TView& view) {
     if (!ViewImage->Build(view)) return false;
     QPalette page = PagePanel->palette();

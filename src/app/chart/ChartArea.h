@@ -50,6 +50,9 @@ public:
     /// Puts the page into state 0 (to be rendered again) without letting go of its view.
     void InvalidatePage();
 
+    /// The view whose chart the page shows, or null.
+    const TView* ShownView() const;
+
     /// Shows `view`'s chart at its current zoom (TView::CalcZoom done): the page of
     /// BitmapWidth x BitmapHeight in the view's page colour, placed in the scroll box, both
     /// scroll positions 0. False when the page cannot be built; the page is then in state 0

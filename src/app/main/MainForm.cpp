@@ -14,7 +14,9 @@
 #include "app/main/HelpCommands.h"
 #include "app/main/QtHost.h"
 #include "app/main/RecentProjects.h"
+#include "app/main/SelectRelativesCommand.h"
 #include "app/main/ToolsCommands.h"
+#include "app/main/ViewTabs.h"
 #include "app/options/OptionsForm.h"
 #include "app/options/SmallOptionForms.h"
 #include "app/project/MainFormSteps.h"
@@ -39,7 +41,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSessionManager>
-#include <QTabBar>
 #include <QTreeView>
 
 TMainForm::THostInstallation::THostInstallation(THost* host) : Saved(Host) {
@@ -84,6 +85,7 @@ TMainForm::TMainForm(TStringList args, TDialogs& dialogs)
     UserSettings = std::make_unique<TUserSettings>(dialogs);
     QtHost = std::make_unique<TQtHost>(*this, *OpenProgressForm, dialogs);
     HostInstalled.emplace(QtHost.get());
+    ConnectChart();
     AttachCommands();
 
     SetChartResolution(QueryScreenPPI(), QueryPrinterPPI());
@@ -109,6 +111,7 @@ void TMainForm::AttachCommands() {
     ExportCmds->Attach(MainActions);
     GuardedConnect(Dialogs, PopTreePanel.get(), &TPopTreePanel::PopupRequested, this,
                    [this](const QPoint& pos) { PopulationMenu->popup(pos); });
+    MainActions.Attach(MainActions.FilePrint, [this] { FilePrintAccept(); });
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
         RunGuarded(Dialogs, [&] {
             if (!CommitSessionData([&] { return manager.allowsInteraction(); })) manager.cancel();
@@ -127,7 +130,7 @@ TActionState TMainForm::ActionState() const {
     state.ProjectOpen = !PopTree.Empty();
     state.CurrentPop = CurrentViewPop;
     state.ViewsSource = ViewsSourcePop;
-    state.TabIndex = MainTabctrl->currentIndex();
+    state.TabIndex = MainTabctrl->TabIndex();
     return state;
 }
 
@@ -166,8 +169,7 @@ void TMainForm::HideListAndChart() {
 }
 
 void TMainForm::ClearViewTabs() {
-    while (MainTabctrl->count() > 0)
-        MainTabctrl->removeTab(MainTabctrl->count() - 1);
+    MainTabctrl->Clear();
 }
 
 void TMainForm::ClearPopulationTree() {
@@ -250,20 +252,8 @@ void TMainForm::CalcTraitColWidths() {
     IndivList->CalcTraitColWidths();
 }
 
-void TMainForm::FillViewTabs() {
-    // The view tabs are not built yet.
-}
-
 int TMainForm::TabIndex() const {
-    return MainTabctrl->currentIndex();
-}
-
-void TMainForm::SetTabIndex(int) {
-    // The view tabs are not built yet.
-}
-
-void TMainForm::MainTabctrlChange() {
-    // The view tabs are not built yet.
+    return MainTabctrl->TabIndex();
 }
 
 void TMainForm::PopTreeViewChange() {
@@ -290,6 +280,7 @@ void TMainForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (Shown) return;
     Shown = true;
+    ConnectScreen();
     RunGuarded(Dialogs, [this] { FormShow(); });
 }
 

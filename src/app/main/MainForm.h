@@ -23,6 +23,7 @@ class QToolBar;
 class QTreeView;
 class TAboutboxForm;
 class TChartArea;
+class TChartDisplay;
 class TDialogs;
 class TExportCommands;
 class TFileCommands;
@@ -42,10 +43,13 @@ class TProjectWindowSteps;
 class TQtHost;
 class TRecentProjects;
 class TSelectDlgForm;
+class TSelectRelativesCommand;
+class TSelectRelativesSteps;
 class TSmallOptionForms;
 class TToolsCommands;
 class TUserSettings;
 class TView;
+class TViewTabs;
 
 /// The main window: the population tree and the information memo on the left, the tab
 /// strip with the individuals list or the chart area on the right, menus, tool bar and the
@@ -82,6 +86,8 @@ public:
     TUserSettings& Settings() { return *UserSettings; }
     TIndivList& IndividualsList() { return *IndivList; }
     TSelectDlgForm& SelectDlg() { return *SelectDlgForm; }
+    /// The chart of the shown view, its zoom list and the chart area's handlers.
+    TChartDisplay& ChartDisplay() { return *Display; }
 
     /// The five recent-project items after MRUbreak in the File menu, made by the first
     /// showing.
@@ -128,29 +134,41 @@ public:
     /// population's node selected.
     void PopTreeRebuilt();
 
-    // The window steps of the project commands, named after the window's routines. Those
-    // whose widgets are not built yet do nothing.
+    // The window steps of the project commands, named after the window's routines.
 
     /// The parent-role captions of the select-relatives and view-options dialogs.
     void SetParentCaptions();
     /// The individuals list's trait-column widths.
     void CalcTraitColWidths();
-    /// The view tabs of CurrentViewPop.
-    void FillViewTabs();
-    /// The selected tab: -1 none, 0 the individuals list, k view k - 1.
-    int TabIndex() const;
-    /// Selects tab `index` of the tab strip.
-    void SetTabIndex(int index);
-    /// Shows what the selected tab stands for.
-    void MainTabctrlChange();
     /// The tree's focused node changed: its population is shown (TPopCommands).
     void PopTreeViewChange();
     /// The legend window's column widths.
     void CalcLegendWidths();
-    /// Hides the legend window's pages.
+
+    // The tab strip and what it shows (MainFormTabs.cpp).
+
+    /// Rebuilds the tabs for CurrentViewPop: "&Individuals", then its views; no tabs
+    /// without a population. Tells nobody: the caller sets the index and shows the tab.
+    void FillViewTabs();
+    /// The selected tab: -1 none, 0 the individuals list, k view k - 1.
+    int TabIndex() const;
+    /// Selects tab `index` of the strip without showing it.
+    void SetTabIndex(int index);
+    /// Shows what the selected tab stands for: the memo emptied and the legend's pages
+    /// hidden; a view tab makes its view current and shows its chart from page state 0,
+    /// with the legend pages of the view; the list tab shows the individuals list, with no
+    /// current view.
+    void MainTabctrlChange();
+    /// Tab `previous` is being left: the individuals list gives up its current row.
+    void MainTabctrlChanging(int previous);
+    /// Hides every page of the legend window.
     void HideLegendPages();
-    /// The legend window's pages for `view`.
+    /// Shows the legend pages that apply to `view`.
     void UpdateLegend(TView& view);
+    /// The information memo shows `lines`, from its first line; none empties it.
+    void ShowInfo(const TStringList& lines);
+    /// Print (Ctrl+P): the current chart on the printer the print dialog chose.
+    void FilePrintAccept();
 
     /// What the actions' enabled states depend on, as it is now.
     TActionState ActionState() const;
@@ -194,6 +212,10 @@ private:
     void CreateMenus();
     void CreateToolBar();
     void AttachCommands();
+    /// Connects the tab strip, the chart area and the chart display to their handlers.
+    void ConnectChart();
+    /// The screen's resolution is recorded whenever the window moves to another screen.
+    void ConnectScreen();
 
     // Makes a host the core's Host while it exists, and restores the previous one.
     class THostInstallation {
@@ -212,8 +234,7 @@ private:
     TMainActions MainActions;
 
     // Tool bar.
-    QToolBar* ToolBar1;
-    QComboBox* ZoomCombx;
+    QToolBar* ToolBar1; // with ZoomCombx of the chart display
     // Left side: population tree and information memo.
     QFrame* LeftPanel;
     QSplitter* Splitter1;
@@ -226,9 +247,10 @@ private:
     // Right side: the tab strip over the individuals list or the chart area.
     QSplitter* Splitter2;
     QFrame* MainPanel;
-    QTabBar* MainTabctrl;
+    TViewTabs* MainTabctrl;
     TIndivListView* MainListview;
     TChartArea* ChartArea;
+    TChartDisplay* Display;
     // Menus.
     QMenu* FileMenu;
     std::unique_ptr<TRecentProjects> RecentProjects; // MRUbreak and the recent items
@@ -257,6 +279,8 @@ private:
     std::unique_ptr<TToolsCommands> ToolsCmds;
     std::unique_ptr<TPopCommands> PopCmds;
     std::unique_ptr<TExportCommands> ExportCmds;
+    std::unique_ptr<TSelectRelativesSteps> RelativesSteps;
+    std::unique_ptr<TSelectRelativesCommand> SelectRelatives;
 
     std::unique_ptr<TUserSettings> UserSettings;
 

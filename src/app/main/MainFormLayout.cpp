@@ -1,23 +1,23 @@
 // The components, menus and tool bar of the main window.
 
 #include "app/chart/ChartArea.h"
+#include "app/chart/ChartDisplay.h"
 #include "app/list/IndivListView.h"
 #include "app/main/ActionIcons.h"
 #include "app/main/MainForm.h"
 #include "app/main/SelectionPalette.h"
+#include "app/main/ViewTabs.h"
 #include "app/tree/PopTreeModel.h"
 #include "app/tree/PopTreePanel.h"
 #include "charts/Populations.h"
 #include "charts/ProjectWindowSteps.h"
 
-#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSplitter>
-#include <QTabBar>
 #include <QToolBar>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -86,10 +86,7 @@ void TMainForm::CreateComponents() {
     left->setContentsMargins(0, 0, 0, 0);
     left->addWidget(Splitter1);
 
-    MainTabctrl = Named(new QTabBar, "MainTabctrl");
-    MainTabctrl->setExpanding(false);
-    MainTabctrl->setUsesScrollButtons(true);
-    MainTabctrl->setDrawBase(false);
+    MainTabctrl = new TViewTabs(Dialogs, this);
 
     MainListview = Named(new TIndivListView, "MainListview");
     MainListview->setRootIsDecorated(false);
@@ -101,6 +98,7 @@ void TMainForm::CreateComponents() {
     KeepSelectionVisible(MainListview);
 
     ChartArea = new TChartArea(Dialogs, this);
+    Display = new TChartDisplay(*ChartArea, Dialogs, this);
 
     // The tab strip's page area holds the list or the chart, one at a time.
     auto* pageArea = Named(new QFrame, "MainTabctrlPage");
@@ -114,7 +112,7 @@ void TMainForm::CreateComponents() {
     auto* main = new QVBoxLayout(MainPanel);
     main->setContentsMargins(0, 2, 0, 0);
     main->setSpacing(0);
-    main->addWidget(MainTabctrl);
+    main->addWidget(MainTabctrl->Widget());
     main->addWidget(pageArea, 1);
 
     Splitter2 = Named(new QSplitter(Qt::Horizontal), "Splitter2");
@@ -186,8 +184,5 @@ void TMainForm::CreateToolBar() {
     ToolBar1->addAction(a.ToolsShowLegend);
     ToolBar1->addSeparator();
     ToolBar1->addWidget(new QLabel("Zoom(%) "));
-    ZoomCombx = Named(new QComboBox, "ZoomCombx");
-    ZoomCombx->setEditable(false);
-    ZoomCombx->setFixedWidth(58);
-    ToolBar1->addWidget(ZoomCombx);
+    ToolBar1->addWidget(Display->ZoomBox());
 }

@@ -5,6 +5,7 @@
 #include "app/dialogs/SlotGuard.h"
 #include "app/legend/LegendForm.h"
 #include "app/main/MainForm.h"
+#include "data/DataFileReader.h"
 #include "platform/qt/QtFont.h"
 
 #include <QApplication>
@@ -32,9 +33,21 @@ void TQtHost::EndBusy() {
     if (BusyDepth == 0) return;
     QApplication::restoreOverrideCursor();
     --BusyDepth;
-    // The reader ends its busy time before it lets go of the data store, so the commands
-    // are enabled again once control is back in the event loop.
-    QTimer::singleShot(0, &Form, [this] { RunGuarded(Dialogs, [this] { Form.UpdateActions(); }); });
+    UpdateActionsWhenReadEnds();
+}
+
+void TQtHost::UpdateActionsWhenReadEnds() {
+    // The reader ends its busy time before it lets go of the data store, and it may process
+    // events once more in between; so the commands are enabled again only when the event
+    // loop runs with no read in progress.
+    QTimer::singleShot(0, &Form, [this] {
+        RunGuarded(Dialogs, [this] {
+            if (DataFileReadInProgress())
+                UpdateActionsWhenReadEnds();
+            else
+                Form.UpdateActions();
+        });
+    });
 }
 
 void TQtHost::ProcessMessages() {

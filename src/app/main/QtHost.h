@@ -51,6 +51,9 @@ public:
     int ProcessInterval = 30;
 
 private:
+    /// Updates the window's actions once the event loop runs with no data file being read.
+    void UpdateActionsWhenReadEnds();
+
     TMainForm& Form;
     TOpenProgressForm& Progress;
     TDialogs& Dialogs;

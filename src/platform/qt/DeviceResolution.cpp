@@ -8,7 +8,10 @@
 #include <QScreen>
 
 int QueryScreenPPI() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    return ScreenPPIOf(QGuiApplication::primaryScreen());
+}
+
+int ScreenPPIOf(const QScreen* screen) {
     return screen ? int(std::lround(screen->logicalDotsPerInchX())) : 96;
 }
 

@@ -7,3 +7,8 @@ int QueryScreenPPI();
 /// The default printer's horizontal pixels per inch at its own resolution, or 0 when no
 /// printer is installed.
 int QueryPrinterPPI();
+
+class QScreen;
+
+/// A screen's logical pixels per inch, rounded; 96 for none.
+int ScreenPPIOf(const QScreen* screen);

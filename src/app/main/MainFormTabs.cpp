@@ -1,0 +1,125 @@
+// The tab strip of the main window and what it shows: the individuals list or the chart of
+// a view, with the information memo, the legend and printing.
+
+#include "app/chart/ChartArea.h"
+#include "app/chart/ChartDisplay.h"
+#include "app/chart/ChartPrint.h"
+#include "app/dialogs/SlotGuard.h"
+#include "app/legend/LegendForm.h"
+#include "app/list/IndivList.h"
+#include "app/main/MainForm.h"
+#include "app/main/SelectRelativesCommand.h"
+#include "app/main/ToolsCommands.h"
+#include "app/main/ViewTabs.h"
+#include "charts/ChartResolution.h"
+#include "charts/Populations.h"
+#include "charts/View.h"
+#include "charts/ViewPop.h"
+#include "platform/qt/DeviceResolution.h"
+#include "platform/qt/QtFont.h"
+
+#include <QPlainTextEdit>
+#include <QWindow>
+
+namespace {
+
+/// The Select Relatives command's steps on the window's tab strip and list.
+class TWindowRelativesSteps : public TSelectRelativesSteps {
+public:
+    TWindowRelativesSteps(TMainForm& form, TViewTabs& tabs, TIndivList& list)
+        : Form(form), Tabs(tabs), List(list) {}
+    void MainTabctrlChanging() override { Form.MainTabctrlChanging(Tabs.TabIndex()); }
+    void KeepListVisible(bool keep) override { List.SetKeepListVisible(keep); }
+    void MainTabctrlChange() override { Form.MainTabctrlChange(); }
+
+private:
+    TMainForm& Form;
+    TViewTabs& Tabs;
+    TIndivList& List;
+};
+
+} // namespace
+
+void TMainForm::ConnectChart() {
+    GuardedConnect(Dialogs, MainTabctrl, &TViewTabs::Changing, this,
+                   [this](int previous) { MainTabctrlChanging(previous); });
+    GuardedConnect(Dialogs, MainTabctrl, &TViewTabs::Changed, this,
+                   [this] { MainTabctrlChange(); });
+    GuardedConnect(Dialogs, ChartArea, &TChartArea::Resized, this,
+                   [this] { Display->ViewScrollboxResize(); });
+    GuardedConnect(
+        Dialogs, ChartArea, &TChartArea::PageClicked, this,
+        [this](QPoint point, TChartClick click) { Display->ViewImageMouseUp(point, click); });
+    GuardedConnect(Dialogs, ChartArea, &TChartArea::PageHovered, this,
+                   [this](QPoint point) { Display->ViewImageMouseMove(point); });
+    GuardedConnect(Dialogs, ChartArea, &TChartArea::FocusLeft, this,
+                   [this] { Display->ViewScrollboxExit(); });
+    GuardedConnect(Dialogs, Display, &TChartDisplay::InfoChanged, this,
+                   [this](const TStringList& lines) { ShowInfo(lines); });
+    GuardedConnect(Dialogs, Display, &TChartDisplay::ZoomChosen, this,
+                   [this] { MainTabctrl->SetFocus(); });
+
+    RelativesSteps = std::make_unique<TWindowRelativesSteps>(*this, *MainTabctrl, *IndivList);
+    SelectRelatives = std::make_unique<TSelectRelativesCommand>(*SelectDlgForm, *RelativesSteps);
+    ToolsCmds->SetSelectRelatives(SelectRelatives.get());
+}
+
+void TMainForm::ConnectScreen() {
+    QWindow* window = windowHandle();
+    if (!window) return;
+    GuardedConnect(Dialogs, window, &QWindow::screenChanged, this,
+                   [](QScreen* screen) { SetCurrentScreenPPI(ScreenPPIOf(screen)); });
+}
+
+void TMainForm::FillViewTabs() {
+    MainTabctrl->FillViewTabs(CurrentViewPop);
+}
+
+void TMainForm::SetTabIndex(int index) {
+    MainTabctrl->SetTabIndex(index);
+}
+
+void TMainForm::MainTabctrlChange() {
+    TViewPop* pop = CurrentViewPop;
+    if (!pop) return;
+    ClearInfo();
+    HideLegendPages();
+    const int tab = MainTabctrl->TabIndex();
+    if (tab >= 1 && tab <= pop->ViewCount()) {
+        IndivList->Hide();
+        ChartArea->SetVisible(true);
+        pop->CurrentView = tab - 1;
+        Display->InvalidatePage();
+        Display->DrawCurrentView(*pop);
+        UpdateLegend(*pop->Views[size_t(pop->CurrentView)]);
+        return;
+    }
+    ChartArea->SetVisible(false);
+    // The page lets go of the view it showed: the next display builds it anew anyway.
+    Display->ClearPage();
+    if (tab == 0) {
+        IndivList->FillIndivList(); // hides the list meanwhile unless it is kept visible
+        pop->CurrentView = -1;
+    } else {
+        IndivList->Hide();
+    }
+}
+
+void TMainForm::MainTabctrlChanging(int previous) {
+    if (previous < 1) IndivList->MainListviewExit();
+}
+
+void TMainForm::ShowInfo(const TStringList& lines) {
+    InfoMemo->clear();
+    if (lines.empty()) return;
+    QStringList texts;
+    for (const std::string& line : lines)
+        texts << DisplayQText(line);
+    InfoMemo->setPlainText(texts.join('\n'));
+    InfoMemo->moveCursor(QTextCursor::Start);
+    InfoMemo->ensureCursorVisible();
+}
+
+void TMainForm::FilePrintAccept() {
+    PrintChartCommand(Dialogs, CurrentChart());
+}

@@ -3,11 +3,12 @@
 #include "MainWindowFixture.h"
 #include "NamedChild.h"
 #include "app/dialogs/ReplaceQuestion.h"
+#include "app/tree/PopTreeModel.h"
 #include "charts/PopTree.h"
 #include "charts/ProjectFile.h"
+#include "charts/ProjectOpen.h"
 #include "common/FileSizeLimit.h"
 #include "common/TempDir.h"
-#include "data/DataFileReader.h"
 #include "data/DataStore.h"
 #include "platform/Files.h"
 #include "tools/ExportNames.h"
@@ -15,7 +16,6 @@
 #include "tools/PopulationExport.h"
 
 #include <filesystem>
-#include <optional>
 #include <sstream>
 
 #include <QAction>
@@ -27,24 +27,23 @@ const std::string ThirdMessage =
     "Warning: exported data contain semi-founders and may be incompatible with Quilven\r\n"
     "(see list in export file)";
 
-/// The main window with the demo data imported from a temporary directory and, unless a
-/// test says otherwise, saved there as the project "demo"; its base population shown.
+/// The main window with the demo data imported through the File menu from a temporary
+/// directory and, unless a test says otherwise, saved there as the project "demo"; its
+/// base population shown.
 class ExportCommandsTest : public MainWindowTest {
 protected:
     void SetUp() override {
         TMainForm& form = MakeForm();
-        // The window's own export commands once it makes them; until then the test attaches
-        // them to the window's actions.
-        if (!form.Actions().Attached(form.Actions().PopExportAllData)) {
-            Commands.emplace(Dialogs);
-            Commands->Attach(form.Actions());
-        }
-        ClearData();
+        ASSERT_TRUE(form.Actions().Attached(form.Actions().PopExportAllData));
         const std::string data =
             Dir.Write("demo.txt", ReadFileBytes(SourcePath("examples/demo.txt")));
-        ASSERT_TRUE(ReadDataFile(data)) << LastReadError();
-        Base = &CreateRootPop(*PopTree.AddRoot(PopulationName));
-        CurrentViewPop = Base;
+        Dialogs.SetNextFileName(data);
+        form.Actions().FileImport->trigger();
+        ASSERT_TRUE(Dialogs.Messages.empty()) << Dialogs.Messages[0];
+        ASSERT_FALSE(PopTree.Empty());
+        Base = PopTree.Root()->Population();
+        ASSERT_EQ(CurrentViewPop, Base);
+        Dialogs.OpenRequests.clear();
     }
     void TearDown() override {
         ClearData();
@@ -89,7 +88,6 @@ protected:
 
     TTempDir Dir;
     TViewPop* Base = nullptr;
-    std::optional<TExportCommands> Commands;
 };
 
 TEST_F(ExportCommandsTest, ExportFullPopulationProposesTheProjectsNameAndWritesItsFile) {
@@ -147,7 +145,7 @@ TEST_F(ExportCommandsTest, ExportSubpopulationOfTheBasePopulationWritesTheFullPo
 // head names the node path and the name gets the default extension.
 TEST_F(ExportCommandsTest, ExportSubpopulationWritesTheShownSubpopulation) {
     SaveAsProject();
-    TPopNode* node = PopTree.Root()->AddChild("Sub");
+    TPopNode* node = Form->PopTreeItems().AppendNode(PopTree.Root(), "Sub", 57);
     TViewPop& sub = node->MakePopulation(-1);
     sub.AddVPInds({FindIndiv("I44"), FindIndiv("I29")});
     CurrentViewPop = &sub;

@@ -4,6 +4,7 @@
 #include "app/list/IndivListModel.h"
 #include "app/main/FileCommands.h"
 #include "app/main/QtHost.h"
+#include "app/tree/PopTreeModel.h"
 #include "charts/ChartResolution.h"
 #include "charts/PopTree.h"
 #include "charts/Populations.h"
@@ -29,7 +30,6 @@
 #include <QTabBar>
 #include <QToolBar>
 #include <QTreeView>
-#include <QTreeWidget>
 
 namespace {
 
@@ -65,7 +65,7 @@ TEST_F(MainWindowTest, NewWindowShowsAnEmptyProject) {
     EXPECT_EQ(NamedChild<QTabBar>(form, "MainTabctrl").count(), 0);
     EXPECT_TRUE(NamedChild<QTreeView>(form, "MainListview").isHidden());
     EXPECT_TRUE(NamedChild<QScrollArea>(form, "ViewScrollbox").isHidden());
-    EXPECT_EQ(NamedChild<QTreeWidget>(form, "PopTreeView").topLevelItemCount(), 0);
+    EXPECT_EQ(NamedChild<QTreeView>(form, "PopTreeView").model()->rowCount(), 0);
     EXPECT_TRUE(NamedChild<QPlainTextEdit>(form, "InfoMemo").toPlainText().isEmpty());
     EXPECT_EQ(NamedChild<QFrame>(form, "PagePanel").size(), QSize(0, 0));
     EXPECT_EQ(form.ChartPageWidth(), 0);
@@ -100,7 +100,7 @@ TEST_F(MainWindowTest, ComponentsCarryTheirNames) {
         {"ZoomCombx", "QComboBox"},
         {"LeftPanel", "QFrame"},
         {"LeftTopPanel", "QFrame"},
-        {"PopTreeView", "QTreeWidget"},
+        {"PopTreeView", "QTreeView"},
         {"Splitter1", "QSplitter"},
         {"LeftMidPanel", "QFrame"},
         {"InfoMemo", "QPlainTextEdit"},
@@ -127,15 +127,15 @@ TEST_F(MainWindowTest, ComponentsCarryTheirNames) {
     EXPECT_EQ(form.findChild<QAction*>("MRUbreak"), form.MRUbreak());
     EXPECT_TRUE(NamedChild<QScrollArea>(form, "ViewScrollbox")
                     .isAncestorOf(&NamedChild<QFrame>(form, "PagePanel")));
-    EXPECT_TRUE(NamedChild<QTreeWidget>(form, "PopTreeView").selectionMode() ==
+    EXPECT_TRUE(NamedChild<QTreeView>(form, "PopTreeView").selectionMode() ==
                 QAbstractItemView::ExtendedSelection);
-    EXPECT_EQ(NamedChild<QTreeWidget>(form, "PopTreeView").indentation(), 19);
+    EXPECT_EQ(NamedChild<QTreeView>(form, "PopTreeView").indentation(), 19);
     EXPECT_FALSE(NamedChild<QComboBox>(form, "ZoomCombx").isEditable());
     // The captions' "&" keys focus the tree and the memo.
     const QLabel* populations = NamedChild<QFrame>(form, "LeftTopPanel").findChild<QLabel*>();
     ASSERT_NE(populations, nullptr);
     EXPECT_EQ(populations->text(), "(Sub)&Populations");
-    EXPECT_EQ(populations->buddy(), &NamedChild<QTreeWidget>(form, "PopTreeView"));
+    EXPECT_EQ(populations->buddy(), &NamedChild<QTreeView>(form, "PopTreeView"));
     const QLabel* information = NamedChild<QFrame>(form, "LeftMidPanel").findChild<QLabel*>();
     ASSERT_NE(information, nullptr);
     EXPECT_EQ(information->text(), "Information");
@@ -242,9 +242,11 @@ TEST_F(MainWindowTest, OnlyTheCommandsThatExistAreEnabled) {
     std::vector<std::string> enabled;
     for (const QAction* action : form.Actions().All())
         if (action->isEnabled()) enabled.push_back(action->objectName().toStdString());
-    EXPECT_EQ(enabled, (std::vector<std::string>{"FileOpen", "FileImport", "FileClear", "FileExit",
-                                                 "FilePrint", "ToolsSelectRelatives",
-                                                 "ToolsShowLegend", "HelpManual", "HelpAbout"}));
+    EXPECT_EQ(enabled,
+              (std::vector<std::string>{"FileOpen", "FileImport", "FileClear", "FileExit",
+                                        "FilePrint", "ToolsSelectRelatives", "ToolsCreateSubpop",
+                                        "ToolsShowLegend", "ToolsAddSFparents",
+                                        "ToolsImputeSFparentAlleles", "HelpManual", "HelpAbout"}));
 }
 
 TEST_F(MainWindowTest, FirstShowingReadsTheDrawLimitAndOpensTheProjectArgument) {
@@ -311,17 +313,17 @@ TEST_F(MainWindowTest, ClearDataEmptiesTheWindow) {
     NamedChild<QTabBar>(form, "MainTabctrl").addTab("View1");
     NamedChild<QTreeView>(form, "MainListview").show();
     NamedChild<QScrollArea>(form, "ViewScrollbox").show();
-    NamedChild<QTreeWidget>(form, "PopTreeView")
-        .addTopLevelItem(new QTreeWidgetItem(QStringList{"Base"}));
     form.setWindowTitle("Arbolux - trial");
     LoadSmallPedigree();
+    form.PopTreeItems().AppendNode(nullptr, "Base", 0);
+    ASSERT_EQ(NamedChild<QTreeView>(form, "PopTreeView").model()->rowCount(), 1);
     ProjectSaved = false;
 
     ClearData();
     EXPECT_EQ(NamedChild<QTabBar>(form, "MainTabctrl").count(), 0);
     EXPECT_TRUE(NamedChild<QTreeView>(form, "MainListview").isHidden());
     EXPECT_TRUE(NamedChild<QScrollArea>(form, "ViewScrollbox").isHidden());
-    EXPECT_EQ(NamedChild<QTreeWidget>(form, "PopTreeView").topLevelItemCount(), 0);
+    EXPECT_EQ(NamedChild<QTreeView>(form, "PopTreeView").model()->rowCount(), 0);
     EXPECT_EQ(form.windowTitle(), "Arbolux");
     EXPECT_TRUE(ProjectSaved);
     EXPECT_EQ(IndivCount(), 0);
@@ -360,17 +362,17 @@ TEST_F(MainWindowTest, ShrinkingTheLeftPanelShrinksTheMemoToItsMinimumThenTheTre
     TMainForm& form = MakeForm();
     form.show();
     QApplication::processEvents();
-    const int treeHeight = NamedChild<QTreeWidget>(form, "PopTreeView").height();
+    const int treeHeight = NamedChild<QTreeView>(form, "PopTreeView").height();
     EXPECT_GT(NamedChild<QPlainTextEdit>(form, "InfoMemo").height(), 100);
 
     form.resize(822, 400); // the memo gets smaller, the tree keeps its height
     QApplication::processEvents();
-    EXPECT_EQ(NamedChild<QTreeWidget>(form, "PopTreeView").height(), treeHeight);
+    EXPECT_EQ(NamedChild<QTreeView>(form, "PopTreeView").height(), treeHeight);
     EXPECT_LT(NamedChild<QPlainTextEdit>(form, "InfoMemo").height(), 200);
 
     form.resize(822, 150); // no room left for both: the memo keeps its minimum
     QApplication::processEvents();
-    EXPECT_LT(NamedChild<QTreeWidget>(form, "PopTreeView").height(), treeHeight);
+    EXPECT_LT(NamedChild<QTreeView>(form, "PopTreeView").height(), treeHeight);
     EXPECT_GE(NamedChild<QPlainTextEdit>(form, "InfoMemo").height(),
               NamedChild<QPlainTextEdit>(form, "InfoMemo").minimumHeight());
     EXPECT_TRUE(NamedChild<QPlainTextEdit>(form, "InfoMemo").isVisible());

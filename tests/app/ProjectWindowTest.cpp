@@ -4,7 +4,8 @@
 #include "MainWindowFixture.h"
 #include "NamedChild.h"
 #include "app/main/FileCommands.h"
-#include "app/project/PopTreeMirror.h"
+#include "app/tree/PopTreeModel.h"
+#include "app/tree/PopTreePanel.h"
 #include "charts/ProjectFile.h"
 #include "charts/ProjectOpen.h"
 #include "charts/ProjectReader.h"
@@ -20,7 +21,7 @@
 #include <optional>
 
 #include <QApplication>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace {
 
@@ -28,7 +29,7 @@ std::string GoldenPath(const std::string& name) {
     return SourcePath("tests/charts/golden/projects/" + name);
 }
 
-/// One item of the tree widget, as a walk in pre-order meets it.
+/// One row of the tree view, as a walk in pre-order meets it.
 struct TShownItem {
     std::string Text;
     int Depth = 0;
@@ -36,20 +37,20 @@ struct TShownItem {
     const TPopNode* Node = nullptr;
 };
 
-/// The items of the tree widget in pre-order, without recursion.
-std::vector<TShownItem> ShownItems(const QTreeWidget& tree) {
+/// The rows of the tree view in pre-order, without recursion.
+std::vector<TShownItem> ShownItems(const QTreeView& tree) {
     std::vector<TShownItem> items;
-    std::vector<std::pair<const QTreeWidgetItem*, int>> pending;
-    for (int i = tree.topLevelItemCount() - 1; i >= 0; --i)
-        pending.push_back({tree.topLevelItem(i), 0});
+    const QAbstractItemModel& model = *tree.model();
+    std::vector<std::pair<QModelIndex, int>> pending;
+    for (int i = model.rowCount() - 1; i >= 0; --i)
+        pending.push_back({model.index(i, 0), 0});
     while (!pending.empty()) {
-        const auto [item, depth] = pending.back();
+        const auto [index, depth] = pending.back();
         pending.pop_back();
-        items.push_back({item->text(0).toStdString(), depth, item->childCount() > 0,
-                         item->isExpanded(),
-                         static_cast<const TPopNode*>(item->data(0, Qt::UserRole).value<void*>())});
-        for (int c = item->childCount() - 1; c >= 0; --c)
-            pending.push_back({item->child(c), depth + 1});
+        items.push_back({index.data().toString().toStdString(), depth, model.rowCount(index) > 0,
+                         tree.isExpanded(index), TPopTreeModel::Node(index)});
+        for (int c = model.rowCount(index) - 1; c >= 0; --c)
+            pending.push_back({model.index(c, 0, index), depth + 1});
     }
     return items;
 }
@@ -62,7 +63,8 @@ protected:
         ClearData();
     }
 
-    QTreeWidget& TreeWidget() { return NamedChild<QTreeWidget>(*Form, "PopTreeView"); }
+    QTreeView& TreeView() { return NamedChild<QTreeView>(*Form, "PopTreeView"); }
+    int TopLevelRows() { return TreeView().model()->rowCount(); }
 
     /// The golden data file, and `project` as "family.abx" beside it (none: no project
     /// file); the project's path.
@@ -76,7 +78,7 @@ protected:
     void ExpectEmptyWindow(const std::string& row) {
         EXPECT_EQ(IndivCount(), 0) << row;
         EXPECT_TRUE(PopTree.Empty()) << row;
-        EXPECT_EQ(TreeWidget().topLevelItemCount(), 0) << row;
+        EXPECT_EQ(TopLevelRows(), 0) << row;
         EXPECT_EQ(CurrentViewPop, nullptr) << row;
         EXPECT_EQ(Form->windowTitle(), "Arbolux") << row;
         EXPECT_TRUE(ProjectSaved) << row;
@@ -94,7 +96,7 @@ TEST_F(ProjectWindowTest, TheGoldenProjectIsShownExpandedWithItsRootSelected) {
     Form->SetProjectSteps(&steps);
     ASSERT_TRUE(Form->FileCommands().OpenProject(path, true));
 
-    const std::vector<TShownItem> items = ShownItems(TreeWidget());
+    const std::vector<TShownItem> items = ShownItems(TreeView());
     std::vector<std::string> texts;
     for (const TShownItem& item : items) {
         texts.push_back(item.Text);
@@ -107,10 +109,9 @@ TEST_F(ProjectWindowTest, TheGoldenProjectIsShownExpandedWithItsRootSelected) {
         EXPECT_EQ(items[k].Node, nodes[k]) << "each item holds its node";
     EXPECT_EQ((std::vector<int>{items[0].Depth, items[1].Depth, items[2].Depth, items[3].Depth}),
               (std::vector<int>{0, 1, 2, 1}));
-    ASSERT_NE(TreeWidget().currentItem(), nullptr);
-    EXPECT_EQ(TreeWidget().currentItem(), TreeWidget().topLevelItem(0));
-    EXPECT_TRUE(TreeWidget().topLevelItem(0)->isSelected());
-    EXPECT_EQ(TreeWidget().selectedItems().size(), 1);
+    const QModelIndex root = TreeView().model()->index(0, 0);
+    EXPECT_EQ(TreeView().currentIndex(), root);
+    EXPECT_EQ(TreeView().selectionModel()->selectedRows(), QModelIndexList{root});
     EXPECT_EQ(CurrentViewPop, PopTree.Root()->Population());
     EXPECT_TRUE(Dialogs.Messages.empty());
 
@@ -135,7 +136,6 @@ TEST_F(ProjectWindowTest, TheGoldenProjectIsShownExpandedWithItsRootSelected) {
                                "NodeChanged Combined",
                                "ExpandWholeTree",
                                "SelectRootNode",
-                               "PopTreeViewChange",
                            }));
 }
 
@@ -149,7 +149,7 @@ TEST_F(ProjectWindowTest, StartProjectShowsTheBasePopulation) {
               (std::vector<std::string>{"NodeAboutToBeAdded -", "NodeAdded Family",
                                         "NodeChanged Family", "CalcTraitColWidths", "FillViewTabs",
                                         "SetTabIndex 1", "MainTabctrlChange"}));
-    const std::vector<TShownItem> items = ShownItems(TreeWidget());
+    const std::vector<TShownItem> items = ShownItems(TreeView());
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].Text, "Family");
     EXPECT_EQ(items[0].Node, PopTree.Root());
@@ -204,7 +204,7 @@ TEST_F(ProjectWindowTest, SectionsLeftOutAreListedOnce) {
                                     {{"Line 7", TSkipReason::ScriptUnreadable},
                                      {"Sel", TSkipReason::OriginAbsent}})});
     std::vector<std::string> texts;
-    for (const TShownItem& item : ShownItems(TreeWidget()))
+    for (const TShownItem& item : ShownItems(TreeView()))
         texts.push_back(item.Text);
     EXPECT_EQ(texts, (std::vector<std::string>{"All plants", "Combined"}));
 }
@@ -218,7 +218,7 @@ TEST_F(ProjectWindowTest, TenThousandNestedSectionsAreShownExpandedSavedAndClose
     ASSERT_TRUE(Form->FileCommands().OpenProject(path, true));
     QApplication::processEvents(); // laid out and painted
 
-    const std::vector<TShownItem> items = ShownItems(TreeWidget());
+    const std::vector<TShownItem> items = ShownItems(TreeView());
     ASSERT_EQ(items.size(), size_t(Depth + 1));
     EXPECT_EQ(items.back().Depth, Depth);
     EXPECT_EQ(items.back().Text, "P" + std::to_string(Depth));
@@ -234,29 +234,27 @@ TEST_F(ProjectWindowTest, TenThousandNestedSectionsAreShownExpandedSavedAndClose
 }
 
 TEST_F(ProjectWindowTest, ATreeDeeperThanTheWidgetCanRecurseIsShownAndCleared) {
-    // With an 8 MB stack the tree widget's own deletion of its items overflowed between
-    // 100,000 and 200,000 levels, and its layout of expanded items between 20,000 and
-    // 50,000 levels.
+    // With an 8 MB stack the tree view's layout of expanded nodes overflowed below this
+    // depth.
     constexpr int Depth = 250000;
     Place(std::nullopt);
     ASSERT_TRUE(ReadDataFile(Dir.File("family.txt")));
-    TPopTreeMirror& mirror = Form->PopTreeItems();
-    TPopNode* node = PopTree.AddRoot("P0");
-    mirror.NodeAdded(*node);
-    for (int k = 1; k <= Depth; ++k) {
-        node = node->AddChild("P" + std::to_string(k));
-        mirror.NodeAdded(*node);
-    }
-    mirror.ExpandAll();
-    QApplication::processEvents();
-    const QTreeWidgetItem* item = TreeWidget().topLevelItem(0);
+    TPopTreeModel& model = Form->PopTreeItems();
+    TPopNode* node = model.AppendNode(nullptr, "P0", 0);
+    for (int k = 1; k <= Depth; ++k)
+        node = model.AppendNode(node, "P" + std::to_string(k), 57);
+    Form->PopTreeView().ExpandAll();
+    Form->PopTreeView().SelectNode(node);
+    QApplication::processEvents(); // laid out and painted
+    EXPECT_EQ(Form->PopTreeView().FocusedNode(), node);
     int expanded = 0;
-    for (; item && item->isExpanded(); item = item->child(0))
+    for (QModelIndex index = model.index(0, 0); index.isValid() && TreeView().isExpanded(index);
+         index = model.index(0, 0, index))
         ++expanded;
-    EXPECT_EQ(expanded, TPopTreeMirror::MaxExpandedLevels);
+    EXPECT_EQ(expanded, TPopTreePanel::MaxExpandedLevels);
 
     Form->FileCommands().CloseProject();
-    EXPECT_EQ(TreeWidget().topLevelItemCount(), 0);
+    EXPECT_EQ(TopLevelRows(), 0);
     EXPECT_TRUE(PopTree.Empty());
 }
 

@@ -2,8 +2,8 @@
 
 #include "MainWindowFixture.h"
 #include "NamedChild.h"
-#include "app/main/ToolsCommands.h"
-#include "app/tools/ToolProjectSteps.h"
+#include "app/tree/PopTreeModel.h"
+#include "app/tree/PopTreePanel.h"
 #include "charts/ProjectFile.h"
 #include "charts/ProjectOpen.h"
 #include "charts/ProjectWindowSteps.h"
@@ -12,6 +12,7 @@
 #include "common/TempDir.h"
 #include "data/DataFileReader.h"
 #include "data/DataStore.h"
+#include "platform/PrivateTempDir.h"
 #include "platform/qt/QtFont.h"
 
 #include <filesystem>
@@ -31,35 +32,27 @@ namespace fs = std::filesystem;
 namespace {
 
 // The demo data (the semi-founders I42 = I8 x unknown and I84 = unknown x I75) saved as
-// the project Dir/demo.abx on the main window; the tools attached to its actions, with
-// their temporary files in Dir/private/.
+// the project Dir/demo.abx on the main window; the window's own tools, with their
+// temporary files in the window's private temporary directory.
 class SemiFounderToolsTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MakeForm();
         fs::copy_file(SourcePath("examples/demo.txt"), Dir.File("demo.txt"));
-        fs::create_directory(Private());
         OpenNewProject(Dir.File("demo.txt"), "demo");
-        TToolProjectSteps steps = MainWindowToolSteps(*Form, Dialogs);
-        steps.PrivateTempDir = [this] { return Private(); };
-        Tools = std::make_unique<TToolsCommands>(Form->LegendForm());
-        Tools->EnableSemiFounderTools(Dialogs, Form.get(), steps);
-        Tools->Attach(Form->Actions());
         Form->UpdateActions();
     }
-    void TearDown() override {
-        ClearData();
-        Tools.reset();
-    }
+    void TearDown() override { ClearData(); }
 
-    std::string Private() const { return Dir.File("private/"); }
+    /// The window's private temporary directory.
+    static std::string Private() { return PrivateTempDir(TempDir); }
 
     // Reads the data file, starts a project on it and saves it as Dir + name + ".abx".
     void OpenNewProject(const std::string& data, const std::string& name) {
         ClearData();
         ASSERT_TRUE(ReadDataFile(data)) << LastReadError();
-        TProjectWindowSteps none;
-        StartProject(none);
+        StartProject(Form->ProjectSteps());
+        Form->PopTreeRebuilt();
         ProjectDir = Dir.Path();
         ProjectName = name;
         SaveProject(Dir.Path(), name);
@@ -119,6 +112,10 @@ protected:
         ASSERT_NE(nullptr, PopTree.Root());
         ASSERT_NE(nullptr, PopTree.Root()->Population());
         EXPECT_EQ(individuals, PopTree.Root()->Population()->VPICount());
+        // The window's tree shows the project again, its root selected and shown.
+        EXPECT_EQ(Form->PopTreeItems().rowCount(), 1);
+        EXPECT_EQ(Form->PopTreeView().FocusedNode(), PopTree.Root());
+        EXPECT_EQ(CurrentViewPop, PopTree.Root()->Population());
         ExpectNoTemporaryFiles();
     }
     void ExpectNoTemporaryFiles() const {
@@ -128,7 +125,6 @@ protected:
     }
 
     TTempDir Dir;
-    std::unique_ptr<TToolsCommands> Tools;
     bool StillOpen = false;
 };
 

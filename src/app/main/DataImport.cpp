@@ -54,6 +54,8 @@ void TDataImport::FileImportExecute() {
         if (!ReadDataFile(chosen.FileName)) return;
         steps.SetParentCaptions();
         StartProject(steps);
+        // The base population is shown already; its node becomes the selected one.
+        Form.PopTreeRebuilt();
         Form.SetCaption(UnnamedProjectCaption);
     }
     ProjectSaved = false;

@@ -141,6 +141,7 @@ bool TFileCommands::OpenProject(const std::string& path, bool loadData) {
             CloseProject();
             return false;
         }
+        Form.PopTreeRebuilt();
         if (!result.Skipped.empty()) Dialogs.ShowMessage(SkippedSectionsMessage(result.Skipped));
         return true;
     } catch (const std::exception& e) {

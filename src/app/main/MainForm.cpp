@@ -9,6 +9,7 @@
 #include "app/list/IndivList.h"
 #include "app/list/IndivListView.h"
 #include "app/list/SelectDlgForm.h"
+#include "app/main/ExportCommands.h"
 #include "app/main/FileCommands.h"
 #include "app/main/HelpCommands.h"
 #include "app/main/QtHost.h"
@@ -19,10 +20,14 @@
 #include "app/options/OptionsForm.h"
 #include "app/options/SmallOptionForms.h"
 #include "app/project/MainFormSteps.h"
-#include "app/project/PopTreeMirror.h"
 #include "app/startup/CommandLine.h"
 #include "app/startup/ProgramDirs.h"
 #include "app/startup/UserSettings.h"
+#include "app/tools/ToolProjectSteps.h"
+#include "app/tree/InfoForm.h"
+#include "app/tree/PopCommands.h"
+#include "app/tree/PopTreeModel.h"
+#include "app/tree/PopTreePanel.h"
 #include "charts/ChartResolution.h"
 #include "charts/Populations.h"
 #include "data/DataFileReader.h"
@@ -47,8 +52,7 @@ TMainForm::THostInstallation::~THostInstallation() {
 }
 
 TMainForm::TMainForm(TStringList args, TDialogs& dialogs)
-    : Args(std::move(args)), Dialogs(dialogs), MainActions(this, dialogs),
-      OwnSteps(std::make_unique<TMainFormSteps>(*this, dialogs)), Steps(OwnSteps.get()) {
+    : Args(std::move(args)), Dialogs(dialogs), MainActions(this, dialogs) {
     setObjectName("MainForm");
     setWindowTitle("Arbolux");
     resize(822, 637);
@@ -63,6 +67,10 @@ TMainForm::TMainForm(TStringList args, TDialogs& dialogs)
     SelectDlgForm = new TSelectDlgForm(dialogs, this);
     ViewOptionsForm = new TOptionsForm(dialogs, *OptionForms, this);
     Legend = new TLegendForm(this);
+    InfoForm = new TInfoForm(this);
+    OwnSteps = std::make_unique<TMainFormSteps>(*this, dialogs, *PopTreeModel, *PopTreePanel);
+    Steps = OwnSteps.get();
+    PopCmds = std::make_unique<TPopCommands>(dialogs, *PopTreePanel, *InfoForm, *OwnSteps);
     FileCmds = std::make_unique<TFileCommands>(*this, dialogs);
     RecentProjects =
         std::make_unique<TRecentProjects>(*FileMenu, dialogs, [this](const std::string& path) {
@@ -71,6 +79,9 @@ TMainForm::TMainForm(TStringList args, TDialogs& dialogs)
         });
     HelpCmds = std::make_unique<THelpCommands>(dialogs, *AboutboxForm);
     ToolsCmds = std::make_unique<TToolsCommands>(*Legend);
+    ToolsCmds->SetPopCommands(PopCmds.get());
+    ToolsCmds->EnableSemiFounderTools(dialogs, this, MainWindowToolSteps(*this));
+    ExportCmds = std::make_unique<TExportCommands>(dialogs);
     UserSettings = std::make_unique<TUserSettings>(dialogs);
     QtHost = std::make_unique<TQtHost>(*this, *OpenProgressForm, dialogs);
     HostInstalled.emplace(QtHost.get());
@@ -87,7 +98,7 @@ TMainForm::TMainForm(TStringList args, TDialogs& dialogs)
     // Start with an empty project; nothing is asked, as there is nothing to save.
     ProjectSaved = true;
     FileCmds->CloseProject();
-    PopTreeMirror->SetFocus();
+    PopTreePanel->Widget()->setFocus();
 }
 
 TMainForm::~TMainForm() = default;
@@ -96,6 +107,10 @@ void TMainForm::AttachCommands() {
     FileCmds->Attach(MainActions);
     HelpCmds->Attach(MainActions);
     ToolsCmds->Attach(MainActions);
+    PopCmds->Attach(MainActions);
+    ExportCmds->Attach(MainActions);
+    GuardedConnect(Dialogs, PopTreePanel.get(), &TPopTreePanel::PopupRequested, this,
+                   [this](const QPoint& pos) { PopulationMenu->popup(pos); });
     MainActions.Attach(MainActions.FilePrint, [this] { FilePrintAccept(); });
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
         RunGuarded(Dialogs, [&] {
@@ -114,6 +129,7 @@ TActionState TMainForm::ActionState() const {
     state.DataLoaded = IndivCount() > 0;
     state.ProjectOpen = !PopTree.Empty();
     state.CurrentPop = CurrentViewPop;
+    state.ViewsSource = ViewsSourcePop;
     state.TabIndex = MainTabctrl->TabIndex();
     return state;
 }
@@ -157,7 +173,7 @@ void TMainForm::ClearViewTabs() {
 }
 
 void TMainForm::ClearPopulationTree() {
-    PopTreeMirror->Clear();
+    PopTreeModel->Clear();
 }
 
 void TMainForm::SetCaption(const std::string& caption) {
@@ -167,6 +183,10 @@ void TMainForm::SetCaption(const std::string& caption) {
 
 void TMainForm::ClearIndividualsList() {
     IndivList->Release();
+}
+
+void TMainForm::CommitListSelection() {
+    IndivList->MainListviewExit();
 }
 
 void TMainForm::ClearInfo() {
@@ -232,9 +252,16 @@ void TMainForm::CalcTraitColWidths() {
     IndivList->CalcTraitColWidths();
 }
 
+int TMainForm::TabIndex() const {
+    return MainTabctrl->TabIndex();
+}
+
 void TMainForm::PopTreeViewChange() {
-    const TPopNode* node = PopTreeMirror->CurrentNode();
-    if (node && node->Population()) CurrentViewPop = node->Population();
+    PopCmds->PopTreeViewChange();
+}
+
+void TMainForm::PopTreeRebuilt() {
+    PopCmds->TreeRebuilt();
 }
 
 void TMainForm::CalcLegendWidths() {

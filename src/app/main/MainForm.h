@@ -25,16 +25,20 @@ class TAboutboxForm;
 class TChartArea;
 class TChartDisplay;
 class TDialogs;
+class TExportCommands;
 class TFileCommands;
 class TLegendForm;
 class THelpCommands;
 class THost;
 class TIndivList;
 class TIndivListView;
+class TInfoForm;
 class TMainFormSteps;
 class TOpenProgressForm;
 class TOptionsForm;
-class TPopTreeMirror;
+class TPopCommands;
+class TPopTreeModel;
+class TPopTreePanel;
 class TProjectWindowSteps;
 class TQtHost;
 class TRecentProjects;
@@ -120,8 +124,15 @@ public:
     TProjectWindowSteps& ProjectSteps() { return *Steps; }
     void SetProjectSteps(TProjectWindowSteps* steps);
 
-    /// The population tree widget, which mirrors PopTree.
-    TPopTreeMirror& PopTreeItems() { return *PopTreeMirror; }
+    /// The population tree: its item model over PopTree and the view with its selection.
+    TPopTreeModel& PopTreeItems() { return *PopTreeModel; }
+    TPopTreePanel& PopTreeView() { return *PopTreePanel; }
+    /// The population tree's commands and the Info dialog.
+    TPopCommands& PopCommands() { return *PopCmds; }
+    TInfoForm& PopInfoForm() { return *InfoForm; }
+    /// A reader rebuilt the whole tree: the model shows it anew, expanded, with the shown
+    /// population's node selected.
+    void PopTreeRebuilt();
 
     // The window steps of the project commands, named after the window's routines.
 
@@ -129,7 +140,7 @@ public:
     void SetParentCaptions();
     /// The individuals list's trait-column widths.
     void CalcTraitColWidths();
-    /// The tree widget's selected node changed: its population becomes CurrentViewPop.
+    /// The tree's focused node changed: its population is shown (TPopCommands).
     void PopTreeViewChange();
     /// The legend window's column widths.
     void CalcLegendWidths();
@@ -139,6 +150,8 @@ public:
     /// Rebuilds the tabs for CurrentViewPop: "&Individuals", then its views; no tabs
     /// without a population. Tells nobody: the caller sets the index and shows the tab.
     void FillViewTabs();
+    /// The selected tab: -1 none, 0 the individuals list, k view k - 1.
+    int TabIndex() const;
     /// Selects tab `index` of the strip without showing it.
     void SetTabIndex(int index);
     /// Shows what the selected tab stands for: the memo emptied and the legend's pages
@@ -171,7 +184,7 @@ public:
     void HideListAndChart();
     /// Removes every tab of the tab strip.
     void ClearViewTabs();
-    /// Removes every node of the population tree widget.
+    /// The population tree shows no node until a root exists again.
     void ClearPopulationTree();
     /// The window's caption, a byte text of the program.
     void SetCaption(const std::string& caption);
@@ -179,6 +192,8 @@ public:
     const std::string& Caption() const { return CaptionText; }
     /// The individuals list shows no rows.
     void ClearIndividualsList();
+    /// Writes the individuals list's selection into its population.
+    void CommitListSelection();
     /// Empties the information memo.
     void ClearInfo();
     /// Empties the chart page (nothing rendered, size 0).
@@ -224,7 +239,9 @@ private:
     QFrame* LeftPanel;
     QSplitter* Splitter1;
     QFrame* LeftTopPanel;
-    std::unique_ptr<TPopTreeMirror> PopTreeMirror; // PopTreeView
+    // PopTreeView: the view goes before its model.
+    std::unique_ptr<TPopTreeModel> PopTreeModel;
+    std::unique_ptr<TPopTreePanel> PopTreePanel;
     QFrame* LeftMidPanel;
     QPlainTextEdit* InfoMemo;
     // Right side: the tab strip over the individuals list or the chart area.
@@ -251,6 +268,7 @@ private:
     TSelectDlgForm* SelectDlgForm;
     TOptionsForm* ViewOptionsForm;
     TLegendForm* Legend;
+    TInfoForm* InfoForm;
 
     // The individuals list over MainListview.
     std::unique_ptr<TIndivList> IndivList;
@@ -259,6 +277,8 @@ private:
     std::unique_ptr<TFileCommands> FileCmds;
     std::unique_ptr<THelpCommands> HelpCmds;
     std::unique_ptr<TToolsCommands> ToolsCmds;
+    std::unique_ptr<TPopCommands> PopCmds;
+    std::unique_ptr<TExportCommands> ExportCmds;
     std::unique_ptr<TSelectRelativesSteps> RelativesSteps;
     std::unique_ptr<TSelectRelativesCommand> SelectRelatives;
 

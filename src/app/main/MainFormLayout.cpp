@@ -7,7 +7,9 @@
 #include "app/main/MainForm.h"
 #include "app/main/SelectionPalette.h"
 #include "app/main/ViewTabs.h"
-#include "app/project/PopTreeMirror.h"
+#include "app/tree/PopTreeModel.h"
+#include "app/tree/PopTreePanel.h"
+#include "charts/Populations.h"
 #include "charts/ProjectWindowSteps.h"
 
 #include <QFrame>
@@ -54,9 +56,9 @@ QWidget* Column(std::initializer_list<QWidget*> widgets) {
 } // namespace
 
 void TMainForm::CreateComponents() {
-    PopTreeMirror =
-        std::make_unique<TPopTreeMirror>(Dialogs, [this] { Steps->PopTreeViewChange(); });
-    QWidget* popTreeView = PopTreeMirror->Widget();
+    PopTreeModel = std::make_unique<TPopTreeModel>(PopTree);
+    PopTreePanel = std::make_unique<TPopTreePanel>(*PopTreeModel);
+    QWidget* popTreeView = PopTreePanel->Widget();
     LeftTopPanel = CaptionPanel("LeftTopPanel", "(Sub)&Populations", popTreeView);
 
     InfoMemo = Named(new QPlainTextEdit, "InfoMemo");

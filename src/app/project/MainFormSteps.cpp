@@ -2,24 +2,13 @@
 
 #include "app/dialogs/Dialogs.h"
 #include "app/main/MainForm.h"
-#include "app/project/PopTreeMirror.h"
 
-TMainFormSteps::TMainFormSteps(TMainForm& form, TDialogs& dialogs) : Form(form), Dialogs(dialogs) {}
+TMainFormSteps::TMainFormSteps(TMainForm& form, TDialogs& dialogs, TPopTreeModel& model,
+                               TPopTreePanel& panel)
+    : TPopTreeProjectSteps(model, panel), Form(form), Dialogs(dialogs) {}
 
 void TMainFormSteps::ShowMessage(const std::string& text) {
     Dialogs.ShowMessage(text);
-}
-
-void TMainFormSteps::NodeAboutToBeAdded(TPopNode*) {
-    // The tree widget takes its items as they come; nothing to prepare.
-}
-
-void TMainFormSteps::NodeAdded(TPopNode& node) {
-    Form.PopTreeItems().NodeAdded(node);
-}
-
-void TMainFormSteps::NodeChanged(TPopNode& node) {
-    Form.PopTreeItems().NodeChanged(node);
 }
 
 void TMainFormSteps::SetParentCaptions() {
@@ -42,14 +31,6 @@ void TMainFormSteps::MainTabctrlChange() {
     Form.MainTabctrlChange();
 }
 
-void TMainFormSteps::ExpandWholeTree() {
-    Form.PopTreeItems().ExpandAll();
-}
-
-void TMainFormSteps::SelectRootNode() {
-    Form.PopTreeItems().SelectRoot();
-}
-
 void TMainFormSteps::PopTreeViewChange() {
     Form.PopTreeViewChange();
 }
@@ -64,4 +45,20 @@ void TMainFormSteps::HideLegendPages() {
 
 void TMainFormSteps::UpdateLegend(TView& view) {
     Form.UpdateLegend(view);
+}
+
+void TMainFormSteps::CommitListSelection() {
+    Form.CommitListSelection();
+}
+
+void TMainFormSteps::ClearIndividualsList() {
+    Form.ClearIndividualsList();
+}
+
+void TMainFormSteps::ReleasePopulations() {
+    Form.HideListAndChart();
+}
+
+int TMainFormSteps::TabIndex() const {
+    return Form.TabIndex();
 }

@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 
-class TDialogs;
 class TMainForm;
 
 /// The project steps the tools that write a new data file take around their work.
@@ -15,11 +14,12 @@ struct TToolProjectSteps {
     /// population tree. Shows its own failures (a project that cannot be opened is closed).
     std::function<void(bool loadData)> ReopenProject;
     /// Empties the population tree while the data stay: the list and the chart hidden, the
-    /// view tabs and the tree widget cleared, every population freed (ClearPopulations).
+    /// view tabs and the tree cleared, every population freed (ClearPopulations).
     std::function<void()> EmptyPopulationTree;
 };
 
-/// The steps on the main window with the core's project reader: the temporary directory
-/// TempDir, OpenProject with messages through `dialogs` (a failed open closes the project
-/// through the window's file commands), the window's own steps to empty the tree.
-TToolProjectSteps MainWindowToolSteps(TMainForm& form, TDialogs& dialogs);
+/// The steps on the main window: the program's private temporary directory under TempDir,
+/// the file commands' OpenProject (which fills the tree and selects its root, lists the
+/// sections left out, and closes a project that cannot be opened, with its message), the
+/// window's own steps to empty the tree.
+TToolProjectSteps MainWindowToolSteps(TMainForm& form);

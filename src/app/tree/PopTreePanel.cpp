@@ -12,6 +12,15 @@ class TPopTreePanel::TTreeView : public QTreeView {
 public:
     explicit TTreeView(TPopTreePanel& panel) : Panel(panel) {}
 
+    // Qt expands every ancestor of a node it scrolls to, one at a time from the lowest;
+    // a node below MaxExpandedLevels levels is left where it is.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override {
+        int level = 0;
+        for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
+            if (++level > MaxExpandedLevels) return;
+        QTreeView::scrollTo(index, hint);
+    }
+
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override {
@@ -114,19 +123,23 @@ bool TPopTreePanel::HasSelection() const {
 void TPopTreePanel::SelectNode(TPopNode* node) {
     const QModelIndex index = TreeModel.IndexOf(node);
     if (!index.isValid()) return;
-    // Every collapsed ancestor is expanded, the highest first.
-    std::vector<QModelIndex> collapsed;
+    // Every collapsed ancestor down to MaxExpandedLevels levels is expanded, the highest
+    // first.
+    std::vector<QModelIndex> ancestors;
     for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
-        if (!View->isExpanded(up)) collapsed.push_back(up);
-    for (auto it = collapsed.rbegin(); it != collapsed.rend(); ++it)
-        View->expand(*it);
+        ancestors.push_back(up);
+    const size_t shown = std::min(ancestors.size(), size_t(MaxExpandedLevels));
+    for (auto it = ancestors.rbegin(); it != ancestors.rbegin() + shown; ++it)
+        if (!View->isExpanded(*it)) View->expand(*it);
     View->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
                                                        QItemSelectionModel::Rows);
     View->scrollTo(index);
 }
 
 void TPopTreePanel::ExpandAll() {
-    View->expandAll();
+    // Expanded without recursion, laid out once.
+    const QModelIndex root = TreeModel.index(0, 0);
+    if (root.isValid()) View->expandRecursively(root, MaxExpandedLevels - 1);
 }
 
 void TPopTreePanel::CurrentChanged(const QModelIndex& current, const QModelIndex& previous) {

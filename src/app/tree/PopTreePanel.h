@@ -44,10 +44,14 @@ public:
     bool HasSelection() const;
 
     /// Makes `node` the only selected node and the focused one, and shows it: its ancestors
-    /// are expanded and the view scrolls to it.
+    /// are expanded (down to MaxExpandedLevels levels) and the view scrolls to it.
     void SelectNode(TPopNode* node);
-    /// Expands every node.
+    /// Expands every node down to MaxExpandedLevels levels (the root's level the first).
     void ExpandAll();
+    /// The view lays out expanded nodes recursively, one call per level: with the usual
+    /// 8 MB stack it overflowed below 250,000 levels. Nodes deeper than this stay
+    /// collapsed, so that no project file can make the window overflow its stack.
+    static constexpr int MaxExpandedLevels = 10000;
 
     /// While one exists, the panel sends neither FocusedNodeChanged nor SelectionEmptied:
     /// for a command that deletes nodes and chooses the node shown afterwards itself.

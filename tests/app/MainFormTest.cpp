@@ -244,7 +244,8 @@ TEST_F(MainWindowTest, OnlyTheCommandsThatExistAreEnabled) {
         if (action->isEnabled()) enabled.push_back(action->objectName().toStdString());
     EXPECT_EQ(enabled,
               (std::vector<std::string>{"FileOpen", "FileImport", "FileClear", "FileExit",
-                                        "FilePrint", "ToolsSelectRelatives", "ToolsCreateSubpop",
+                                        "FilePrint", "ChartCopy", "ChartSaveAs", "ListCopy",
+                                        "ListSaveAs", "ToolsSelectRelatives", "ToolsCreateSubpop",
                                         "ToolsShowLegend", "ToolsAddSFparents",
                                         "ToolsImputeSFparentAlleles", "HelpManual", "HelpAbout"}));
 }
@@ -349,12 +350,14 @@ TEST_F(MainWindowTest, CloseProjectEmptiesTheListTheMemoAndThePage) {
 }
 
 TEST_F(MainWindowTest, AnExceptionInACommandIsShownAndGoesNoFurther) {
-    TMainForm& form = MakeForm();
-    form.Actions().Attach(form.Actions().ChartCopy, [] { throw Exception("No chart to copy"); });
-    form.Actions().Attach(form.Actions().ListCopy, [] { throw 42; });
-    EXPECT_TRUE(form.Actions().ChartCopy->isEnabled());
-    form.Actions().ChartCopy->trigger();
-    form.Actions().ListCopy->trigger();
+    // A table of actions of its own, so that only these commands are attached.
+    QWidget owner;
+    TMainActions actions(&owner, Dialogs);
+    actions.Attach(actions.ChartCopy, [] { throw Exception("No chart to copy"); });
+    actions.Attach(actions.ListCopy, [] { throw 42; });
+    EXPECT_TRUE(actions.ChartCopy->isEnabled());
+    actions.ChartCopy->trigger();
+    actions.ListCopy->trigger();
     EXPECT_EQ(Dialogs.Messages, (std::vector<std::string>{"No chart to copy", ""}));
 }
 
@@ -379,8 +382,8 @@ TEST_F(MainWindowTest, ShrinkingTheLeftPanelShrinksTheMemoToItsMinimumThenTheTre
 }
 
 TEST_F(MainWindowTest, AnAttachedActionIsEnabledWhenItsRuleHoldsAndNoReadBlocksIt) {
-    TMainForm& form = MakeForm();
-    TMainActions& actions = form.Actions();
+    QWidget owner;
+    TMainActions actions(&owner, Dialogs);
     actions.Attach(
         actions.ChartCopy, [] {}, [](const TActionState& s) { return s.ViewTabShown(); });
     actions.Attach(actions.FileImport, [] {}); // starts a read: refused during one

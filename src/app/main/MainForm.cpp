@@ -1,13 +1,17 @@
 #include "app/main/MainForm.h"
 
 #include "app/chart/ChartArea.h"
+#include "app/chart/ChartCommands.h"
+#include "app/chart/ChartDisplay.h"
 #include "app/dialogs/AboutboxForm.h"
 #include "app/dialogs/Dialogs.h"
 #include "app/dialogs/OpenProgressForm.h"
+#include "app/dialogs/RenameForm.h"
 #include "app/dialogs/SlotGuard.h"
 #include "app/legend/LegendForm.h"
 #include "app/list/IndivList.h"
 #include "app/list/IndivListView.h"
+#include "app/list/ListCommands.h"
 #include "app/list/SelectDlgForm.h"
 #include "app/main/ExportCommands.h"
 #include "app/main/FileCommands.h"
@@ -16,8 +20,11 @@
 #include "app/main/RecentProjects.h"
 #include "app/main/SelectRelativesCommand.h"
 #include "app/main/ToolsCommands.h"
+#include "app/main/ViewTabCommands.h"
 #include "app/main/ViewTabs.h"
+#include "app/main/ViewToolsCommands.h"
 #include "app/options/OptionsForm.h"
+#include "app/options/OptionsFormEditor.h"
 #include "app/options/SmallOptionForms.h"
 #include "app/project/MainFormSteps.h"
 #include "app/startup/CommandLine.h"
@@ -82,6 +89,12 @@ TMainForm::TMainForm(TStringList args, TDialogs& dialogs)
     ToolsCmds->SetPopCommands(PopCmds.get());
     ToolsCmds->EnableSemiFounderTools(dialogs, this, MainWindowToolSteps(*this));
     ExportCmds = std::make_unique<TExportCommands>(dialogs);
+    RenameDlg = new TRenameForm(dialogs, this);
+    OptionsEditor = std::make_unique<TOptionsFormEditor>(*ViewOptionsForm);
+    ViewToolsCmds = std::make_unique<TViewToolsCommands>(*this, OptionsEditor.get());
+    ViewTabCmds = std::make_unique<TViewTabCommands>(dialogs, *this);
+    ChartCmds = std::make_unique<TChartCommands>(dialogs, *this);
+    ListCmds = std::make_unique<TListCommands>(dialogs, *this);
     UserSettings = std::make_unique<TUserSettings>(dialogs);
     QtHost = std::make_unique<TQtHost>(*this, *OpenProgressForm, dialogs);
     HostInstalled.emplace(QtHost.get());
@@ -109,6 +122,11 @@ void TMainForm::AttachCommands() {
     ToolsCmds->Attach(MainActions);
     PopCmds->Attach(MainActions);
     ExportCmds->Attach(MainActions);
+    ViewToolsCmds->Attach(MainActions);
+    ViewTabCmds->Attach(MainActions);
+    ChartCmds->Attach(MainActions);
+    ListCmds->Attach(MainActions);
+    ViewTabCmds->WatchTabBar(MainTabctrl->TabBar());
     GuardedConnect(Dialogs, PopTreePanel.get(), &TPopTreePanel::PopupRequested, this,
                    [this](const QPoint& pos) { PopulationMenu->popup(pos); });
     MainActions.Attach(MainActions.FilePrint, [this] { FilePrintAccept(); });
@@ -291,4 +309,36 @@ void TMainForm::closeEvent(QCloseEvent* event) {
         if (canClose) FormClose();
     });
     event->setAccepted(ran && canClose);
+}
+
+int TMainForm::SelectedTab() const {
+    return MainTabctrl->TabIndex();
+}
+
+std::string TMainForm::SelectedTabCaption() const {
+    return MainTabctrl->TabText(MainTabctrl->TabIndex());
+}
+
+void TMainForm::SetSelectedTabCaption(const std::string& caption) {
+    MainTabctrl->SetTabText(MainTabctrl->TabIndex(), caption);
+}
+
+void TMainForm::RebuildTabs(int index) {
+    // The list's selection is kept before its tab goes.
+    MainTabctrlChanging(MainTabctrl->TabIndex());
+    FillViewTabs();
+    MainTabctrl->SetTabIndex(index);
+    MainTabctrlChange();
+}
+
+TView* TMainForm::CurrentChart() const {
+    return ::CurrentChart();
+}
+
+void TMainForm::DrawCurrentView() {
+    if (CurrentViewPop) Display->DrawCurrentView(*CurrentViewPop);
+}
+
+void TMainForm::PopupViewTabMenu(QPoint screenPoint) {
+    ViewTabMenu->popup(screenPoint);
 }

@@ -2,6 +2,7 @@
 
 #include "app/main/ActionState.h"
 #include "app/main/MainActions.h"
+#include "app/main/ViewWindow.h"
 #include "platform/StringList.h"
 
 #include <functional>
@@ -23,6 +24,7 @@ class QToolBar;
 class QTreeView;
 class TAboutboxForm;
 class TChartArea;
+class TChartCommands;
 class TChartDisplay;
 class TDialogs;
 class TExportCommands;
@@ -33,6 +35,8 @@ class THost;
 class TIndivList;
 class TIndivListView;
 class TInfoForm;
+class TListCommands;
+class TOptionsFormEditor;
 class TMainFormSteps;
 class TOpenProgressForm;
 class TOptionsForm;
@@ -42,6 +46,7 @@ class TPopTreePanel;
 class TProjectWindowSteps;
 class TQtHost;
 class TRecentProjects;
+class TRenameForm;
 class TSelectDlgForm;
 class TSelectRelativesCommand;
 class TSelectRelativesSteps;
@@ -49,6 +54,8 @@ class TSmallOptionForms;
 class TToolsCommands;
 class TUserSettings;
 class TView;
+class TViewTabCommands;
+class TViewToolsCommands;
 class TViewTabs;
 
 /// The main window: the population tree and the information memo on the left, the tab
@@ -58,7 +65,7 @@ class TViewTabs;
 /// class per action category. Constructing it sets the drawing resolution, the program and
 /// temporary directories and installs the Qt host of the core; it starts with an empty
 /// project.
-class TMainForm : public QMainWindow {
+class TMainForm : public QMainWindow, public TViewWindow {
     Q_OBJECT
 public:
     /// `args` are the program's arguments (argument 0 the program), which the first showing
@@ -164,11 +171,21 @@ public:
     /// Hides every page of the legend window.
     void HideLegendPages();
     /// Shows the legend pages that apply to `view`.
-    void UpdateLegend(TView& view);
+    void UpdateLegend(TView& view) override;
     /// The information memo shows `lines`, from its first line; none empties it.
     void ShowInfo(const TStringList& lines);
     /// Print (Ctrl+P): the current chart on the printer the print dialog chose.
     void FilePrintAccept();
+
+    // What the view-tab, chart and list commands ask of the window.
+    int SelectedTab() const override;
+    std::string SelectedTabCaption() const override;
+    void SetSelectedTabCaption(const std::string& caption) override;
+    void RebuildTabs(int index) override;
+    TView* CurrentChart() const override;
+    void DrawCurrentView() override;
+    TRenameForm& RenameForm() override { return *RenameDlg; }
+    void PopupViewTabMenu(QPoint screenPoint) override;
 
     /// What the actions' enabled states depend on, as it is now.
     TActionState ActionState() const;
@@ -279,6 +296,12 @@ private:
     std::unique_ptr<TToolsCommands> ToolsCmds;
     std::unique_ptr<TPopCommands> PopCmds;
     std::unique_ptr<TExportCommands> ExportCmds;
+    TRenameForm* RenameDlg;
+    std::unique_ptr<TOptionsFormEditor> OptionsEditor;
+    std::unique_ptr<TViewToolsCommands> ViewToolsCmds;
+    std::unique_ptr<TViewTabCommands> ViewTabCmds;
+    std::unique_ptr<TChartCommands> ChartCmds;
+    std::unique_ptr<TListCommands> ListCmds;
     std::unique_ptr<TSelectRelativesSteps> RelativesSteps;
     std::unique_ptr<TSelectRelativesCommand> SelectRelatives;
 

@@ -57,6 +57,15 @@ int TViewTabs::TabIndex() const {
     return MainTabctrl->currentIndex();
 }
 
+std::string TViewTabs::TabText(int index) const {
+    if (index < 0 || index >= MainTabctrl->count()) return std::string();
+    return StoredText(MainTabctrl->tabText(index));
+}
+
+void TViewTabs::SetTabText(int index, const std::string& caption) {
+    MainTabctrl->setTabText(index, DisplayQText(caption));
+}
+
 int TViewTabs::Count() const {
     return MainTabctrl->count();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <QObject>
 
 class QTabBar;
@@ -37,6 +39,12 @@ public:
     int TabIndex() const;
     /// The number of tabs.
     int Count() const;
+    /// The caption of tab `index` as a byte text of the program; "" for no tab.
+    std::string TabText(int index) const;
+    /// Changes the caption of tab `index` in place.
+    void SetTabText(int index, const std::string& caption);
+    /// The tab strip itself, for a watcher of its mouse events.
+    QTabBar* TabBar() const { return MainTabctrl; }
     /// Gives the strip the input focus.
     void SetFocus();
 

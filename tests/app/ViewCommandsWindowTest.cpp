@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -62,6 +63,46 @@ TEST_P(ViewCommandsWindowTest, ViewOptionsEditsTheShownViewAndDrawsItAgain) {
     EXPECT_EQ(ShownView().Options.IndivContents, icMarkers);
     EXPECT_NE(ShownView().ChartMetafile, before) << "drawn again";
     EXPECT_TRUE(Dialogs.Messages.empty());
+}
+
+TEST_P(ViewCommandsWindowTest, TheOptionsDialogTakesCommaNumbersAndKeepsAnOutOfRangeOneOpen) {
+    ImportDemo();
+    Trigger(Form->Actions().ToolsViewOptions);
+    EXPECT_TRUE(Dialogs.Messages.empty()) << "the overview: nothing";
+    Trigger(Form->Actions().ToolsCreateView);
+    ProjectSaved = true;
+    const auto before = ShownView().ChartMetafile;
+
+    // Out of range: the message, the dialog stays open on its page; Cancel changes nothing.
+    bool stayed = false;
+    QTimer::singleShot(0, Form.get(), [&] {
+        auto* form = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!form || form->objectName() != "OptionsForm") return;
+        QLineEdit& size = NamedChild<QLineEdit>(*form, "CrossSizeEd");
+        size.setText("1000");
+        NamedChild<QPushButton>(*form, "OKbtn").click();
+        stayed = form->isVisible();
+        EXPECT_EQ(size.selectedText(), "1000");
+        NamedChild<QPushButton>(*form, "Cancelbtn").click();
+    });
+    Trigger(Form->Actions().ToolsViewOptions);
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(Dialogs.Messages,
+              std::vector<std::string>{"Error in Other options:\nNumber out of range"});
+    EXPECT_EQ(ShownView().ChartMetafile, before);
+    EXPECT_TRUE(ProjectSaved);
+
+    // "4,5" is read with either decimal separator and stored in hundredths of a millimetre.
+    QTimer::singleShot(0, Form.get(), [&] {
+        auto* form = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!form || form->objectName() != "OptionsForm") return;
+        NamedChild<QLineEdit>(*form, "CrossSizeEd").setText("4,5");
+        NamedChild<QPushButton>(*form, "OKbtn").click();
+    });
+    Trigger(Form->Actions().ToolsViewOptions);
+    EXPECT_EQ(ShownView().Options.CrossSizeMM, 450);
+    EXPECT_NE(ShownView().ChartMetafile, before) << "drawn again";
+    EXPECT_FALSE(ProjectSaved);
 }
 
 TEST_P(ViewCommandsWindowTest, CopiedOptionsPasteIntoAnotherViewOfTheTabMenu) {

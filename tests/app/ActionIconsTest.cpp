@@ -48,7 +48,7 @@ TEST_F(ActionIconsTest, EveryActionHasItsOwnDrawnIcon) {
 }
 
 TEST_F(ActionIconsTest, ThemeNamesAreFreedesktopNamesUsedOnce) {
-    // The names of the freedesktop icon naming specification that fit our commands.
+    // The freedesktop theme icon names that fit our commands.
     const std::set<QString> standard = {"document-open",  "document-save",    "document-save-as",
                                         "document-print", "application-exit", "view-sort-ascending",
                                         "help-contents",  "help-about"};

@@ -7,6 +7,7 @@
 #include "app/chart/ChartPage.h"
 #include "app/list/IndivList.h"
 #include "app/main/MainActions.h"
+#include "charts/BoxColors.h"
 #include "charts/ChartResolution.h"
 #include "charts/View.h"
 #include "charts/ViewPop.h"
@@ -55,7 +56,13 @@ protected:
     void ImportDemo() {
         const std::string text = ReadFileBytes(SourcePath("examples/demo.txt"));
         ASSERT_FALSE(text.empty());
-        Dialogs.SetNextFileName(Dir.Write("demo.txt", text));
+        Import("demo.txt", text);
+    }
+    /// Imports `text` as the data file `name` of the temporary directory, as the File menu
+    /// does. Over an open project the question whether to replace its data needs an
+    /// answer given before.
+    void Import(const std::string& name, const std::string& text) {
+        Dialogs.SetNextFileName(Dir.Write(name, text));
         Form->UpdateActions();
         ASSERT_TRUE(Form->Actions().FileImport->isEnabled());
         Form->Actions().FileImport->trigger();
@@ -114,13 +121,24 @@ protected:
         return QPoint(int((box.Left + box.Right) / 2 * s), int(box.Top * s));
     }
     /// Whether the window shows `colour` on the frame's top edge of member `vpi`.
-    bool FrameShows(int vpi, TColor colour) const {
-        const QImage window = Window();
+    bool FrameShows(int vpi, TColor colour) const { return FrameShows(Window(), vpi, colour); }
+    /// The same in a picture of the window taken before.
+    bool FrameShows(const QImage& window, int vpi, TColor colour) const {
         const QPoint top = Page().mapTo(Form.get(), FrameTopPoint(vpi));
         bool found = false;
         for (int dy = -1; dy <= 2; ++dy)
             found |= QColor(window.pixel(top + QPoint(0, dy))) == ToQColor(colour);
         return found;
+    }
+    /// The colour of member `vpi`'s frame on the shown view: fuchsia for the selected current
+    /// individual, blue for a selected member, red for the current one, else the frame of
+    /// its fixed or its trait colour.
+    static TColor FrameColour(int vpi) {
+        const TView& view = ShownView();
+        const bool sel = Pop().Sel[size_t(vpi)], cur = vpi == Pop().CurrentVPI;
+        if (sel || cur) return sel && cur ? clFuchsia : sel ? clBlue : clRed;
+        const TColor fixed = view.Options.IndFrames ? IndFrameColor : view.Options.IBackCol;
+        return view.Options.IFixedColor ? fixed : TableColor(view.FrameColors, vpi, fixed);
     }
 
     /// The window as its backing store holds it.

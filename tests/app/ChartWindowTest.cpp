@@ -241,11 +241,6 @@ TEST_P(ChartWindowTest, ClicksSelectAsTheKeysSay) {
     ASSERT_GE(symbol.x(), 0);
     ASSERT_GE(empty.x(), 0);
     const auto chart = view.ChartMetafile;
-    // A box without a mark has the frame of its fixed colour, or that of its trait colour.
-    const auto plain = [&view](int v) {
-        const TColor fixed = view.Options.IndFrames ? IndFrameColor : view.Options.IBackCol;
-        return view.Options.IFixedColor ? fixed : TableColor(view.FrameColors, v, fixed);
-    };
 
     using Sel = std::vector<int>; // the selected members
     struct Case {
@@ -304,11 +299,8 @@ TEST_P(ChartWindowTest, ClicksSelectAsTheKeysSay) {
         EXPECT_EQ(pop.CurrentVPI, c.current);
         EXPECT_EQ(pop.SelScript.Count(), c.scriptLines);
         EXPECT_EQ(view.ChartMetafile, chart) << "the chart is not drawn again";
-        for (int v : m) {
-            const bool sel = pop.Sel[size_t(v)], cur = v == pop.CurrentVPI;
-            const TColor colour = sel && cur ? clFuchsia : sel ? clBlue : cur ? clRed : plain(v);
-            EXPECT_TRUE(FrameShows(v, colour)) << "member " << v;
-        }
+        for (int v : m)
+            EXPECT_TRUE(FrameShows(v, FrameColour(v))) << "member " << v;
         const bool counted = c.button == Qt::LeftButton &&
                              !(c.keys & (Qt::ShiftModifier | Qt::AltModifier)) &&
                              c.point != symbol && c.point != empty;

@@ -2,15 +2,17 @@
 
 #include "FakeDialogs.h"
 #include "IndivListFixture.h"
+#include "ListPaint.h"
 #include "app/list/IndivListModel.h"
 #include "app/list/IndivListView.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
@@ -27,10 +29,6 @@ protected:
         return false;
     }
 };
-int Distance(const QColor& a, const QColor& b) {
-    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
-           std::abs(a.blue() - b.blue());
-}
 } // namespace
 
 /// The list on a shown window, over the fixture's populations.
@@ -89,35 +87,19 @@ protected:
         return current.isValid() ? List->Model().CellText(current.row(), 1) : std::string();
     }
 
-    /// Names of the rows painted selected, in row order: the colour of each visible row
-    /// behind the end of its Nr text.
+    /// Names of the rows painted selected, in row order, of the rows in view.
     std::vector<std::string> PaintedSelected() const {
-        const QImage image = View->viewport()->grab().toImage();
-        const QColor highlight = View->palette().color(
-            View->isActiveWindow() ? QPalette::Active : QPalette::Inactive, QPalette::Highlight);
-        const QColor background = View->palette().color(QPalette::Base);
         std::vector<std::string> names;
-        for (int r = 0; r < List->Model().rowCount(); ++r) {
-            const QRect rect = View->visualRect(List->Model().index(r, 0));
-            if (!View->viewport()->rect().contains(rect)) continue;
-            const QPoint p(rect.right() - 2, rect.center().y());
-            // Nearer the highlight than the background: the row under the mouse is a shade
-            // lighter.
-            if (Distance(image.pixelColor(p * image.devicePixelRatio()), highlight) <
-                Distance(image.pixelColor(p * image.devicePixelRatio()), background))
-                names.push_back(List->Model().CellText(r, 1));
-        }
+        for (int r : PaintedSelectedRows(*View))
+            names.push_back(List->Model().CellText(r, 1));
         return names;
     }
-    /// Names of the selected members in the list's row order, for the visible rows.
+    /// Names of the selected members in the list's row order, for the rows in view.
     std::vector<std::string> SelectedInView(const TViewPop& pop) const {
         std::vector<std::string> names;
-        for (int r = 0; r < List->Model().rowCount(); ++r) {
-            const QRect rect = View->visualRect(List->Model().index(r, 0));
-            if (View->viewport()->rect().contains(rect) &&
-                pop.Sel[size_t(List->Model().VPIOfRow(r))])
+        for (int r : RowsInView(*View))
+            if (pop.Sel[size_t(List->Model().VPIOfRow(r))])
                 names.push_back(List->Model().CellText(r, 1));
-        }
         return names;
     }
 
@@ -210,6 +192,29 @@ TEST_F(IndivListTest, KeysMoveTheFocusAndSelect) {
     EXPECT_EQ(Selected(*Base), (std::vector<std::string>{"D", "M"}));
     Key(Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(Selected(*Base).size(), size_t(Base->VPICount()));
+}
+
+TEST_F(IndivListTest, TakingTheFocusMakesNoRowCurrent) {
+    auto* other = new QLineEdit(&Window);
+    Window.layout()->addWidget(other);
+    other->show();
+    Show(*Base);
+    Base->CurrentVPI = -1;
+    // Shown again from elsewhere (the list takes the focus), or tabbed into.
+    const std::function<void()> ways[] = {[&] { List->Hide(), List->FillIndivList(); },
+                                          [&] { View->setFocus(Qt::TabFocusReason); }};
+    for (const auto& way : ways) {
+        other->setFocus();
+        ASSERT_FALSE(View->hasFocus());
+        way();
+        EXPECT_TRUE(View->hasFocus());
+        EXPECT_EQ(FocusedName(), "");
+        EXPECT_EQ(Base->CurrentVPI, -1);
+    }
+    // The keys still move to the first row.
+    Key(Qt::Key_Down);
+    EXPECT_EQ(CurrentName(*Base), "A");
+    EXPECT_EQ(Selected(*Base), std::vector<std::string>{"A"});
 }
 
 TEST_F(IndivListTest, DeselectingTheLastRowClearsTheSelectionScript) {

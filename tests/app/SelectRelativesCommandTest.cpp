@@ -2,6 +2,7 @@
 
 #include "FakeDialogs.h"
 #include "NamedChild.h"
+#include "SelectRelativesChecks.h"
 #include "app/list/IndivList.h"
 #include "app/list/IndivListModel.h"
 #include "app/list/IndivListView.h"
@@ -69,16 +70,7 @@ protected:
     }
     /// An answer that sets the values and presses OK.
     std::function<void()> Answer(const TSelectValues& values) {
-        return [this, values] {
-            NamedChild<QRadioButton>(Dialog, values.Select ? "SelectRbtn" : "DeselectRbtn").click();
-            NamedChild<QSpinBox>(Dialog, "AncestorEd").setValue(values.Ancestors);
-            NamedChild<QSpinBox>(Dialog, "ProgenyEd").setValue(values.Progeny);
-            const std::string line = "ParentlineItem" + std::to_string(values.Line);
-            NamedChild<QRadioButton>(Dialog, line.c_str()).click();
-            NamedChild<QCheckBox>(Dialog, "ProgParentsCbx").setChecked(values.ProgParents);
-            NamedChild<QCheckBox>(Dialog, "SibsCbx").setChecked(values.Sibs);
-            NamedChild<QPushButton>(Dialog, "OKbtn").click();
-        };
+        return [this, values] { FillSelectDialog(Dialog, values); };
     }
 
     /// The selection that replaying the population's selection script gives on a copy.
@@ -137,15 +129,7 @@ TEST_F(SelectRelativesCommandTest, SelectsAndDeselectsRelativesAndRecordsTheRule
         // base alone.
         const bool handLine = !c.Before.empty() && c.Before != std::vector<std::string>{c.Base};
         EXPECT_EQ(Pop->SelScript.Count(), handLine ? 2 : 1) << c.Base;
-        const TSelScriptLine& rule = Pop->SelScript.Lines.back();
-        EXPECT_EQ(rule.N, 0);
-        EXPECT_EQ(rule.BaseInd, G(c.Base));
-        EXPECT_EQ(rule.Select, c.Values.Select ? 1 : 0);
-        EXPECT_EQ(rule.Ancestors, c.Values.Ancestors);
-        EXPECT_EQ(rule.Progeny, c.Values.Progeny);
-        EXPECT_EQ(rule.Line, c.Values.Line);
-        EXPECT_EQ(rule.Sibs, c.Values.Sibs ? 1 : 0);
-        EXPECT_EQ(rule.ProgParents, c.Values.ProgParents ? 1 : 0);
+        ExpectRuleLine(Pop->SelScript.Lines.back(), G(c.Base), c.Values);
         EXPECT_EQ(Replayed(), c.After) << c.Base;
         std::vector<int32_t> selected;
         for (const std::string& name : c.After)

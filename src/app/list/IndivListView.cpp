@@ -30,3 +30,15 @@ QItemSelectionModel::SelectionFlags TIndivListView::selectionCommand(const QMode
         return command;
     return (command & ~QItemSelectionModel::Toggle) | CtrlFlag;
 }
+
+void TIndivListView::focusInEvent(QFocusEvent* event) {
+    TakingFocus = true;
+    QTreeView::focusInEvent(event);
+    TakingFocus = false;
+}
+
+QModelIndex TIndivListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    // Without a current row Qt takes the one this returns while the focus comes in.
+    if (TakingFocus) return {};
+    return QTreeView::moveCursor(action, modifiers);
+}

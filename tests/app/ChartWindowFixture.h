@@ -52,10 +52,13 @@ protected:
     }
 
     /// Imports the demo data as the File menu does: a new project.
-    void ImportDemo() {
-        const std::string text = ReadFileBytes(SourcePath("examples/demo.txt"));
-        ASSERT_FALSE(text.empty());
-        Dialogs.SetNextFileName(Dir.Write("demo.txt", text));
+    void ImportDemo() { ImportText("demo.txt", ReadFileBytes(SourcePath("examples/demo.txt"))); }
+
+    /// Imports the data file `text`, written as `name` in the temporary directory, as the
+    /// File menu does: a new project.
+    void ImportText(const std::string& name, const std::string& text) {
+        ASSERT_FALSE(text.empty()) << name;
+        Dialogs.SetNextFileName(Dir.Write(name, text));
         Form->UpdateActions();
         ASSERT_TRUE(Form->Actions().FileImport->isEnabled());
         Form->Actions().FileImport->trigger();

@@ -59,13 +59,6 @@ protected:
         ProjectDir = Out.Path();
     }
 
-    void Trigger(QAction* action) {
-        Form->UpdateActions();
-        ASSERT_TRUE(action->isEnabled()) << action->objectName().toStdString();
-        action->trigger();
-        Settle();
-    }
-
     /// Every file below Out, relative to it, with the kind of each.
     std::map<std::string, TKind> Files() const {
         std::map<std::string, TKind> files;

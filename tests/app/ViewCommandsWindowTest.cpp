@@ -44,12 +44,6 @@ protected:
         ChartWindowTest::TearDown();
     }
 
-    void Trigger(QAction* action) {
-        Form->UpdateActions();
-        ASSERT_TRUE(action->isEnabled()) << action->objectName().toStdString();
-        action->trigger();
-        Settle();
-    }
     std::string TabCaption(int index) const { return StoredText(Tabs().tabText(index)); }
     std::vector<std::string> TabCaptions() const {
         std::vector<std::string> captions;

@@ -383,6 +383,7 @@ TEST_P(ViewCommandsWindowTest, RenameThroughTheRenameDialog) {
         {"", "View1", "", false},
         {" \t ", "View1", "", false},
         {"Say \"hi\"", "View1", "A view name cannot contain a double quote (\")", false},
+        {"Two\nlines", "View1", "A view name cannot contain a line break", false}, // pasted
         {" Mine  ", "Mine", "", true},
         {"\tTwo words\x7f", "Two words", "", true},
     };

@@ -56,6 +56,8 @@ std::string ViewRenameMessage(TViewRename result) {
         return "Duplicate View names not allowed";
     case TViewRename::Quote:
         return "A view name cannot contain a double quote (\")";
+    case TViewRename::LineBreak:
+        return "A view name cannot contain a line break";
     case TViewRename::Renamed:
     case TViewRename::Empty:
         break;
@@ -69,6 +71,7 @@ TViewRename RenameView(TViewPop& pop, int index, std::string_view text) {
     for (int i = 0; i < pop.ViewCount(); ++i)
         if (i != index && pop.Views[size_t(i)]->Name == name) return TViewRename::Duplicate;
     if (name.find('"') != std::string::npos) return TViewRename::Quote;
+    if (name.find_first_of("\r\n") != std::string::npos) return TViewRename::LineBreak;
     pop.Views[size_t(index)]->Name = name;
     ProjectSaved = false;
     return TViewRename::Renamed;

@@ -35,16 +35,20 @@ enum class TViewRename {
     Duplicate,
     /// The name holds a double quote, which the project file cannot keep: nothing changes.
     Quote,
+    /// The name holds a line break (a pasted text of several lines), at which the project
+    /// file would cut it: nothing changes.
+    LineBreak,
 };
 
 /// The message of a refused rename ("Duplicate View names not allowed", "A view name cannot
-/// contain a double quote (\")"); "" for a rename that succeeded or changed nothing.
+/// contain a double quote (\")", "A view name cannot contain a line break"); "" for a rename
+/// that succeeded or changed nothing.
 std::string ViewRenameMessage(TViewRename result);
 
 /// Renames view `index` of `pop` to `text` trimmed (TrimViewName): refused when it is empty,
 /// when any other view of the population (the overview included) has exactly that name, or
-/// when it holds a double quote. A rename clears ProjectSaved, also to the view's own name.
-/// An index outside the views changes nothing (Empty).
+/// when it holds a double quote or a line break (CR or LF). A rename clears ProjectSaved, also
+/// to the view's own name. An index outside the views changes nothing (Empty).
 TViewRename RenameView(TViewPop& pop, int index, std::string_view text);
 
 /// Gives `view` a copy of `options` and makes it lay out its boxes again: the cached

@@ -70,6 +70,14 @@ protected:
         Settle();
     }
 
+    /// The user chooses the command of `action`, which must be enabled.
+    void Trigger(QAction* action) {
+        Form->UpdateActions();
+        ASSERT_TRUE(action->isEnabled()) << action->objectName().toStdString();
+        action->trigger();
+        Settle();
+    }
+
     /// Lets the events run out, the rendering ahead of the page included.
     void Settle() const {
         for (int k = 0; k < 3; ++k)

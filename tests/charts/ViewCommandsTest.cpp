@@ -101,6 +101,11 @@ TEST_F(ViewCommandsTest, RenameRules) {
         {" \t ", TViewRename::Empty, "Mine", true},
         {"My \"best\"", TViewRename::Quote, "Mine", true},
         {"\"", TViewRename::Quote, "Mine", true},
+        // A pasted text of two lines: the project file would cut the name at the break.
+        {"Two\nlines", TViewRename::LineBreak, "Mine", true},
+        {"Two\r\nlines", TViewRename::LineBreak, "Mine", true},
+        {"Two\rlines", TViewRename::LineBreak, "Mine", true},
+        {"Two lines\n", TViewRename::Renamed, "Two lines", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -123,6 +128,7 @@ TEST_F(ViewCommandsTest, RenameMessages) {
     EXPECT_EQ(ViewRenameMessage(TViewRename::Duplicate), "Duplicate View names not allowed");
     EXPECT_EQ(ViewRenameMessage(TViewRename::Quote),
               "A view name cannot contain a double quote (\")");
+    EXPECT_EQ(ViewRenameMessage(TViewRename::LineBreak), "A view name cannot contain a line break");
     EXPECT_EQ(ViewRenameMessage(TViewRename::Renamed), "");
     EXPECT_EQ(ViewRenameMessage(TViewRename::Empty), "");
 }

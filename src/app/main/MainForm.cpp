@@ -174,6 +174,10 @@ void TMainForm::SetProjectSteps(TProjectWindowSteps* steps) {
     Steps = steps ? steps : OwnSteps.get();
 }
 
+void TMainForm::SetViewOptionsEditor(TViewOptionsEditor* editor) {
+    ViewToolsCmds->SetEditor(editor ? editor : OptionsEditor.get());
+}
+
 const QFont& TMainForm::ListFont() const {
     return MainListview->font();
 }

@@ -131,6 +131,10 @@ public:
     TProjectWindowSteps& ProjectSteps() { return *Steps; }
     void SetProjectSteps(TProjectWindowSteps* steps);
 
+    /// What View Options edits a view's options with (EditViewOptions): the view-options
+    /// dialog, or an editor a test puts in its place (null gives the dialog back).
+    void SetViewOptionsEditor(TViewOptionsEditor* editor);
+
     /// The population tree: its item model over PopTree and the view with its selection.
     TPopTreeModel& PopTreeItems() { return *PopTreeModel; }
     TPopTreePanel& PopTreeView() { return *PopTreePanel; }

@@ -14,6 +14,9 @@ public:
     /// Options (enabled while a view tab is shown).
     void Attach(TMainActions& actions);
 
+    /// Runs View Options through `editor` from now on (an attached action stays attached).
+    void SetEditor(TViewOptionsEditor* editor) { Editor = editor; }
+
     /// "Create View": a new view of CurrentViewPop (CreateView), whose tab is then shown
     /// among the rebuilt tabs. Works from the list tab too; nothing without a population.
     void ToolsCreateViewExecute();

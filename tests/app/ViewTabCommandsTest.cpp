@@ -420,9 +420,11 @@ TEST(ListFileTest, TheSavedListIsTheGoldenFile) {
     InstallPopulationHooks();
     ClearData();
     TTempDir out;
-    ASSERT_TRUE(
-        ReadDataFile(SourcePath("tests/tools/golden/export/base-traits-one-locus-group/input.txt")))
-        << LastReadError();
+    // A copy: reading writes the marker cache beside the data file.
+    const std::string data = ReadFileBytes(
+        SourcePath("tests/tools/golden/export/base-traits-one-locus-group/input.txt"));
+    ASSERT_FALSE(data.empty());
+    ASSERT_TRUE(ReadDataFile(out.Write("input.txt", data))) << LastReadError();
     CurrentViewPop = &CreateRootPop(*PopTree.AddRoot("Trial"));
     TFakeDialogs dialogs;
     TRecordingViewWindow window(dialogs);

@@ -12,6 +12,7 @@
 #include "platform/Files.h"
 #include "platform/StringList.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace fs = std::filesystem;
@@ -140,6 +141,23 @@ TEST_F(ImportTest, IntoTheOpenProjectAfterItsQuestion) {
             EXPECT_EQ(Form->windowTitle(), "Arbolux");
             EXPECT_EQ(CurrentViewPop, PopTree.Root()->Population());
         }
+    }
+}
+
+// The legend's columns are measured again on the data in use: the new data when the project
+// was rebuilt on them, the old data when it came back.
+TEST_F(ImportTest, TheLegendIsMeasuredOnTheDataKept) {
+    for (const char* data : {"new/family2.txt", "new/bad.txt"}) {
+        SCOPED_TRACE(data);
+        OpenFamily();
+        ClearDialogs();
+        TRecordingSteps steps(&Form->ProjectSteps());
+        Form->SetProjectSteps(&steps);
+        ImportInto(Dir.File(data));
+        Form->SetProjectSteps(nullptr);
+        ASSERT_FALSE(steps.Calls.empty());
+        EXPECT_EQ(steps.Calls.back(), "CalcLegendWidths");
+        EXPECT_EQ(std::count(steps.Calls.begin(), steps.Calls.end(), "CalcLegendWidths"), 1);
     }
 }
 

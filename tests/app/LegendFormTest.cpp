@@ -1,5 +1,6 @@
 #include "app/legend/LegendForm.h"
 
+#include "LegendProbe.h"
 #include "MainWindowFixture.h"
 #include "NamedChild.h"
 #include "app/legend/RowCountModel.h"
@@ -19,51 +20,16 @@
 
 #include <QAbstractItemModelTester>
 #include <QAction>
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QListView>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabWidget>
 
 namespace {
-
-const char* const ListNames[] = {"LGmapLbox", "IBDColorListbox", "MarkerLbox", "DiscrColListbox"};
-
-/// The legend's widgets as a test sees them.
-class TLegendProbe {
-public:
-    explicit TLegendProbe(QWidget& legend) : Legend(legend) {}
-
-    QTabWidget& Pages() const { return NamedChild<QTabWidget>(Legend, "PageControl1"); }
-    /// The object names of the pages shown, in order.
-    std::vector<std::string> ShownPages() const {
-        std::vector<std::string> shown;
-        for (int p = 0; p < Pages().count(); ++p)
-            if (Pages().isTabVisible(p))
-                shown.push_back(Pages().widget(p)->objectName().toStdString());
-        return shown;
-    }
-    QListView& List(const char* name) const { return NamedChild<QListView>(Legend, name); }
-    int Rows(const char* name) const { return List(name).model()->rowCount(); }
-    std::string Label(const char* name) const {
-        return StoredText(NamedChild<QLabel>(Legend, name).text());
-    }
-    /// The texts of row `row` of a list as its delegate records it.
-    std::vector<std::string> RowTexts(const char* name, int row) const {
-        auto* delegate = dynamic_cast<TRecordedRowDelegate*>(List(name).itemDelegate());
-        EXPECT_NE(delegate, nullptr);
-        std::vector<std::string> texts;
-        if (!delegate) return texts;
-        for (const TMetaRecord& record : delegate->RecordRow(row, 180).Records)
-            if (auto* text = std::get_if<TTextRecord>(&record)) texts.push_back(text->Text);
-        return texts;
-    }
-    TMetafileBox& Box(const char* name) const { return NamedChild<TMetafileBox>(Legend, name); }
-
-private:
-    QWidget& Legend;
-};
 
 // The legend on a copy of the demo data (100 individuals, the traits Class, Height, Weight
 // and Colour, the groups chr1 to chr3 of ten loci each with IBD positions from 0 to 100 cM,
@@ -118,7 +84,7 @@ TEST_F(LegendFormTest, WindowStartsHiddenWithEveryPageEmpty) {
     }
     EXPECT_TRUE(pages.usesScrollButtons());
     EXPECT_EQ(Probe.ShownPages().size(), size_t(LegendPageCount));
-    for (const char* name : ListNames) {
+    for (const char* name : LegendListNames) {
         SCOPED_TRACE(name);
         QListView& list = Probe.List(name);
         EXPECT_EQ(Probe.Rows(name), 0);
@@ -211,7 +177,7 @@ TEST_F(LegendFormTest, ListModelsPassTheModelTester) {
     TView& view = ShownView();
     view.Options.IndivContents = icMarkers;
     view.Options.MarkSel = {0, 10, 20};
-    for (const char* name : ListNames) {
+    for (const char* name : LegendListNames) {
         QAbstractItemModelTester tester(Probe.List(name).model(),
                                         QAbstractItemModelTester::FailureReportingMode::Warning);
         QSignalSpy resets(Probe.List(name).model(), &QAbstractItemModel::modelReset);
@@ -232,12 +198,8 @@ TEST_F(LegendFormTest, MarkerRowsUseTheMeasuredWidths) {
               (std::vector<std::string>{"c2m002", "chr2", "47.2"}));
 
     auto positionX = [&] {
-        auto* delegate =
-            dynamic_cast<TRecordedRowDelegate*>(Probe.List("MarkerLbox").itemDelegate());
-        int x = -1;
-        for (const TMetaRecord& record : delegate->RecordRow(0, 180).Records)
-            if (auto* text = std::get_if<TTextRecord>(&record)) x = text->Pos.x;
-        return x;
+        const auto texts = Probe.RowRecords("MarkerLbox", 0);
+        return texts.empty() ? -1 : texts.back().Record.Pos.x;
     };
     EXPECT_EQ(positionX(), 10 - 24) << "no widths measured yet";
     Form.CalcLegendWidths();
@@ -290,12 +252,34 @@ TEST_F(LegendFormTest, ClosedLegendShowsEmptyPages) {
     ClearData();
     Form.show();
     EXPECT_EQ(Probe.ShownPages().size(), size_t(LegendPageCount));
-    for (const char* name : ListNames)
+    for (const char* name : LegendListNames)
         EXPECT_EQ(Probe.Rows(name), 0) << name;
     EXPECT_EQ(Probe.Label("DiscrTraitPanel"), "  Trait:");
     EXPECT_EQ(Probe.Label("LGmapPanel"), "  Linkage group:");
     EXPECT_EQ(Form.Content().Options(), nullptr);
     EXPECT_TRUE(Probe.Box("ContColPaintBox").Picture()->Records.empty());
+}
+
+// The rows are as wide as their list, whatever width the list had when it first laid them
+// out: a window made narrower needs no horizontal scroll bar.
+TEST_F(LegendFormTest, RowsFollowTheWidthOfTheWindow) {
+    TView& view = ShownView();
+    view.Options.IndivContents = icIBDprob;
+    view.Options.LG = 0;
+    Form.resize(400, 374);
+    Form.show();
+    Form.UpdateLegend(&view);
+    QApplication::processEvents();
+    Form.resize(192, 374);
+    QApplication::processEvents();
+    for (const char* name : {"LGmapLbox", "IBDColorListbox"}) {
+        SCOPED_TRACE(name);
+        Probe.Pages().setCurrentWidget(Probe.List(name).parentWidget());
+        QApplication::processEvents();
+        QListView& list = Probe.List(name);
+        EXPECT_EQ(list.visualRect(list.model()->index(0, 0)).width(), list.viewport()->width());
+        EXPECT_EQ(list.horizontalScrollBar()->maximum(), 0);
+    }
 }
 
 // The window with the main window: made with it, shown by "Show Legend", closed and

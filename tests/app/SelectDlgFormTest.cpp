@@ -101,8 +101,10 @@ TEST_F(SelectDlgFormTest, OpensInTheAncestorBoxAndKeepsItsValues) {
         Line(0).click();
         QTest::keyClick(&Form, Qt::Key_N, Qt::AltModifier); // I&nclude sibs
         NamedChild<QCheckBox>(Form, "ProgParentsCbx").click();
-        QTest::qWait(150); // a mnemonic clicks its button after a short show of the press
-        EXPECT_EQ(QApplication::focusWidget(), &NamedChild<QCheckBox>(Form, "SibsCbx"));
+        // A mnemonic clicks its button after a short show of the press: wait for the click.
+        auto& sibs = NamedChild<QCheckBox>(Form, "SibsCbx");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return sibs.isChecked(); }));
+        EXPECT_EQ(QApplication::focusWidget(), &sibs);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // the default button
     });
     EXPECT_EQ(result, QDialog::Accepted);

@@ -31,6 +31,9 @@ void TRecordedRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     }
 }
 
-QSize TRecordedRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
-    return {option.rect.width(), Height};
+QSize TRecordedRowDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
+    // No width of its own: a list stretches its rows to its viewport, and a width taken from
+    // the first layout would stay cached (uniform item sizes) and need a scroll bar once the
+    // list is made narrower.
+    return {0, Height};
 }

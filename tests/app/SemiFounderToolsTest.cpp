@@ -90,6 +90,18 @@ protected:
         Dialogs.OpenRequests.clear();
     }
 
+    // The number of loci at which the named individual has a known allele with colour code
+    // `code`.
+    static int LociWithCode(const std::string& name, uint8_t code) {
+        const int i = FindIndiv(name);
+        int count = 0;
+        for (const auto& group : LinkGrp)
+            for (const auto& locus : group->Loci)
+                if (locus->GetAllele(i, 0) != UnknownAllele && locus->GetColorCode(i, 0) == code)
+                    ++count;
+        return count;
+    }
+
     // The populations in pre-order: text and number of members.
     static std::vector<std::string> Populations() {
         std::vector<std::string> lines;
@@ -210,6 +222,7 @@ TEST_F(SemiFounderToolsTest, AddWritesTheNewFileAndReopensTheProject) {
     ExpectProjectOnDemo();
     EXPECT_GT(0, FindIndiv("sfF_I42"));
     EXPECT_TRUE(ProjectSaved);
+    EXPECT_EQ("Arbolux", Form->Caption());
 
     // The new file reads back with its new founders and no semi-founder.
     ClearData();
@@ -236,6 +249,7 @@ TEST_F(SemiFounderToolsTest, AddWithImportGoesOnWithTheNewData) {
                                         PopTree.Root()->Child(0)->Text + " 3"}),
               Populations());
     EXPECT_LE(0, FindIndiv("sfM_I84"));
+    EXPECT_EQ("Arbolux", Form->Caption());
     ExpectNoTemporaryFiles();
     // Saved, the project names the new data file.
     SaveProject(ProjectDir, ProjectName);
@@ -343,6 +357,13 @@ TEST_F(SemiFounderToolsTest, ImputeWritesTheNewFileAndItsLog) {
     EXPECT_EQ("demo_sfparents", DataName);
     EXPECT_TRUE(ProjectSaved);
     EXPECT_EQ(102, PopTree.Root()->Population()->VPICount());
+    EXPECT_EQ(0, LociWithCode("sfF_I42", 1));
+    EXPECT_EQ("Arbolux", Form->Caption());
+
+    // The new file holds the imputed alleles.
+    ClearData();
+    ASSERT_TRUE(ReadDataFile(proposed)) << LastReadError();
+    EXPECT_LT(0, LociWithCode("sfF_I42", 1));
 }
 
 TEST_F(SemiFounderToolsTest, ImputeWithImportKeepsTheImputedData) {
@@ -358,9 +379,41 @@ TEST_F(SemiFounderToolsTest, ImputeWithImportKeepsTheImputedData) {
     EXPECT_EQ(std::max(codes, 8), int(ColorCodeCount));
     ASSERT_NE(nullptr, PopTree.Root());
     EXPECT_EQ(102, PopTree.Root()->Population()->VPICount());
+    EXPECT_LT(0, LociWithCode("sfF_I42", 7)) << "the imputed data in memory";
     SaveProject(ProjectDir, ProjectName);
     EXPECT_NE(std::string::npos,
               ReadFileBytes(Dir.File("sf.abx")).find("DataFile \"demo_sfparents_imputed.txt\""));
+}
+
+TEST_F(SemiFounderToolsTest, TheImportCountsTheImputedColourCode) {
+    // F's only child C = F x M carries a and b, M only a: F gets b and the new allele.
+    const std::string pedigree = "PEDIGREE\nName Parent1 Parent2\nF - -\nM - -\nC F M\n"
+                                 "LINKAGEGROUP g\nMAP\nm 0\nLOCUS m\nALLELENAMES a b\nALLELES m\n";
+    struct TRow {
+        const char* label;
+        std::string alleles;
+        int before, after;
+    };
+    const TRow rows[] = {
+        {"colour codes up to 5", "C a 5 b 0\nM a 0 a 0\n", 6, 6},
+        {"no colour codes", "C a b\nM a a\n", 1, 4},
+    };
+    for (const TRow& row : rows) {
+        SCOPED_TRACE(row.label);
+        Dir.Write("small.txt", pedigree + row.alleles);
+        OpenNewProject(Dir.File("small.txt"), "small");
+        ASSERT_EQ(row.before, ColorCodeCount);
+        ASSERT_TRUE(Impute(Import(true, [](QDialog& form) {
+            NamedChild<QComboBox>(form, "ColorCodeCombx").setCurrentIndex(3);
+        })));
+        EXPECT_TRUE(Dialogs.Messages.empty());
+        EXPECT_EQ("small_imputed", DataName);
+        EXPECT_EQ(row.after, ColorCodeCount);
+        EXPECT_EQ(1, LociWithCode("F", 3));
+        // Saved, so that closing it asks nothing; the next row writes its own new file.
+        Trigger(Form->Actions().FileSave);
+        fs::remove(Dir.File("small_imputed.txt"));
+    }
 }
 
 } // namespace

@@ -35,12 +35,13 @@ std::string ProposedNewDataFileName(const std::string& suffix) {
     return DataDir + DataName + suffix + DataExt;
 }
 
-TNewDataFileName CheckNewDataFileName(std::string_view text) {
+TNewDataFileName CheckNewDataFileName(std::string_view text, const std::string& besideName) {
     const std::string name = Trim(text);
     if (name.empty()) return Refused(InvalidName);
     const std::string path = ExpandFileName(name);
     if (path.back() == PathDelim || DirectoryExists(path) ||
-        !DirectoryExists(ExtractFilePath(path)))
+        !DirectoryExists(ExtractFilePath(path)) ||
+        (!besideName.empty() && ExtractFileName(path) == besideName))
         return Refused(InvalidName);
     if (SameFile(path, DataDir + DataName + DataExt) ||
         (!ProjectName.empty() && SameFile(path, ProjectDir + ProjectName + ProjectExt)))

@@ -27,11 +27,12 @@ struct TNewDataFileName {
 
 /// Checks the text of the file-name field, trimmed of blanks and control characters at
 /// both ends. "Invalid file name for the new datafile" when it is empty, names an existing
-/// directory or ends in "/", or its directory does not exist; "The new datafile must not
-/// replace the project's datafile or project file" when it is the data file (DataDir +
-/// DataName + DataExt) or the project file (ProjectDir + ProjectName + ProjectExt), also
-/// through a symbolic or hard link.
-TNewDataFileName CheckNewDataFileName(std::string_view text);
+/// directory or ends in "/", its directory does not exist, or its file name is
+/// `besideName`, a file that the tool writes beside the new data file (the imputation's
+/// log), which would replace it; "The new datafile must not replace the project's datafile
+/// or project file" when it is the data file (DataDir + DataName + DataExt) or the project
+/// file (ProjectDir + ProjectName + ProjectExt), also through a symbolic or hard link.
+TNewDataFileName CheckNewDataFileName(std::string_view text, const std::string& besideName = "");
 
 /// Makes the new data file `path` the project's data file: DataDir, DataName and DataExt
 /// name it.

@@ -196,6 +196,20 @@ TEST_F(SemiFounderFormsTest, FileNamesAtOK) {
     EXPECT_EQ("old", ReadFileBytes(Dir.File("other.txt")));
 }
 
+// The imputation writes its log beside the new file: the new file may not be the log.
+TEST_F(SemiFounderFormsTest, TheImputationRefusesTheNameOfItsLog) {
+    const std::string log = Dir.Write("Arbolux imputation.log", "Founder: F\r\n");
+    EXPECT_FALSE(PressOK(Impute, log));
+    EXPECT_EQ(std::vector<std::string>{InvalidName}, Dialogs.Messages);
+    EXPECT_TRUE(Dialogs.Questions.empty());
+    EXPECT_EQ(log, FileNameBytes(NamedChild<QLineEdit>(Impute, "FilenameEd").text()));
+
+    Dialogs.Messages.clear();
+    Dialogs.SetNextAnswer(TAnswer::Yes);
+    EXPECT_TRUE(PressOK(Add, log)) << "Add semifounder parents writes no log";
+    EXPECT_EQ(std::vector<std::string>{OverwriteQuestion}, Dialogs.Questions);
+}
+
 TEST_F(SemiFounderFormsTest, BrowseChoosesThroughTheSaveDialogWithoutItsOwnQuestion) {
     for (QDialog* form : {static_cast<QDialog*>(&Add), static_cast<QDialog*>(&Impute)}) {
         SCOPED_TRACE(form->objectName().toStdString());

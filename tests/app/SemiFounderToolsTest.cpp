@@ -2,6 +2,8 @@
 
 #include "MainWindowFixture.h"
 #include "NamedChild.h"
+#include "app/dialogs/OpenProgressForm.h"
+#include "app/main/QtHost.h"
 #include "app/tree/PopTreeModel.h"
 #include "app/tree/PopTreePanel.h"
 #include "charts/ProjectFile.h"
@@ -23,6 +25,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -31,34 +34,85 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The demo data (the semi-founders I42 = I8 x unknown and I84 = unknown x I75) saved as
-// the project Dir/demo.abx on the main window; the window's own tools, with their
-// temporary files in the window's private temporary directory.
+// The demo data (the semi-founders I42 = I8 x unknown and I84 = unknown x I75) imported
+// through the File menu and saved as the project Dir/demo.abx on the main window, with a
+// sub-population of I7, I42 and I84; the window's own tools, with their temporary files in
+// the window's private temporary directory.
 class SemiFounderToolsTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MakeForm();
         fs::copy_file(SourcePath("examples/demo.txt"), Dir.File("demo.txt"));
         OpenNewProject(Dir.File("demo.txt"), "demo");
-        Form->UpdateActions();
+        TViewPop& base = *PopTree.Root()->Population();
+        for (const char* name : {"I7", "I42", "I84"})
+            base.Sel[size_t(base.IndexOfIndiv(FindIndiv(name)))] = 1;
+        Trigger(Form->Actions().ToolsCreateSubpop);
+        Trigger(Form->Actions().FileSave);
+        ASSERT_TRUE(ProjectSaved);
+        DemoPopulations = Populations();
+        ASSERT_EQ((std::vector<std::string>{PopTree.Root()->Text + " 100",
+                                            PopTree.Root()->Child(0)->Text + " 3"}),
+                  DemoPopulations);
     }
-    void TearDown() override { ClearData(); }
+    void TearDown() override {
+        ClearData();
+        ProjectDir.clear();
+        ProjectName.clear();
+    }
 
     /// The window's private temporary directory.
     static std::string Private() { return PrivateTempDir(TempDir); }
 
-    // Reads the data file, starts a project on it and saves it as Dir + name + ".abx".
+    // Runs the action as the window does: its enabled state from the window, then a click.
+    void Trigger(QAction* action) {
+        Form->UpdateActions();
+        ASSERT_TRUE(action->isEnabled()) << action->objectName().toStdString();
+        action->trigger();
+        ASSERT_TRUE(Dialogs.Messages.empty()) << Dialogs.Messages[0];
+    }
+
+    // Closes the project open, imports the data file through the File menu and saves the
+    // new project as Dir + name + ".abx".
     void OpenNewProject(const std::string& data, const std::string& name) {
-        ClearData();
-        ASSERT_TRUE(ReadDataFile(data)) << LastReadError();
-        StartProject(Form->ProjectSteps());
-        Form->PopTreeRebuilt();
-        ProjectDir = Dir.Path();
-        ProjectName = name;
-        SaveProject(Dir.Path(), name);
-        ASSERT_TRUE(ProjectSaved);
+        if (!PopTree.Empty()) Trigger(Form->Actions().FileClear);
+        Dialogs.SetNextFileName(data);
+        Trigger(Form->Actions().FileImport);
+        ASSERT_FALSE(PopTree.Empty());
         // The commands are enabled again once the read's end reaches the event loop.
         QCoreApplication::processEvents();
+        Dialogs.SetNextFileName(Dir.File(name + ".abx"));
+        Trigger(Form->Actions().FileSave);
+        ASSERT_EQ(name, ProjectName);
+        ASSERT_TRUE(ProjectSaved);
+        EXPECT_TRUE(Dialogs.Questions.empty());
+        Dialogs.SaveRequests.clear();
+        Dialogs.OpenRequests.clear();
+    }
+
+    // The number of loci at which the named individual has a known allele with colour code
+    // `code`.
+    static int LociWithCode(const std::string& name, uint8_t code) {
+        const int i = FindIndiv(name);
+        int count = 0;
+        for (const auto& group : LinkGrp)
+            for (const auto& locus : group->Loci)
+                if (locus->GetAllele(i, 0) != UnknownAllele && locus->GetColorCode(i, 0) == code)
+                    ++count;
+        return count;
+    }
+
+    // The populations in pre-order: text and number of members.
+    static std::vector<std::string> Populations() {
+        std::vector<std::string> lines;
+        std::function<void(const TPopNode&)> add = [&](const TPopNode& node) {
+            lines.push_back(node.Text + " " +
+                            std::to_string(node.Population() ? node.Population()->VPICount() : -1));
+            for (int c = 0; c < node.ChildCount(); ++c)
+                add(*node.Child(c));
+        };
+        if (PopTree.Root()) add(*PopTree.Root());
+        return lines;
     }
 
     // Triggers the action; `answer` fills in the tool's dialog (object name `dialog`) when it
@@ -100,18 +154,16 @@ protected:
         };
     }
 
-    // The project is open on demo.txt with its base population and no temporary file is
-    // left anywhere.
-    void ExpectProjectOnDemo(int individuals) {
+    // The project is open on demo.txt with its populations and no temporary file is left
+    // anywhere.
+    void ExpectProjectOnDemo() {
         EXPECT_EQ(Dir.Path(), ProjectDir);
         EXPECT_EQ("demo", ProjectName);
         EXPECT_EQ(Dir.Path(), DataDir);
         EXPECT_EQ("demo", DataName);
         EXPECT_EQ(".txt", DataExt);
-        EXPECT_EQ(individuals, IndivCount());
-        ASSERT_NE(nullptr, PopTree.Root());
-        ASSERT_NE(nullptr, PopTree.Root()->Population());
-        EXPECT_EQ(individuals, PopTree.Root()->Population()->VPICount());
+        EXPECT_EQ(100, IndivCount());
+        EXPECT_EQ(DemoPopulations, Populations());
         // The window's tree shows the project again, its root selected and shown.
         EXPECT_EQ(Form->PopTreeItems().rowCount(), 1);
         EXPECT_EQ(Form->PopTreeView().FocusedNode(), PopTree.Root());
@@ -126,6 +178,8 @@ protected:
 
     TTempDir Dir;
     bool StillOpen = false;
+    // The demo project's populations as saved.
+    std::vector<std::string> DemoPopulations;
 };
 
 TEST_F(SemiFounderToolsTest, BothToolsWantASavedProject) {
@@ -165,9 +219,10 @@ TEST_F(SemiFounderToolsTest, AddWritesTheNewFileAndReopensTheProject) {
     EXPECT_NE(std::string::npos, text.find("\r\nI42\tI8\tsfF_I42\t"));
     EXPECT_NE(std::string::npos, text.find("\r\nI84\tsfM_I84\tI75\t"));
     // The project is open again on its own data.
-    ExpectProjectOnDemo(100);
+    ExpectProjectOnDemo();
     EXPECT_GT(0, FindIndiv("sfF_I42"));
     EXPECT_TRUE(ProjectSaved);
+    EXPECT_EQ("Arbolux", Form->Caption());
 
     // The new file reads back with its new founders and no semi-founder.
     ClearData();
@@ -189,8 +244,12 @@ TEST_F(SemiFounderToolsTest, AddWithImportGoesOnWithTheNewData) {
     EXPECT_FALSE(ProjectSaved);
     EXPECT_EQ(102, IndivCount());
     ASSERT_NE(nullptr, PopTree.Root());
-    EXPECT_EQ(102, PopTree.Root()->Population()->VPICount());
+    // The populations are made again on the new data.
+    EXPECT_EQ((std::vector<std::string>{PopTree.Root()->Text + " 102",
+                                        PopTree.Root()->Child(0)->Text + " 3"}),
+              Populations());
     EXPECT_LE(0, FindIndiv("sfM_I84"));
+    EXPECT_EQ("Arbolux", Form->Caption());
     ExpectNoTemporaryFiles();
     // Saved, the project names the new data file.
     SaveProject(ProjectDir, ProjectName);
@@ -217,12 +276,13 @@ TEST_F(SemiFounderToolsTest, ANewFileThatCannotBeWrittenReopensTheOwnData) {
     ASSERT_TRUE(AddSFparents(FileName(target, Import(true))));
     ASSERT_EQ(1u, Dialogs.Messages.size());
     EXPECT_FALSE(fs::exists(target));
-    ExpectProjectOnDemo(100);
+    ExpectProjectOnDemo();
     EXPECT_TRUE(ProjectSaved);
 
     Dialogs.Messages.clear();
     OpenNewProject(Dir.File("demo.txt"), "demo");
-    ASSERT_TRUE(AddSFparents());
+    // The dialog kept its ticked import box.
+    ASSERT_TRUE(AddSFparents(Import(false)));
     OpenNewProject(Dir.File("demo_sfparents.txt"), "sf");
     ASSERT_TRUE(Impute(FileName(target, Import(true))));
     ASSERT_EQ(1u, Dialogs.Messages.size());
@@ -233,15 +293,52 @@ TEST_F(SemiFounderToolsTest, ANewFileThatCannotBeWrittenReopensTheOwnData) {
     EXPECT_EQ(102, PopTree.Root()->Population()->VPICount());
 }
 
+TEST_F(SemiFounderToolsTest, AReadOfTheTemporaryFileStoppedFromTheProgressDialog) {
+    // Pending events are handled at every chance during a read, so that the short read of
+    // the demo's temporary file sees the Stop at all; by default they wait 30 ms.
+    Form->CoreHost().ProcessInterval = 0;
+    const std::string temp = Private() + "tempdata.tmp";
+    // Stop is pressed from a zero-delay timer once the read of the temporary file is under
+    // way: its file label names the file, and the reader clears the Stop flag right after
+    // setting the label, so that a Stop pressed before the read cannot end it. Until then
+    // the timer starts itself again.
+    int pressed = 0;
+    std::function<void()> stopTheRead = [&] {
+        if (FileNameBytes(NamedChild<QLabel>(Form->ProgressForm(), "FileLbl").text()) != temp) {
+            QTimer::singleShot(0, Form.get(), stopTheRead);
+            return;
+        }
+        ++pressed;
+        NamedChild<QPushButton>(Form->ProgressForm(), "StopBtn").click();
+    };
+    ASSERT_TRUE(AddSFparents(
+        Import(true, [&](QDialog&) { QTimer::singleShot(0, Form.get(), stopTheRead); })));
+    EXPECT_EQ(1, pressed);
+    EXPECT_EQ(std::vector<std::string>{"Error reading file " + temp + ":\nOpening file aborted"},
+              Dialogs.Messages);
+    EXPECT_FALSE(fs::exists(Dir.File("demo_sfparents.txt")));
+    // Opened again from its own files, not on new data.
+    ExpectProjectOnDemo();
+    EXPECT_TRUE(ProjectSaved);
+    EXPECT_GT(0, FindIndiv("sfF_I42"));
+}
+
 TEST_F(SemiFounderToolsTest, ATemporaryFileThatCannotBeWrittenChangesNothing) {
     TViewPop* base = PopTree.Root()->Population();
+    TViewPop* sub = PopTree.Root()->Child(0)->Population();
+    ASSERT_EQ(sub, CurrentViewPop);
     std::optional<TFileSizeLimit> limit;
     ASSERT_TRUE(AddSFparents([&](QDialog&) { limit.emplace(1000); }));
     limit.reset();
     ASSERT_EQ(1u, Dialogs.Messages.size());
     EXPECT_FALSE(fs::exists(Dir.File("demo_sfparents.txt")));
     EXPECT_EQ(base, PopTree.Root()->Population()) << "the project was not touched";
-    ExpectProjectOnDemo(100);
+    EXPECT_EQ(DemoPopulations, Populations());
+    EXPECT_EQ(CurrentViewPop, sub) << "nor what the window shows";
+    EXPECT_EQ(Dir.Path(), DataDir);
+    EXPECT_EQ("demo", DataName);
+    EXPECT_TRUE(ProjectSaved);
+    ExpectNoTemporaryFiles();
 }
 
 TEST_F(SemiFounderToolsTest, ImputeWritesTheNewFileAndItsLog) {
@@ -260,6 +357,13 @@ TEST_F(SemiFounderToolsTest, ImputeWritesTheNewFileAndItsLog) {
     EXPECT_EQ("demo_sfparents", DataName);
     EXPECT_TRUE(ProjectSaved);
     EXPECT_EQ(102, PopTree.Root()->Population()->VPICount());
+    EXPECT_EQ(0, LociWithCode("sfF_I42", 1));
+    EXPECT_EQ("Arbolux", Form->Caption());
+
+    // The new file holds the imputed alleles.
+    ClearData();
+    ASSERT_TRUE(ReadDataFile(proposed)) << LastReadError();
+    EXPECT_LT(0, LociWithCode("sfF_I42", 1));
 }
 
 TEST_F(SemiFounderToolsTest, ImputeWithImportKeepsTheImputedData) {
@@ -275,9 +379,41 @@ TEST_F(SemiFounderToolsTest, ImputeWithImportKeepsTheImputedData) {
     EXPECT_EQ(std::max(codes, 8), int(ColorCodeCount));
     ASSERT_NE(nullptr, PopTree.Root());
     EXPECT_EQ(102, PopTree.Root()->Population()->VPICount());
+    EXPECT_LT(0, LociWithCode("sfF_I42", 7)) << "the imputed data in memory";
     SaveProject(ProjectDir, ProjectName);
     EXPECT_NE(std::string::npos,
               ReadFileBytes(Dir.File("sf.abx")).find("DataFile \"demo_sfparents_imputed.txt\""));
+}
+
+TEST_F(SemiFounderToolsTest, TheImportCountsTheImputedColourCode) {
+    // F's only child C = F x M carries a and b, M only a: F gets b and the new allele.
+    const std::string pedigree = "PEDIGREE\nName Parent1 Parent2\nF - -\nM - -\nC F M\n"
+                                 "LINKAGEGROUP g\nMAP\nm 0\nLOCUS m\nALLELENAMES a b\nALLELES m\n";
+    struct TRow {
+        const char* label;
+        std::string alleles;
+        int before, after;
+    };
+    const TRow rows[] = {
+        {"colour codes up to 5", "C a 5 b 0\nM a 0 a 0\n", 6, 6},
+        {"no colour codes", "C a b\nM a a\n", 1, 4},
+    };
+    for (const TRow& row : rows) {
+        SCOPED_TRACE(row.label);
+        Dir.Write("small.txt", pedigree + row.alleles);
+        OpenNewProject(Dir.File("small.txt"), "small");
+        ASSERT_EQ(row.before, ColorCodeCount);
+        ASSERT_TRUE(Impute(Import(true, [](QDialog& form) {
+            NamedChild<QComboBox>(form, "ColorCodeCombx").setCurrentIndex(3);
+        })));
+        EXPECT_TRUE(Dialogs.Messages.empty());
+        EXPECT_EQ("small_imputed", DataName);
+        EXPECT_EQ(row.after, ColorCodeCount);
+        EXPECT_EQ(1, LociWithCode("F", 3));
+        // Saved, so that closing it asks nothing; the next row writes its own new file.
+        Trigger(Form->Actions().FileSave);
+        fs::remove(Dir.File("small_imputed.txt"));
+    }
 }
 
 } // namespace

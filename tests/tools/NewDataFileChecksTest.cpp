@@ -91,6 +91,20 @@ TEST_F(NewDataFileChecksTest, ChecksTheTargetFileName) {
     }
 }
 
+TEST_F(NewDataFileChecksTest, TheNewFileMustNotTakeTheNameOfTheLogBesideIt) {
+    Dir.Write("Arbolux imputation.log", "Founder: F\r\n");
+    const TScopedCurrentDir current(Dir.Path());
+    for (const std::string& text :
+         {Dir.File("Arbolux imputation.log"), Dir.File("sub/Arbolux imputation.log"),
+          std::string("Arbolux imputation.log")}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Invalid, CheckNewDataFileName(text, ImputationLogName).Error);
+        EXPECT_EQ("", CheckNewDataFileName(text).Error) << "a name like any other without a log";
+    }
+    EXPECT_EQ("",
+              CheckNewDataFileName(Dir.File("Arbolux imputation.txt"), ImputationLogName).Error);
+}
+
 TEST_F(NewDataFileChecksTest, AProjectWithoutFileHasOnlyItsDataFile) {
     ProjectName.clear();
     EXPECT_EQ("", CheckNewDataFileName(Dir.File("proj.abx")).Error);

@@ -4,6 +4,7 @@
 #include "app/options/OptionDialogFrame.h"
 #include "app/tools/NewDataFileField.h"
 #include "platform/qt/QtFont.h"
+#include "tools/FounderImputation.h"
 #include "tools/NonTransmittedAllele.h"
 
 #include <algorithm>
@@ -86,7 +87,9 @@ void TImputeSFparentAllelesForm::accept() {
         Dialogs.ShowMessage(allele.Error);
         return;
     }
-    const std::optional<std::string> path = AcceptNewDataFileName(*FilenameEd, Dialogs);
+    // The log goes beside the new file: it must not take the log's name.
+    const std::optional<std::string> path =
+        AcceptNewDataFileName(*FilenameEd, Dialogs, ImputationLogName);
     if (!path) return;
     AcceptedName = *path;
     QDialog::accept();

@@ -39,8 +39,8 @@ public:
 
     /// OK: the allele text is trimmed and put back, then checked
     /// (CheckNonTransmittedAllele, "Non-transmitted allele invalid"), then the file name
-    /// (AcceptNewDataFileName); the dialog stays open when either is refused or the
-    /// overwrite is declined.
+    /// (AcceptNewDataFileName, which also refuses the log's name "Arbolux imputation.log");
+    /// the dialog stays open when either is refused or the overwrite is declined.
     void accept() override;
 
 private:

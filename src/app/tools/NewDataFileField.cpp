@@ -52,8 +52,9 @@ void BrowseNewDataFile(QLineEdit& field, TDialogs& dialogs) {
     if (dialogs.SaveFileName(request, result)) field.setText(FileNameText(result.FileName));
 }
 
-std::optional<std::string> AcceptNewDataFileName(const QLineEdit& field, TDialogs& dialogs) {
-    const TNewDataFileName name = CheckNewDataFileName(FileNameBytes(field.text()));
+std::optional<std::string> AcceptNewDataFileName(const QLineEdit& field, TDialogs& dialogs,
+                                                 const std::string& besideName) {
+    const TNewDataFileName name = CheckNewDataFileName(FileNameBytes(field.text()), besideName);
     if (!name.Error.empty()) {
         dialogs.ShowMessage(name.Error);
         return std::nullopt;

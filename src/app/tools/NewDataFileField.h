@@ -36,7 +36,9 @@ void LayOutToolDialog(QDialog& dialog, QGridLayout* grid, int row, const TNewDat
 /// field.
 void BrowseNewDataFile(QLineEdit& field, TDialogs& dialogs);
 
-/// OK: checks the field's name (CheckNewDataFileName). A refused name shows its message; an
-/// existing file asks "Overwrite existing file ?" (Yes/No). Returns the absolute name to
-/// write, or nothing when the dialog is to stay open.
-std::optional<std::string> AcceptNewDataFileName(const QLineEdit& field, TDialogs& dialogs);
+/// OK: checks the field's name (CheckNewDataFileName, with the name of a file the tool
+/// writes beside it). A refused name shows its message; an existing file asks "Overwrite
+/// existing file ?" (Yes/No). Returns the absolute name to write, or nothing when the
+/// dialog is to stay open.
+std::optional<std::string> AcceptNewDataFileName(const QLineEdit& field, TDialogs& dialogs,
+                                                 const std::string& besideName = "");

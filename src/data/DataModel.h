@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/MarkerArray.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -170,9 +172,9 @@ public:
     TMarkerBytes Booking;
     /// Allele code of (individual, homolog): 255 unknown, 254 null homozygote, 253 confirmed
     /// null, else an index into AlleleNames. All 255 at construction.
-    std::vector<uint8_t> Alleles;
+    TMarkerArray Alleles;
     /// Colour code (0..254) of the same allele; all 0 at construction.
-    std::vector<uint8_t> ColorCodes;
+    TMarkerArray ColorCodes;
     int32_t IndexInGroup;
     int32_t GroupIndex;
     /// Index within the group of the attached IBD position; -1 when none.
@@ -205,7 +207,7 @@ public:
     TMarkerBytes Booking;
     /// Probability (0..240 for 0..1) that homolog h of individual i carries founder
     /// allele a; all 0 at construction.
-    std::vector<uint8_t> Prob;
+    TMarkerArray Prob;
     int32_t GroupIndex;
     float Position;
     /// Ploidy and NALLELES when the position was created.

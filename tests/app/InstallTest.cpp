@@ -1,7 +1,8 @@
 // cmake --install of this build into a temporary prefix: the files it puts in place, and the
-// installed program as the desktop's tools and a batch run see it.
+// installed program as the desktop's tools, a batch run and its window see it.
 
 #include "PrivateDesktop.h"
+#include "ProgramWindowStart.h"
 #include "app/startup/FileAssociation.h"
 #include "common/TempDir.h"
 #include "platform/Files.h"
@@ -64,6 +65,7 @@ TEST(Install, CMakeInstallPutsInTheProgramItsEntryItsTypeAndItsIcon) {
                     installed.end());
     EXPECT_EQ(installed, (std::vector<std::string>{
                              "bin/arbolux",
+                             ARBOLUX_WINDOW_INSTALL_DIR "/arbolux-window.so",
                              "share/applications/arbolux.desktop",
                              "share/icons/hicolor/256x256/apps/arbolux.png",
                              "share/icons/hicolor/48x48/apps/arbolux.png",
@@ -108,4 +110,6 @@ TEST(Install, CMakeInstallPutsInTheProgramItsEntryItsTypeAndItsIcon) {
               0)
         << output;
     EXPECT_EQ(LoadStringListFromFile(data + ".log").at(2), "OK");
+    // Its window comes from the installed window library.
+    EXPECT_EQ(StartProgramWindow(prefix + "/bin/arbolux", desktop.ToolEnvironment()), "");
 }

@@ -47,6 +47,8 @@ public:
             for (const T& v : values)
                 Add(v);
     }
+    /// Marker bytes hash as the byte vectors they once were.
+    void Add(const TMarkerArray& bytes) { Add(std::vector<uint8_t>(bytes)); }
     std::string Hex() const {
         char text[17];
         std::snprintf(text, sizeof text, "%016" PRIx64, Value);

@@ -1,0 +1,115 @@
+#include "platform/BulkMemory.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <new>
+#include <sys/mman.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ARBOLUX_BULK_PER_ARRAY 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ARBOLUX_BULK_PER_ARRAY 1
+#endif
+#endif
+
+#if defined(ARBOLUX_BULK_PER_ARRAY)
+
+void* AllocateBulk(size_t bytes) {
+    return bytes == 0 ? nullptr : ::operator new(bytes);
+}
+
+void FreeBulk(void* p, size_t) noexcept {
+    ::operator delete(p);
+}
+
+#else
+
+namespace {
+
+constexpr size_t HugePage = size_t(2) << 20;
+constexpr size_t Alignment = 64;
+// The first block of a data set is small, so that small data sets take little; each further
+// one is twice as large, up to the last size.
+constexpr size_t FirstBlock = size_t(4) << 20;
+constexpr size_t LastBlock = size_t(64) << 20;
+
+size_t RoundUp(size_t n, size_t unit) {
+    return (n + unit - 1) / unit * unit;
+}
+
+struct TBlock {
+    void* Memory; ///< from operator new
+    char* End;
+    char* Next;      ///< where the next array goes
+    size_t Live = 0; ///< arrays handed out and not freed
+};
+
+struct TBulk {
+    std::mutex Mutex;
+    /// The blocks in use, by their first byte (on a huge-page boundary).
+    std::map<char*, TBlock> Blocks;
+    /// The block that takes the new arrays; null when none has room.
+    TBlock* Current = nullptr;
+    size_t NextBlockSize = FirstBlock;
+
+    // A block of `size` bytes becomes the current one.
+    void AddBlock(size_t size) {
+        // One huge page more than asked for, so that the block can begin on a boundary.
+        void* memory = ::operator new(size + HugePage);
+        char* begin =
+            reinterpret_cast<char*>(RoundUp(reinterpret_cast<uintptr_t>(memory), HugePage));
+        try {
+            Current = &Blocks.emplace(begin, TBlock{memory, begin + size, begin}).first->second;
+        } catch (...) {
+            ::operator delete(memory);
+            throw;
+        }
+#if defined(MADV_HUGEPAGE)
+        // Only advice: without huge pages the block works all the same.
+        madvise(begin, size, MADV_HUGEPAGE);
+#endif
+    }
+};
+
+// Never destroyed: arrays of global objects are freed after every other global is gone.
+TBulk& Bulk() {
+    static TBulk* const bulk = new TBulk;
+    return *bulk;
+}
+
+} // namespace
+
+void* AllocateBulk(size_t bytes) {
+    if (bytes == 0) return nullptr;
+    const size_t size = RoundUp(bytes, Alignment);
+    if (size < bytes || size > SIZE_MAX / 2) throw std::bad_alloc();
+    TBulk& bulk = Bulk();
+    std::lock_guard lock(bulk.Mutex);
+    if (!bulk.Current || size_t(bulk.Current->End - bulk.Current->Next) < size) {
+        bulk.AddBlock(std::max(bulk.NextBlockSize, RoundUp(size, HugePage)));
+        bulk.NextBlockSize = std::min(2 * bulk.NextBlockSize, LastBlock);
+    }
+    char* p = bulk.Current->Next;
+    bulk.Current->Next += size;
+    ++bulk.Current->Live;
+    return p;
+}
+
+void FreeBulk(void* p, size_t) noexcept {
+    if (!p) return;
+    TBulk& bulk = Bulk();
+    std::lock_guard lock(bulk.Mutex);
+    // The block that begins at or before p holds it.
+    auto block = std::prev(bulk.Blocks.upper_bound(static_cast<char*>(p)));
+    if (--block->second.Live > 0) return;
+    if (bulk.Current == &block->second) bulk.Current = nullptr;
+    ::operator delete(block->second.Memory);
+    bulk.Blocks.erase(block);
+    // A data set that is gone altogether: the next one starts small again.
+    if (bulk.Blocks.empty()) bulk.NextBlockSize = FirstBlock;
+}
+
+#endif

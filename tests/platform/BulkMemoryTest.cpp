@@ -1,0 +1,83 @@
+#include "platform/BulkMemory.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <random>
+#include <thread>
+#include <vector>
+
+// Arrays handed out from shared blocks: each keeps its own bytes whatever is allocated and
+// freed around it, also from several threads at once.
+
+namespace {
+
+struct TArray {
+    uint8_t* Bytes;
+    size_t Size;
+    uint8_t Fill;
+};
+
+TArray Make(size_t size, uint8_t fill) {
+    auto* bytes = static_cast<uint8_t*>(AllocateBulk(size));
+    std::memset(bytes, fill, size);
+    return {bytes, size, fill};
+}
+
+bool Intact(const TArray& a) {
+    return std::all_of(a.Bytes, a.Bytes + a.Size, [&](uint8_t b) { return b == a.Fill; });
+}
+
+// Allocates arrays of many sizes, frees a random half, allocates again, then checks and
+// frees everything; returns the number of arrays that lost their bytes.
+int Churn(unsigned seed) {
+    std::mt19937 random(seed);
+    // Sizes from a byte to beyond the largest block, which gets a block of its own.
+    std::vector<size_t> sizes = {1, 63, 64, 65, 4000, 40000, size_t(3) << 20, size_t(70) << 20};
+    std::vector<TArray> arrays;
+    for (int k = 0; k < 300; ++k)
+        arrays.push_back(Make(sizes[random() % (k < 290 ? 6 : sizes.size())], uint8_t(random())));
+    std::shuffle(arrays.begin(), arrays.end(), random);
+    for (size_t k = 0; k < arrays.size() / 2; ++k)
+        FreeBulk(arrays[k].Bytes, arrays[k].Size);
+    arrays.erase(arrays.begin(), arrays.begin() + std::ptrdiff_t(arrays.size() / 2));
+    for (int k = 0; k < 100; ++k)
+        arrays.push_back(Make(sizes[random() % 6], uint8_t(random())));
+    int lost = 0;
+    for (const TArray& a : arrays) {
+        lost += !Intact(a);
+        FreeBulk(a.Bytes, a.Size);
+    }
+    return lost;
+}
+
+} // namespace
+
+TEST(BulkMemory, ArraysAreAlignedAndKeepTheirBytes) {
+    std::vector<TArray> arrays;
+    for (size_t size : {1u, 100u, 64u, 5000u})
+        arrays.push_back(Make(size, uint8_t(size)));
+    for (const TArray& a : arrays) {
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(a.Bytes) % 64, 0u) << a.Size;
+        EXPECT_TRUE(Intact(a)) << a.Size;
+    }
+    for (const TArray& a : arrays)
+        FreeBulk(a.Bytes, a.Size);
+    EXPECT_EQ(AllocateBulk(0), nullptr);
+    FreeBulk(nullptr, 0);
+}
+
+TEST(BulkMemory, ArraysAllocatedAndFreedInAnyOrderKeepTheirBytes) {
+    EXPECT_EQ(Churn(1), 0);
+}
+
+TEST(BulkMemory, ThreadsAllocatingAtOnceGetArraysOfTheirOwn) {
+    std::vector<int> lost(4, -1);
+    std::vector<std::thread> threads;
+    for (unsigned t = 0; t < lost.size(); ++t)
+        threads.emplace_back([t, &lost] { lost[t] = Churn(10 + t); });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(lost, std::vector<int>(4, 0));
+}

@@ -18,6 +18,8 @@
 #include "platform/WorkerPool.h"
 
 #include <algorithm>
+#include <exception>
+#include <vector>
 
 namespace {
 
@@ -177,7 +179,7 @@ void ReadIBDText(TDataFileRead& read) {
 }
 
 // The marker text: every ALLELES and IBDPOSITION block, with their lines parsed on the
-// workers while the blocks are read; then the new cache, in file order.
+// workers while the blocks are read.
 void ParseMarkerText(TDataFileRead& read) {
     try {
         if (LocusCount > 0) ReadAllelesText(read);
@@ -188,13 +190,33 @@ void ParseMarkerText(TDataFileRead& read) {
         throw;
     }
     read.MarkerLines.Finish();
-    for (auto& group : LinkGrp)
+}
+
+// Writes the new cache from the marker bytes just parsed, in file order, as a task of the
+// workers: it goes on while the loci are attached to the IBD positions, which insert
+// positions that the cache never holds. The positions written are those read, taken before.
+void WriteMarkerCacheAside(TDataFileRead& read, std::exception_ptr& error) {
+    std::vector<const TLocus*> loci;
+    std::vector<const TIBDposition*> positions;
+    for (auto& group : LinkGrp) {
         for (auto& locus : group->Loci)
-            read.Cache.WriteLocus(*locus);
-    for (auto& group : LinkGrp)
+            loci.push_back(locus.get());
         for (auto& position : group->IBDPos)
-            read.Cache.WriteIBDPosition(*position);
-    read.Cache.EndWriting(LocusCount > 0 ? ColorCodeCount : 0);
+            positions.push_back(position.get());
+    }
+    const uint8_t colorCodes = LocusCount > 0 ? ColorCodeCount : 0;
+    read.Workers->Run(
+        [&read, &error, loci = std::move(loci), positions = std::move(positions), colorCodes] {
+            try {
+                for (const TLocus* locus : loci)
+                    read.Cache.WriteLocus(*locus);
+                for (const TIBDposition* position : positions)
+                    read.Cache.WriteIBDPosition(*position);
+                read.Cache.EndWriting(colorCodes);
+            } catch (...) {
+                error = std::current_exception();
+            }
+        });
 }
 
 // The worker threads of a read: none for a small data file, else one less than the
@@ -228,9 +250,20 @@ void ReadMarkerData(TDataFileRead& read) {
             read.Cache.Rebuild();
         }
     }
-    if (!read.MarkersFromCache) ParseMarkerText(read);
+    std::exception_ptr cacheError;
+    if (!read.MarkersFromCache) {
+        ParseMarkerText(read);
+        WriteMarkerCacheAside(read, cacheError);
+    }
     // Inserted IBD positions are derived again after every read; the cache never holds them.
-    if (LocusCount > 0 && NALLELES > 0) AttachLociOfEveryGroup(*read.Workers);
+    try {
+        if (LocusCount > 0 && NALLELES > 0) AttachLociOfEveryGroup(*read.Workers);
+    } catch (...) {
+        read.Workers->Wait();
+        throw;
+    }
+    read.Workers->Wait();
+    if (cacheError) std::rethrow_exception(cacheError);
 }
 
 // Everything from the file test to the sorted locus list; raises on any error.

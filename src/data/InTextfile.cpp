@@ -54,7 +54,7 @@ bool TInTextfile::Fill() {
                 Spares.pop_back();
                 break;
             }
-        if (!Buffer) Buffer = std::make_shared<std::vector<char>>(size);
+        if (!Buffer) Buffer = std::make_shared<TTextReadBuffer>(size);
     }
     BufferStart += int64_t(BufferLen);
     BufferPos = 0;

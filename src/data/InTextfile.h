@@ -8,6 +8,21 @@
 #include <string_view>
 #include <vector>
 
+/// A read buffer of TInTextfile: bytes that are not initialised before the file is read
+/// into them.
+class TTextReadBuffer {
+public:
+    explicit TTextReadBuffer(size_t size)
+        : Bytes(std::make_unique_for_overwrite<char[]>(size)), Size(size) {}
+    char* data() { return Bytes.get(); }
+    const char* data() const { return Bytes.get(); }
+    size_t size() const { return Size; }
+
+private:
+    std::unique_ptr<char[]> Bytes;
+    size_t Size;
+};
+
 /// Reads a data file line by line and hands out the words and items of the current line,
 /// skipping empty lines and ";" comments across line ends. Lines end at LF; whatever
 /// precedes the LF (a CR included) is the line's text, up to its first NUL. Only a regular
@@ -64,7 +79,7 @@ public:
     const char* LineEndInReadBuffer() const { return Buffer->data() + BufferPos; }
     /// The read buffer that the lines in it lie in. Whoever holds it keeps them: the file
     /// goes on in another buffer.
-    using TBuffer = std::shared_ptr<const std::vector<char>>;
+    using TBuffer = std::shared_ptr<const TTextReadBuffer>;
     TBuffer HoldBuffer() const { return Buffer; }
     /// The buffer's identity, to tell whether a buffer held is the current one.
     const void* BufferId() const { return Buffer.get(); }
@@ -98,8 +113,8 @@ private:
 
     TInputFile Input;
     /// The read buffer, and earlier ones for reuse once nobody else holds them.
-    std::shared_ptr<std::vector<char>> Buffer;
-    std::vector<std::shared_ptr<std::vector<char>>> Spares;
+    std::shared_ptr<TTextReadBuffer> Buffer;
+    std::vector<std::shared_ptr<TTextReadBuffer>> Spares;
     size_t BufferPos = 0;
     size_t BufferLen = 0;
     int64_t BufferStart = 0;

@@ -16,8 +16,11 @@ namespace {
 constexpr size_t JobLines = 512;
 constexpr size_t JobBytes = size_t(256) << 10;
 constexpr size_t LongLine = size_t(64) << 10;
-// Jobs handed in per worker before the reader waits for the oldest one.
-constexpr size_t JobsPerWorker = 4;
+// Jobs go to the workers together once they hold this many bytes: waking a worker costs a
+// system call, and most blocks are small.
+constexpr size_t BatchBytes = size_t(512) << 10;
+// Bytes of lines handed in per worker before the reader waits for the oldest job.
+constexpr size_t BytesPerWorker = size_t(2) << 20;
 
 } // namespace
 
@@ -26,6 +29,8 @@ TMarkerLineJobs::TMarkerLineJobs() = default;
 TMarkerLineJobs::~TMarkerLineJobs() = default;
 
 void TMarkerLineJobs::UseWorkers(TWorkerPool* pool) {
+    // Jobs handed in before are parsed on the pool they were meant for.
+    if (Pool) Submit();
     Pool = pool && pool->Threads() > 0 ? pool : nullptr;
 }
 
@@ -131,25 +136,35 @@ void TMarkerLineJobs::HandIn() {
     job->ColorCodes = 0;
     job->Error = nullptr;
     job->Done = false;
-    TJob* handed = job.get();
-    {
-        std::lock_guard lock(Mutex);
-        Running.push_back(std::move(job));
-    }
-    Pool->Run([this, handed] {
-        Parse(*handed);
-        std::lock_guard lock(Mutex);
-        handed->Done = true;
-        if (handed->Error) AnyFailed = true;
-        JobDone.notify_all();
-    });
+    Waiting.push_back(job.get());
+    WaitingBytes += job->Bytes;
     bool failed;
     {
         std::lock_guard lock(Mutex);
+        BytesInFlight += job->Bytes;
+        Running.push_back(std::move(job));
         failed = AnyFailed;
     }
+    if (WaitingBytes >= BatchBytes) Submit();
     // A failed line comes before anything the reader meets from now on.
     if (failed) Finish();
+}
+
+// The jobs handed in and not yet given to the workers go to one worker, which parses them
+// in order.
+void TMarkerLineJobs::Submit() {
+    if (Waiting.empty()) return;
+    Pool->Run([this, batch = std::move(Waiting)] {
+        for (TJob* job : batch) {
+            Parse(*job);
+            std::lock_guard lock(Mutex);
+            job->Done = true;
+            if (job->Error) AnyFailed = true;
+            JobDone.notify_all();
+        }
+    });
+    Waiting.clear();
+    WaitingBytes = 0;
 }
 
 // Moves the jobs that are done from the front of the running ones to the free ones, until
@@ -157,6 +172,7 @@ void TMarkerLineJobs::HandIn() {
 void TMarkerLineJobs::Retire() {
     while (!Running.empty() && Running.front()->Done && !Running.front()->Error) {
         ColorCodeCount = std::max(ColorCodeCount, Running.front()->ColorCodes);
+        BytesInFlight -= Running.front()->Bytes;
         Release(std::move(Running.front()));
         Running.pop_front();
     }
@@ -173,25 +189,31 @@ void TMarkerLineJobs::Release(std::unique_ptr<TJob> job) {
 }
 
 std::unique_ptr<TMarkerLineJobs::TJob> TMarkerLineJobs::FreeJob() {
-    {
+    const size_t most = BytesPerWorker * size_t(Pool->Threads());
+    for (;;) {
         std::unique_lock lock(Mutex);
-        const size_t most = JobsPerWorker * size_t(Pool->Threads());
-        for (;;) {
-            Retire();
-            if (Running.size() < most || Running.front()->Error) break;
-            JobDone.wait(lock, [this] { return Running.front()->Done; });
+        Retire();
+        if (BytesInFlight < most || Running.front()->Error) break;
+        // The oldest job may be among those not given to the workers yet.
+        if (!Waiting.empty() && Waiting.front() == Running.front().get()) {
+            lock.unlock();
+            Submit();
+            continue;
         }
-        if (!Free.empty()) {
-            std::unique_ptr<TJob> job = std::move(Free.back());
-            Free.pop_back();
-            return job;
-        }
+        JobDone.wait(lock, [this] { return Running.front()->Done; });
+    }
+    std::lock_guard lock(Mutex);
+    if (!Free.empty()) {
+        std::unique_ptr<TJob> job = std::move(Free.back());
+        Free.pop_back();
+        return job;
     }
     return std::make_unique<TJob>();
 }
 
 void TMarkerLineJobs::Finish() {
     HandIn();
+    Submit();
     std::unique_lock lock(Mutex);
     JobDone.wait(lock, [this] {
         return std::all_of(Running.begin(), Running.end(),
@@ -205,6 +227,7 @@ void TMarkerLineJobs::Finish() {
         Release(std::move(Running.front()));
         Running.pop_front();
     }
+    BytesInFlight = 0;
     AnyFailed = false;
     std::rethrow_exception(error);
 }

@@ -85,6 +85,7 @@ private:
     static void Parse(TJob& job);
     void Begin(bool ibd, int group, int index);
     void HandIn();
+    void Submit();
     std::unique_ptr<TJob> FreeJob();
     void Retire();
     void Release(std::unique_ptr<TJob> job);
@@ -98,6 +99,12 @@ private:
     /// Jobs handed in, in file order, and jobs free for reuse.
     std::deque<std::unique_ptr<TJob>> Running;
     std::vector<std::unique_ptr<TJob>> Free;
+    /// The bytes of the running jobs.
+    size_t BytesInFlight = 0;
+    /// The last of the running jobs, not yet given to the workers, and their bytes; only
+    /// the reader's thread uses them.
+    std::vector<TJob*> Waiting;
+    size_t WaitingBytes = 0;
     std::mutex Mutex;
     std::condition_variable JobDone;
     bool AnyFailed = false;

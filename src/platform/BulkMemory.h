@@ -10,7 +10,8 @@
 /// address sanitizer each array is its own operator new, so that it checks every array's
 /// bounds. Thread-safe.
 ///
-/// Returns uninitialised memory for `bytes` bytes, aligned to 64; raises std::bad_alloc.
+/// Returns uninitialised memory for `bytes` bytes, aligned for any type (in blocks, to 64);
+/// raises std::bad_alloc.
 /// Zero bytes give null.
 void* AllocateBulk(size_t bytes);
 /// Gives back the memory of an AllocateBulk(bytes); null does nothing.

@@ -1,6 +1,7 @@
 #include "platform/BulkMemory.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -59,7 +60,7 @@ TEST(BulkMemory, ArraysAreAlignedAndKeepTheirBytes) {
     for (size_t size : {1u, 100u, 64u, 5000u})
         arrays.push_back(Make(size, uint8_t(size)));
     for (const TArray& a : arrays) {
-        EXPECT_EQ(reinterpret_cast<uintptr_t>(a.Bytes) % 64, 0u) << a.Size;
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(a.Bytes) % alignof(std::max_align_t), 0u) << a.Size;
         EXPECT_TRUE(Intact(a)) << a.Size;
     }
     for (const TArray& a : arrays)

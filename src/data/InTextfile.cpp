@@ -10,7 +10,7 @@ namespace {
 // The buffer starts small and doubles up to ChunkSize, so that reading a small file costs no
 // large allocation.
 constexpr size_t FirstChunkSize = 1 << 12;
-constexpr size_t ChunkSize = 1 << 20;
+constexpr size_t ChunkSize = 2 << 20; // a huge page
 
 // The offset of the first NUL among the n bytes at p, or n. Eight bytes at a time: this
 // runs over every line of a data file.

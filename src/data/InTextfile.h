@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/BulkMemory.h"
 #include "platform/InputFile.h"
 
 #include <cstdint>
@@ -9,19 +10,8 @@
 #include <vector>
 
 /// A read buffer of TInTextfile: bytes that are not initialised before the file is read
-/// into them.
-class TTextReadBuffer {
-public:
-    explicit TTextReadBuffer(size_t size)
-        : Bytes(std::make_unique_for_overwrite<char[]>(size)), Size(size) {}
-    char* data() { return Bytes.get(); }
-    const char* data() const { return Bytes.get(); }
-    size_t size() const { return Size; }
-
-private:
-    std::unique_ptr<char[]> Bytes;
-    size_t Size;
-};
+/// into them, the large ones on huge pages.
+using TTextReadBuffer = THugePageBuffer;
 
 /// Reads a data file line by line and hands out the words and items of the current line,
 /// skipping empty lines and ";" comments across line ends. Lines end at LF; whatever

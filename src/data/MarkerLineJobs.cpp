@@ -11,16 +11,14 @@
 
 namespace {
 
-// A job ends after this many lines or bytes of them, so that the workers start early and
-// the copies stay small; a longer line is parsed at once, never copied.
-constexpr size_t JobLines = 512;
+// A job ends after this many lines or bytes of them, taking in as many blocks as it meets:
+// waking a worker costs a system call, and most blocks are small. A longer line is parsed
+// at once, never copied.
+constexpr size_t JobLines = 16384;
 constexpr size_t JobBytes = size_t(256) << 10;
 constexpr size_t LongLine = size_t(64) << 10;
-// Jobs go to the workers together once they hold this many bytes: waking a worker costs a
-// system call, and most blocks are small.
-constexpr size_t BatchBytes = size_t(512) << 10;
-// Bytes of lines handed in per worker before the reader waits for the oldest job.
-constexpr size_t BytesPerWorker = size_t(2) << 20;
+// Jobs handed in per worker before the reader waits for the oldest one.
+constexpr size_t JobsPerWorker = 4;
 
 } // namespace
 
@@ -29,8 +27,6 @@ TMarkerLineJobs::TMarkerLineJobs() = default;
 TMarkerLineJobs::~TMarkerLineJobs() = default;
 
 void TMarkerLineJobs::UseWorkers(TWorkerPool* pool) {
-    // Jobs handed in before are parsed on the pool they were meant for.
-    if (Pool) Submit();
     Pool = pool && pool->Threads() > 0 ? pool : nullptr;
 }
 
@@ -43,19 +39,26 @@ void TMarkerLineJobs::BeginIBD(int group, int position) {
 }
 
 void TMarkerLineJobs::Begin(bool ibd, int group, int index) {
-    HandIn();
-    Current.IBD = ibd;
-    Current.Group = group;
-    Current.Index = index;
+    // A new part of the current job; the segment ends, so the block's header line between
+    // the two is never taken for a line of either.
     SegmentOpen = false;
-    if (!ibd) Current.Names.Build(LinkGrp[size_t(group)]->Loci[size_t(index)]->AlleleNames);
+    // Parts without lines are not kept (and without workers no lines are kept).
+    if (Current.Indivs.empty()) Current.PartCount = 0;
+    if (Current.PartCount == Current.Parts.size()) Current.Parts.emplace_back();
+    TPart& part = Current.Parts[Current.PartCount++];
+    part.IBD = ibd;
+    part.Group = group;
+    part.Index = index;
+    part.FirstSegment = Current.Segments.size();
+    part.FirstLine = Current.Indivs.size();
+    if (!ibd) part.Names.Build(LinkGrp[size_t(group)]->Loci[size_t(index)]->AlleleNames);
 }
 
 void TMarkerLineJobs::Add(int col, std::string_view line, int indiv, const TInTextfile& file) {
     if (!Pool || line.size() > LongLine) {
         // On the reader's thread, which alone changes ColorCodeCount while workers run. The
         // segment ends before this line, which it must not take in.
-        ParseLine(Current, col, line, indiv, ColorCodeCount);
+        ParseLine(Current.Part(), Current, col, line, indiv, ColorCodeCount);
         SegmentOpen = false;
         return;
     }
@@ -80,37 +83,45 @@ void TMarkerLineJobs::Add(int col, std::string_view line, int indiv, const TInTe
     if (Current.Indivs.size() >= JobLines || Current.Bytes >= JobBytes) HandIn();
 }
 
-void TMarkerLineJobs::ParseLine(TJob& job, int col, std::string_view line, int indiv,
-                                uint8_t& colorCodes) {
-    if (job.IBD)
-        ReadIBDProbLine(col, line, job.Group, job.Index, indiv, job.Values);
+void TMarkerLineJobs::ParseLine(const TPart& part, TJob& job, int col, std::string_view line,
+                                int indiv, uint8_t& colorCodes) {
+    if (part.IBD)
+        ReadIBDProbLine(col, line, part.Group, part.Index, indiv, job.Values);
     else
-        ReadAllelesLine(col, line, job.Group, job.Index, indiv, &job.Names, colorCodes);
+        ReadAllelesLine(col, line, part.Group, part.Index, indiv, &part.Names, colorCodes);
 }
 
 void TMarkerLineJobs::Parse(TJob& job) {
     // The lines are found again as the reader found them: up to a NUL, without those that
     // hold no token or begin with a comment; the first item is the individual's name.
     size_t next = 0;
+    const TPart* part = nullptr;
     auto parse = [&](std::string_view line) {
         int col = 1;
         SkipSeparators(col, line);
         if (size_t(col) > line.size() || line[size_t(col) - 1] == ';') return;
         ScanItem(col, line);
-        ParseLine(job, col, line, job.Indivs[next++], job.ColorCodes);
+        ParseLine(*part, job, col, line, job.Indivs[next++], job.ColorCodes);
     };
     try {
-        for (const TSegment& segment : job.Segments) {
-            if (segment.Copy) {
-                parse(std::string_view(segment.Begin, size_t(segment.End - segment.Begin)));
-                continue;
-            }
-            for (const char* p = segment.Begin; p < segment.End;) {
-                const char* lf =
-                    static_cast<const char*>(std::memchr(p, '\n', size_t(segment.End - p)));
-                const char* nul = static_cast<const char*>(std::memchr(p, '\0', size_t(lf - p)));
-                parse(std::string_view(p, size_t((nul ? nul : lf) - p)));
-                p = lf + 1;
+        for (size_t p = 0; p < job.PartCount; ++p) {
+            part = &job.Parts[p];
+            const size_t end =
+                p + 1 < job.PartCount ? job.Parts[p + 1].FirstSegment : job.Segments.size();
+            for (size_t k = part->FirstSegment; k < end; ++k) {
+                const TSegment& segment = job.Segments[k];
+                if (segment.Copy) {
+                    parse(std::string_view(segment.Begin, size_t(segment.End - segment.Begin)));
+                    continue;
+                }
+                for (const char* at = segment.Begin; at < segment.End;) {
+                    const char* lf =
+                        static_cast<const char*>(std::memchr(at, '\n', size_t(segment.End - at)));
+                    const char* nul =
+                        static_cast<const char*>(std::memchr(at, '\0', size_t(lf - at)));
+                    parse(std::string_view(at, size_t((nul ? nul : lf) - at)));
+                    at = lf + 1;
+                }
             }
         }
     } catch (...) {
@@ -122,12 +133,10 @@ void TMarkerLineJobs::Parse(TJob& job) {
 void TMarkerLineJobs::HandIn() {
     if (!Pool || Current.Indivs.empty()) return;
     std::unique_ptr<TJob> job = FreeJob();
-    job->IBD = Current.IBD;
-    job->Group = Current.Group;
-    job->Index = Current.Index;
-    if (!job->IBD) job->Names = Current.Names;
+    std::swap(job->Parts, Current.Parts);
+    job->PartCount = Current.PartCount;
+    Current.PartCount = 0;
     std::swap(job->Segments, Current.Segments);
-    SegmentOpen = false;
     std::swap(job->Indivs, Current.Indivs);
     std::swap(job->Buffers, Current.Buffers);
     std::swap(job->Copies, Current.Copies);
@@ -136,35 +145,28 @@ void TMarkerLineJobs::HandIn() {
     job->ColorCodes = 0;
     job->Error = nullptr;
     job->Done = false;
-    Waiting.push_back(job.get());
-    WaitingBytes += job->Bytes;
+    // The block being read goes on in the next job.
+    const TPart& last = job->Part();
+    Begin(last.IBD, last.Group, last.Index);
+    TJob* handed = job.get();
+    {
+        std::lock_guard lock(Mutex);
+        Running.push_back(std::move(job));
+    }
+    Pool->Run([this, handed] {
+        Parse(*handed);
+        std::lock_guard lock(Mutex);
+        handed->Done = true;
+        if (handed->Error) AnyFailed = true;
+        JobDone.notify_all();
+    });
     bool failed;
     {
         std::lock_guard lock(Mutex);
-        BytesInFlight += job->Bytes;
-        Running.push_back(std::move(job));
         failed = AnyFailed;
     }
-    if (WaitingBytes >= BatchBytes) Submit();
     // A failed line comes before anything the reader meets from now on.
     if (failed) Finish();
-}
-
-// The jobs handed in and not yet given to the workers go to one worker, which parses them
-// in order.
-void TMarkerLineJobs::Submit() {
-    if (Waiting.empty()) return;
-    Pool->Run([this, batch = std::move(Waiting)] {
-        for (TJob* job : batch) {
-            Parse(*job);
-            std::lock_guard lock(Mutex);
-            job->Done = true;
-            if (job->Error) AnyFailed = true;
-            JobDone.notify_all();
-        }
-    });
-    Waiting.clear();
-    WaitingBytes = 0;
 }
 
 // Moves the jobs that are done from the front of the running ones to the free ones, until
@@ -172,7 +174,6 @@ void TMarkerLineJobs::Submit() {
 void TMarkerLineJobs::Retire() {
     while (!Running.empty() && Running.front()->Done && !Running.front()->Error) {
         ColorCodeCount = std::max(ColorCodeCount, Running.front()->ColorCodes);
-        BytesInFlight -= Running.front()->Bytes;
         Release(std::move(Running.front()));
         Running.pop_front();
     }
@@ -189,31 +190,25 @@ void TMarkerLineJobs::Release(std::unique_ptr<TJob> job) {
 }
 
 std::unique_ptr<TMarkerLineJobs::TJob> TMarkerLineJobs::FreeJob() {
-    const size_t most = BytesPerWorker * size_t(Pool->Threads());
-    for (;;) {
+    {
         std::unique_lock lock(Mutex);
-        Retire();
-        if (BytesInFlight < most || Running.front()->Error) break;
-        // The oldest job may be among those not given to the workers yet.
-        if (!Waiting.empty() && Waiting.front() == Running.front().get()) {
-            lock.unlock();
-            Submit();
-            continue;
+        const size_t most = JobsPerWorker * size_t(Pool->Threads());
+        for (;;) {
+            Retire();
+            if (Running.size() < most || Running.front()->Error) break;
+            JobDone.wait(lock, [this] { return Running.front()->Done; });
         }
-        JobDone.wait(lock, [this] { return Running.front()->Done; });
-    }
-    std::lock_guard lock(Mutex);
-    if (!Free.empty()) {
-        std::unique_ptr<TJob> job = std::move(Free.back());
-        Free.pop_back();
-        return job;
+        if (!Free.empty()) {
+            std::unique_ptr<TJob> job = std::move(Free.back());
+            Free.pop_back();
+            return job;
+        }
     }
     return std::make_unique<TJob>();
 }
 
 void TMarkerLineJobs::Finish() {
     HandIn();
-    Submit();
     std::unique_lock lock(Mutex);
     JobDone.wait(lock, [this] {
         return std::all_of(Running.begin(), Running.end(),
@@ -227,7 +222,6 @@ void TMarkerLineJobs::Finish() {
         Release(std::move(Running.front()));
         Running.pop_front();
     }
-    BytesInFlight = 0;
     AnyFailed = false;
     std::rethrow_exception(error);
 }

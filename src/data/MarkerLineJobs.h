@@ -60,11 +60,19 @@ private:
         const char* End;
         bool Copy;
     };
-    /// Lines of one block, parsed together.
-    struct TJob {
+    /// The lines of one block within a job.
+    struct TPart {
         bool IBD = false;
         int Group = 0, Index = 0;
         TAlleleNameIndex Names;
+        /// The part's first segment and first line (its individual) in the job.
+        size_t FirstSegment = 0, FirstLine = 0;
+    };
+    /// Lines of one or more blocks, parsed together, in file order.
+    struct TJob {
+        std::vector<TPart> Parts;
+        /// The parts in use; the rest of Parts is kept for reuse.
+        size_t PartCount = 0;
         std::vector<TSegment> Segments;
         /// The individual of each line, in order.
         std::vector<int32_t> Indivs;
@@ -78,20 +86,21 @@ private:
         uint8_t ColorCodes = 0;
         std::exception_ptr Error;
         bool Done = false;
+
+        TPart& Part() { return Parts[PartCount - 1]; }
     };
 
-    static void ParseLine(TJob& job, int col, std::string_view line, int indiv,
+    static void ParseLine(const TPart& part, TJob& job, int col, std::string_view line, int indiv,
                           uint8_t& colorCodes);
     static void Parse(TJob& job);
     void Begin(bool ibd, int group, int index);
     void HandIn();
-    void Submit();
     std::unique_ptr<TJob> FreeJob();
     void Retire();
     void Release(std::unique_ptr<TJob> job);
 
     TWorkerPool* Pool = nullptr;
-    /// The block being read: its context, and with workers the lines not yet handed in.
+    /// The block being read (the last part), and with workers the lines not yet handed in.
     TJob Current;
     /// The last of Current's segments lies in the current read buffer and ends with the
     /// last line handed in: the next line in that buffer extends it.
@@ -99,12 +108,6 @@ private:
     /// Jobs handed in, in file order, and jobs free for reuse.
     std::deque<std::unique_ptr<TJob>> Running;
     std::vector<std::unique_ptr<TJob>> Free;
-    /// The bytes of the running jobs.
-    size_t BytesInFlight = 0;
-    /// The last of the running jobs, not yet given to the workers, and their bytes; only
-    /// the reader's thread uses them.
-    std::vector<TJob*> Waiting;
-    size_t WaitingBytes = 0;
     std::mutex Mutex;
     std::condition_variable JobDone;
     bool AnyFailed = false;

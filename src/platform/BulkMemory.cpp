@@ -25,6 +25,13 @@ void FreeBulk(void* p, size_t) noexcept {
     ::operator delete(p);
 }
 
+THugePageBuffer::THugePageBuffer(size_t size)
+    : Memory(::operator new(size)), Bytes(static_cast<char*>(Memory)), Size(size) {}
+
+THugePageBuffer::~THugePageBuffer() {
+    ::operator delete(Memory);
+}
+
 #else
 
 namespace {
@@ -38,6 +45,20 @@ constexpr size_t LastBlock = size_t(64) << 20;
 
 size_t RoundUp(size_t n, size_t unit) {
     return (n + unit - 1) / unit * unit;
+}
+
+// Memory from operator new for `size` bytes (a multiple of the huge-page size) beginning on a
+// huge-page boundary, advised for huge pages; `memory` is what operator delete takes back.
+char* AllocateHugePages(size_t size, void*& memory) {
+    if (size > SIZE_MAX - HugePage) throw std::bad_alloc();
+    // One huge page more than asked for, so that the pages can begin on a boundary.
+    memory = ::operator new(size + HugePage);
+    char* begin = reinterpret_cast<char*>(RoundUp(reinterpret_cast<uintptr_t>(memory), HugePage));
+#if defined(MADV_HUGEPAGE)
+    // Only advice: without huge pages the memory works all the same.
+    madvise(begin, size, MADV_HUGEPAGE);
+#endif
+    return begin;
 }
 
 struct TBlock {
@@ -57,20 +78,14 @@ struct TBulk {
 
     // A block of `size` bytes becomes the current one.
     void AddBlock(size_t size) {
-        // One huge page more than asked for, so that the block can begin on a boundary.
-        void* memory = ::operator new(size + HugePage);
-        char* begin =
-            reinterpret_cast<char*>(RoundUp(reinterpret_cast<uintptr_t>(memory), HugePage));
+        void* memory;
+        char* begin = AllocateHugePages(size, memory);
         try {
             Current = &Blocks.emplace(begin, TBlock{memory, begin + size, begin}).first->second;
         } catch (...) {
             ::operator delete(memory);
             throw;
         }
-#if defined(MADV_HUGEPAGE)
-        // Only advice: without huge pages the block works all the same.
-        madvise(begin, size, MADV_HUGEPAGE);
-#endif
     }
 };
 
@@ -110,6 +125,19 @@ void FreeBulk(void* p, size_t) noexcept {
     bulk.Blocks.erase(block);
     // A data set that is gone altogether: the next one starts small again.
     if (bulk.Blocks.empty()) bulk.NextBlockSize = FirstBlock;
+}
+
+THugePageBuffer::THugePageBuffer(size_t size) : Size(size) {
+    if (size < HugePage) {
+        Memory = ::operator new(std::max<size_t>(size, 1));
+        Bytes = static_cast<char*>(Memory);
+    } else {
+        Bytes = AllocateHugePages(RoundUp(size, HugePage), Memory);
+    }
+}
+
+THugePageBuffer::~THugePageBuffer() {
+    ::operator delete(Memory);
 }
 
 #endif

@@ -16,3 +16,24 @@
 void* AllocateBulk(size_t bytes);
 /// Gives back the memory of an AllocateBulk(bytes); null does nothing.
 void FreeBulk(void* p, size_t bytes) noexcept;
+
+/// A buffer of its own of `size` bytes (uninitialised), for large buffers that live and go
+/// on their own: from the size of a huge page (2 MB) on, its memory is asked to be backed
+/// with huge pages like the blocks above; it goes back with the buffer. Raises
+/// std::bad_alloc.
+class THugePageBuffer {
+public:
+    explicit THugePageBuffer(size_t size);
+    ~THugePageBuffer();
+    THugePageBuffer(const THugePageBuffer&) = delete;
+    THugePageBuffer& operator=(const THugePageBuffer&) = delete;
+
+    char* data() { return Bytes; }
+    const char* data() const { return Bytes; }
+    size_t size() const { return Size; }
+
+private:
+    void* Memory;
+    char* Bytes;
+    size_t Size;
+};

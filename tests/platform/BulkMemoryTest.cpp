@@ -82,3 +82,15 @@ TEST(BulkMemory, ThreadsAllocatingAtOnceGetArraysOfTheirOwn) {
         thread.join();
     EXPECT_EQ(lost, std::vector<int>(4, 0));
 }
+
+TEST(BulkMemory, BuffersOfTheirOwnHoldTheirSize) {
+    for (size_t size : {size_t(0), size_t(1), size_t(4096), (size_t(2) << 20) + 1}) {
+        THugePageBuffer buffer(size);
+        EXPECT_EQ(buffer.size(), size);
+        ASSERT_NE(buffer.data(), nullptr) << size;
+        std::memset(buffer.data(), 0x5A, size);
+        EXPECT_TRUE(std::all_of(buffer.data(), buffer.data() + size, [](char c) {
+            return c == 0x5A;
+        })) << size;
+    }
+}

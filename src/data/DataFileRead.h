@@ -7,10 +7,23 @@
 #include "platform/Files.h"
 #include "platform/WorkerPool.h"
 
+#include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
+
+/// The new marker cache, written by the workers in two parts: its loci once every ALLELES
+/// line is parsed, its IBD positions once every IBDPOSITION line is, after the loci.
+struct TCacheWriting {
+    std::mutex Mutex;
+    std::condition_variable LociDone;
+    bool LociWritten = false;
+    /// The first error of either part.
+    std::exception_ptr Error;
+};
 
 /// What one ReadDataFile call holds while it runs. The section readers take it by
 /// reference; everything in it is released when the read ends, whether it succeeded or not.
@@ -48,6 +61,10 @@ struct TDataFileRead {
     std::vector<int32_t> OriginFounders;
     std::vector<int32_t> OriginParent2Unknown;
     std::vector<int32_t> OriginParent1Unknown;
+    /// The error of attaching the loci of each linkage group to its IBD positions, made
+    /// while the marker text is read.
+    std::vector<std::exception_ptr> AttachErrors;
+    TCacheWriting CacheWriting;
     /// The worker threads of the marker data, while they are read; the last member, so
     /// that its tasks end before anything they use goes.
     std::unique_ptr<TWorkerPool> Workers;

@@ -175,14 +175,58 @@ void ReadIBDText(TDataFileRead& read) {
             }
             ReadIBDPosition(read, group->Index, p);
         }
+        // The group's loci are attached on the workers once its lines are parsed, while
+        // the later groups are read.
+        if (LocusCount > 0) {
+            const int g = group->Index;
+            read.MarkerLines.AfterLinesSoFar([g, &errors = read.AttachErrors] {
+                try {
+                    AttachLociToIBDPositions(g);
+                } catch (...) {
+                    errors[size_t(g)] = std::current_exception();
+                }
+            });
+        }
     }
 }
 
+// The loci and the IBD positions as read, before any is inserted: what the cache holds.
+struct TMarkersRead {
+    std::vector<const TLocus*> Loci;
+    std::vector<const TIBDposition*> Positions;
+};
+
+TMarkersRead MarkersAsRead() {
+    TMarkersRead markers;
+    for (auto& group : LinkGrp) {
+        for (auto& locus : group->Loci)
+            markers.Loci.push_back(locus.get());
+        for (auto& position : group->IBDPos)
+            markers.Positions.push_back(position.get());
+    }
+    return markers;
+}
+
 // The marker text: every ALLELES and IBDPOSITION block, with their lines parsed on the
-// workers while the blocks are read.
+// workers while the blocks are read, each group's loci attached to its IBD positions as
+// soon as the group's lines are parsed, and the new cache written as its parts are parsed.
 void ParseMarkerText(TDataFileRead& read) {
+    read.AttachErrors.assign(LinkGrp.size(), nullptr);
+    TMarkersRead markers = MarkersAsRead();
+    TCacheWriting& writing = read.CacheWriting;
     try {
         if (LocusCount > 0) ReadAllelesText(read);
+        read.MarkerLines.AfterLinesSoFar([&read, &writing, loci = std::move(markers.Loci)] {
+            try {
+                for (const TLocus* locus : loci)
+                    read.Cache.WriteLocus(*locus);
+            } catch (...) {
+                writing.Error = std::current_exception();
+            }
+            std::lock_guard lock(writing.Mutex);
+            writing.LociWritten = true;
+            writing.LociDone.notify_all();
+        });
         if (NALLELES > 0) ReadIBDText(read);
     } catch (...) {
         // Lines handed in before the error come before it in the file: theirs wins.
@@ -190,33 +234,22 @@ void ParseMarkerText(TDataFileRead& read) {
         throw;
     }
     read.MarkerLines.Finish();
-}
-
-// Writes the new cache from the marker bytes just parsed, in file order, as a task of the
-// workers: it goes on while the loci are attached to the IBD positions, which insert
-// positions that the cache never holds. The positions written are those read, taken before.
-void WriteMarkerCacheAside(TDataFileRead& read, std::exception_ptr& error) {
-    std::vector<const TLocus*> loci;
-    std::vector<const TIBDposition*> positions;
-    for (auto& group : LinkGrp) {
-        for (auto& locus : group->Loci)
-            loci.push_back(locus.get());
-        for (auto& position : group->IBDPos)
-            positions.push_back(position.get());
-    }
+    // The positions follow the loci in the cache; the loci were handed to the workers first.
     const uint8_t colorCodes = LocusCount > 0 ? ColorCodeCount : 0;
-    read.Workers->Run(
-        [&read, &error, loci = std::move(loci), positions = std::move(positions), colorCodes] {
-            try {
-                for (const TLocus* locus : loci)
-                    read.Cache.WriteLocus(*locus);
-                for (const TIBDposition* position : positions)
-                    read.Cache.WriteIBDPosition(*position);
-                read.Cache.EndWriting(colorCodes);
-            } catch (...) {
-                error = std::current_exception();
-            }
-        });
+    read.Workers->Run([&read, &writing, positions = std::move(markers.Positions), colorCodes] {
+        {
+            std::unique_lock lock(writing.Mutex);
+            writing.LociDone.wait(lock, [&writing] { return writing.LociWritten; });
+        }
+        if (writing.Error) return;
+        try {
+            for (const TIBDposition* position : positions)
+                read.Cache.WriteIBDPosition(*position);
+            read.Cache.EndWriting(colorCodes);
+        } catch (...) {
+            writing.Error = std::current_exception();
+        }
+    });
 }
 
 // The worker threads of a read: none for a small data file, else one less than the
@@ -250,20 +283,17 @@ void ReadMarkerData(TDataFileRead& read) {
             read.Cache.Rebuild();
         }
     }
-    std::exception_ptr cacheError;
-    if (!read.MarkersFromCache) {
-        ParseMarkerText(read);
-        WriteMarkerCacheAside(read, cacheError);
-    }
     // Inserted IBD positions are derived again after every read; the cache never holds them.
-    try {
+    if (read.MarkersFromCache) {
         if (LocusCount > 0 && NALLELES > 0) AttachLociOfEveryGroup(*read.Workers);
-    } catch (...) {
+    } else {
+        ParseMarkerText(read);
         read.Workers->Wait();
-        throw;
+        if (read.CacheWriting.Error) std::rethrow_exception(read.CacheWriting.Error);
+        // As with the groups attached one after the other: the first group's error.
+        for (const std::exception_ptr& error : read.AttachErrors)
+            if (error) std::rethrow_exception(error);
     }
-    read.Workers->Wait();
-    if (cacheError) std::rethrow_exception(cacheError);
 }
 
 // Everything from the file test to the sorted locus list; raises on any error.

@@ -66,10 +66,6 @@ TLocus::TLocus(int32_t indexInGroup, int32_t groupIndex, std::string name, float
       IndexInGroup(indexInGroup), GroupIndex(groupIndex), Name(std::move(name)), Position(position),
       RowLength(Ploidy) {}
 
-size_t TLocus::Offset(int i, int h) const {
-    return size_t(i) * size_t(RowLength) + size_t(h);
-}
-
 TIBDposition::TIBDposition(int32_t groupIndex, float position)
     : Booking(MarkerArraySize(IndivCount(), Ploidy, NALLELES)), Prob(Booking.Size(), 0),
       GroupIndex(groupIndex), Position(position), PloidyAtCreation(Ploidy),
@@ -78,8 +74,3 @@ TIBDposition::TIBDposition(int32_t groupIndex, float position)
 TIBDposition::TIBDposition(int32_t groupIndex, float position, const TIBDposition& source)
     : Booking(source.Prob.size()), Prob(source.Prob), GroupIndex(groupIndex), Position(position),
       PloidyAtCreation(source.PloidyAtCreation), AllelesAtCreation(source.AllelesAtCreation) {}
-
-size_t TIBDposition::Offset(int i, int h, int a) const {
-    return (size_t(i) * size_t(PloidyAtCreation) + size_t(h)) * size_t(AllelesAtCreation) +
-           size_t(a);
-}

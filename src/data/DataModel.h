@@ -159,7 +159,7 @@ public:
 
     int nAlleleNames() const { return int(AlleleNames.size()); }
 
-    size_t Offset(int i, int h) const;
+    size_t Offset(int i, int h) const { return size_t(i) * size_t(RowLength) + size_t(h); }
     uint8_t GetAllele(int i, int h) const { return Alleles[Offset(i, h)]; }
     void SetAllele(int i, int h, uint8_t code) { Alleles[Offset(i, h)] = code; }
     uint8_t GetColorCode(int i, int h) const { return ColorCodes[Offset(i, h)]; }
@@ -197,7 +197,10 @@ public:
     /// A position at `position` that starts with a copy of the bytes of `source`.
     TIBDposition(int32_t groupIndex, float position, const TIBDposition& source);
 
-    size_t Offset(int i, int h, int a) const;
+    size_t Offset(int i, int h, int a) const {
+        return (size_t(i) * size_t(PloidyAtCreation) + size_t(h)) * size_t(AllelesAtCreation) +
+               size_t(a);
+    }
     uint8_t GetProb(int i, int h, int a) const { return Prob[Offset(i, h, a)]; }
     void SetProb(int i, int h, int a, uint8_t value) { Prob[Offset(i, h, a)] = value; }
     /// The Ploidy x NALLELES bytes of individual i.

@@ -174,9 +174,28 @@ void TMarkerLineJobs::HandIn() {
 void TMarkerLineJobs::Retire() {
     while (!Running.empty() && Running.front()->Done && !Running.front()->Error) {
         ColorCodeCount = std::max(ColorCodeCount, Running.front()->ColorCodes);
+        const TJob* retired = Running.front().get();
         Release(std::move(Running.front()));
         Running.pop_front();
+        while (!Followers.empty() && Followers.front().After == retired) {
+            Pool->Run(std::move(Followers.front().Task));
+            Followers.pop_front();
+        }
     }
+}
+
+void TMarkerLineJobs::AfterLinesSoFar(std::function<void()> task) {
+    HandIn();
+    if (!Pool) {
+        task();
+        return;
+    }
+    std::lock_guard lock(Mutex);
+    Retire();
+    if (Running.empty())
+        Pool->Run(std::move(task));
+    else
+        Followers.push_back({Running.back().get(), std::move(task)});
 }
 
 // Keeps a job that is done for reuse. Its read buffers are let go here, on the reader's
@@ -222,6 +241,7 @@ void TMarkerLineJobs::Finish() {
         Release(std::move(Running.front()));
         Running.pop_front();
     }
+    Followers.clear();
     AnyFailed = false;
     std::rethrow_exception(error);
 }

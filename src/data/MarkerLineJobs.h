@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -50,6 +51,10 @@ public:
     /// Waits for every line handed in, then raises the error of the first one in file order
     /// that failed, if any; otherwise ColorCodeCount counts every colour code read.
     void Finish();
+    /// Runs `task` on the workers once every line handed in so far has been parsed, none of
+    /// them failing (without workers: at once); a task whose lines failed never runs. Tasks
+    /// catch their own exceptions, and may run while later lines are parsed.
+    void AfterLinesSoFar(std::function<void()> task);
 
 private:
     /// Whole lines of the file, one after the other (each up to and with its line feed),
@@ -108,6 +113,12 @@ private:
     /// Jobs handed in, in file order, and jobs free for reuse.
     std::deque<std::unique_ptr<TJob>> Running;
     std::vector<std::unique_ptr<TJob>> Free;
+    /// Tasks waiting for lines, in the order given, each with the last job it waits for.
+    struct TFollower {
+        const TJob* After;
+        std::function<void()> Task;
+    };
+    std::deque<TFollower> Followers;
     std::mutex Mutex;
     std::condition_variable JobDone;
     bool AnyFailed = false;

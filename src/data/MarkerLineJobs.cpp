@@ -114,11 +114,16 @@ void TMarkerLineJobs::Parse(TJob& job) {
                     parse(std::string_view(segment.Begin, size_t(segment.End - segment.Begin)));
                     continue;
                 }
+                // A NUL ends a line's text; most segments hold none, and their lines need no
+                // search of their own.
+                const size_t length = size_t(segment.End - segment.Begin);
+                const bool nuls = std::memchr(segment.Begin, '\0', length) != nullptr;
                 for (const char* at = segment.Begin; at < segment.End;) {
                     const char* lf =
                         static_cast<const char*>(std::memchr(at, '\n', size_t(segment.End - at)));
                     const char* nul =
-                        static_cast<const char*>(std::memchr(at, '\0', size_t(lf - at)));
+                        nuls ? static_cast<const char*>(std::memchr(at, '\0', size_t(lf - at)))
+                             : nullptr;
                     parse(std::string_view(at, size_t((nul ? nul : lf) - at)));
                     at = lf + 1;
                 }

@@ -8,6 +8,8 @@
 #include "tools/PossibleAlleles.h"
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 const std::string TooManyAlleleNamesText = "too many allele names";
 const std::string ImputationLogName = "Arbolux imputation.log";
@@ -89,46 +91,60 @@ TImputation Impute(int c0, int c1, const TAlleleSet& o) {
     return r;
 }
 
-// The child of f's only crossing and its other parent (f itself for the one-parent types;
-// -1 when unknown).
-void ChildAndOtherParent(int f, int& child, int& other) {
+// A founder with a single child, the child and the child's other parent (the founder
+// itself for the one-parent types; -1 when unknown).
+struct TSingleChild {
+    int Founder, Child, Other;
+};
+
+TSingleChild SingleChildOf(int f) {
     const TCrossing& x = *Indiv[size_t(f)].Crossings.front();
-    child = x.Children.front();
-    other = x.Parent1 == f ? x.Parent2 : x.Parent1;
+    return {f, x.Children.front(), x.Parent1 == f ? x.Parent2 : x.Parent1};
 }
 
-void ImputeLocus(int f, int child, int other, TLocus& locus, const std::string& alleleText,
-                 uint8_t code, TStringList& log, TPossibleAlleles& sets) {
-    if (locus.GetAllele(f, 0) != UnknownAllele || locus.GetAllele(f, 1) != UnknownAllele) return;
-    int c0 = SignedAlleleCode(locus.GetAllele(child, 0));
-    int c1 = SignedAlleleCode(locus.GetAllele(child, 1));
+bool BothUnknown(int f, const TLocus& locus) {
+    return locus.GetAllele(f, 0) == UnknownAllele && locus.GetAllele(f, 1) == UnknownAllele;
+}
+
+// Imputes the founder, whose alleles at the locus are both unknown, from o, the set of the
+// child's other parent. `named` is the index of alleleText among the locus's allele names,
+// -1 when it is not among them; it follows an appended name. Returns true when the
+// founder's alleles changed.
+bool ImputeLocus(const TSingleChild& s, TLocus& locus, const TAlleleSet& o,
+                 const std::string& alleleText, uint8_t code, int& named, TStringList& log) {
+    int c0 = SignedAlleleCode(locus.GetAllele(s.Child, 0));
+    int c1 = SignedAlleleCode(locus.GetAllele(s.Child, 1));
     if (c1 < c0) std::swap(c0, c1);
-    // An unknown other parent can carry anything.
-    const TAlleleSet o = other >= 0 ? sets.Of(other, locus) : TAlleleSet{-1};
     const TImputation r = Impute(c0, c1, o);
 
     const int names = locus.nAlleleNames();
-    const int found = FindAlleleName(alleleText, locus.AlleleNames);
-    const int k = found >= 0 ? found : names;
-    if (r.UsesK() && found < 0 && names >= MaxAlleleNames) {
+    const int k = named >= 0 ? named : names;
+    if (r.UsesK() && named < 0 && names >= MaxAlleleNames) {
         // A further name would make the new data file unreadable.
-        log.push_back(ImputeErrorLine(child, locus) + TabChar + TooManyAlleleNamesText);
-        return;
+        log.push_back(ImputeErrorLine(s.Child, locus) + TabChar + TooManyAlleleNamesText);
+        return false;
     }
     if (r.ChildNulls)
         for (int h = 0; h < 2; ++h)
-            if (locus.GetAllele(child, h) == NullHomozAllele) {
-                locus.SetAllele(child, h, ConfirmedNullAllele);
-                if (r.ColorChildNulls) locus.SetColorCode(child, h, code);
+            if (locus.GetAllele(s.Child, h) == NullHomozAllele) {
+                locus.SetAllele(s.Child, h, ConfirmedNullAllele);
+                if (r.ColorChildNulls) locus.SetColorCode(s.Child, h, code);
             }
-    if (r.Kind == TImputation::Error) log.push_back(ImputeErrorLine(child, locus));
-    if (r.Kind != TImputation::Impute) return;
-    locus.SetAllele(f, 0, AlleleByte(r.H0 == K ? k : r.H0));
-    locus.SetAllele(f, 1, AlleleByte(r.H1 == K ? k : r.H1));
-    locus.SetColorCode(f, 0, code);
-    locus.SetColorCode(f, 1, code);
-    if (r.UsesK() && found < 0) locus.AlleleNames.push_back(alleleText);
+    if (r.Kind == TImputation::Error) log.push_back(ImputeErrorLine(s.Child, locus));
+    if (r.Kind != TImputation::Impute) return false;
+    locus.SetAllele(s.Founder, 0, AlleleByte(r.H0 == K ? k : r.H0));
+    locus.SetAllele(s.Founder, 1, AlleleByte(r.H1 == K ? k : r.H1));
+    locus.SetColorCode(s.Founder, 0, code);
+    locus.SetColorCode(s.Founder, 1, code);
+    if (r.UsesK() && named < 0) {
+        locus.AlleleNames.push_back(alleleText);
+        named = names;
+    }
+    return true;
 }
+
+// An unknown other parent can carry anything.
+const TAlleleSet UnknownParentSet{-1};
 
 } // namespace
 
@@ -142,29 +158,49 @@ bool IsSingleChildFounder(int i) {
     return !ind.Crossing && ind.CrossingCount() == 1 && ind.Crossings.front()->ChildCount() == 1;
 }
 
-void ImputeFounderAlleles(int f, const std::string& alleleText, uint8_t code, TStringList& log,
-                          TPossibleAlleles& sets) {
-    if (!IsSingleChildFounder(f) || Ploidy != 2) return;
-    int child = -1, other = -1;
-    ChildAndOtherParent(f, child, other);
-    for (const auto& group : LinkGrp)
-        for (const auto& locus : group->Loci)
-            ImputeLocus(f, child, other, *locus, alleleText, code, log, sets);
-}
-
 void ImputeFounderAlleles(int f, const std::string& alleleText, uint8_t code, TStringList& log) {
+    if (!IsSingleChildFounder(f) || Ploidy != 2) return;
+    const TSingleChild s = SingleChildOf(f);
     TPossibleAlleles sets;
-    ImputeFounderAlleles(f, alleleText, code, log, sets);
+    for (const auto& group : LinkGrp)
+        for (const auto& locus : group->Loci) {
+            if (!BothUnknown(f, *locus)) continue;
+            int named = FindAlleleName(alleleText, locus->AlleleNames);
+            const TAlleleSet o = s.Other >= 0 ? sets.Of(s.Other, *locus) : UnknownParentSet;
+            ImputeLocus(s, *locus, o, alleleText, code, named, log);
+        }
 }
 
 TStringList ImputeSingleChildFounders(const std::string& alleleText, uint8_t code) {
     TStringList log;
     if (Ploidy != 2 || LinkGrpCount() < 1) return log;
-    TPossibleAlleles sets;
-    for (int i = 0; i < IndivCount(); ++i) {
-        if (!IsSingleChildFounder(i)) continue;
-        log.push_back("Founder: " + Indiv[size_t(i)].Name);
-        ImputeFounderAlleles(i, alleleText, code, log, sets);
+    std::vector<TSingleChild> founders;
+    for (int i = 0; i < IndivCount(); ++i)
+        if (IsSingleChildFounder(i)) founders.push_back(SingleChildOf(i));
+
+    // Locus by locus, the founders in order at each. An imputation changes only its own
+    // locus, so every founder sees there what was imputed before it, as when the founders
+    // are imputed one after the other at all loci; each founder's log lines come in locus
+    // order.
+    std::vector<TStringList> lines(founders.size());
+    TLocusAlleleSets sets;
+    for (const auto& group : LinkGrp)
+        for (const auto& locus : group->Loci) {
+            sets.Start(*locus);
+            int named = FindAlleleName(alleleText, locus->AlleleNames);
+            for (size_t q = 0; q < founders.size(); ++q) {
+                const TSingleChild& s = founders[q];
+                if (!BothUnknown(s.Founder, *locus)) continue;
+                const TAlleleSet& o = s.Other >= 0 ? sets.Of(s.Other) : UnknownParentSet;
+                if (ImputeLocus(s, *locus, o, alleleText, code, named, lines[q]))
+                    sets.Forget(s.Founder);
+            }
+        }
+
+    for (size_t q = 0; q < founders.size(); ++q) {
+        log.push_back("Founder: " + Indiv[size_t(founders[q].Founder)].Name);
+        log.insert(log.end(), std::make_move_iterator(lines[q].begin()),
+                   std::make_move_iterator(lines[q].end()));
     }
     return log;
 }

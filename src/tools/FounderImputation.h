@@ -6,7 +6,6 @@
 #include <string>
 
 class TLocus;
-class TPossibleAlleles;
 
 // Imputing the unknown alleles of founders that have a single child: the allele the child
 // cannot have from its other parent comes from the founder; the founder's second,
@@ -32,15 +31,13 @@ bool IsSingleChildFounder(int i);
 /// ImputeErrorLine(c, locus) to `log` and changes nothing; so does, with TAB +
 /// TooManyAlleleNamesText, a locus full of allele names. Does nothing for any other
 /// individual or ploidy.
-void ImputeFounderAlleles(int f, const std::string& alleleText, uint8_t code, TStringList& log,
-                          TPossibleAlleles& sets);
-/// The same with an evaluator of its own.
 void ImputeFounderAlleles(int f, const std::string& alleleText, uint8_t code, TStringList& log);
 
 /// The imputation pass over the data set: with diploid data and at least one linkage
 /// group, for every single-child founder in global index order, the line "Founder: " +
 /// name and its imputation (ImputeFounderAlleles). Each founder sees what was imputed
-/// before it. Returns the log; empty for other data, which stay unchanged.
+/// before it. Returns the log; empty for other data, which stay unchanged. Takes time in
+/// proportion to the individuals times the loci at most.
 TStringList ImputeSingleChildFounders(const std::string& alleleText, uint8_t code);
 
 /// The name of the imputation log in the directory of the new data file.

@@ -26,12 +26,13 @@ std::vector<int> TAlleleSet::Codes() const {
 
 namespace {
 
-// The distinct codes of i's homologs, -2 counting as -3 when it is the smallest.
-TAlleleSet OwnSet(int i, const TLocus& locus) {
+// The distinct codes of i's homologs, -2 counting as -3 when it is the smallest, or always
+// with nullAsConfirmed.
+TAlleleSet OwnSet(int i, const TLocus& locus, bool nullAsConfirmed) {
     TAlleleSet set;
     for (int h = 0; h < Ploidy; ++h)
         set.Add(SignedAlleleCode(locus.GetAllele(i, h)));
-    if (set.Smallest() == -2) {
+    if (set.Holds(-2) && (nullAsConfirmed || set.Smallest() == -2)) {
         set.Remove(-2);
         set.Add(-3);
     }
@@ -40,14 +41,17 @@ TAlleleSet OwnSet(int i, const TLocus& locus) {
 
 } // namespace
 
-TPossibleAlleles::TPossibleAlleles() : Sets(size_t(IndivCount())), Stamp(size_t(IndivCount()), 0) {}
+TAlleleSetWalk::TAlleleSetWalk() : Sets(size_t(IndivCount())), Stamp(size_t(IndivCount()), 0) {}
 
-TAlleleSet TPossibleAlleles::Of(int i, const TLocus& locus) {
+void TAlleleSetWalk::NewRound() {
     if (++Current == 0) {
-        // After 2^32 evaluations the stamps start again.
+        // After 2^32 rounds the stamps start again.
         std::fill(Stamp.begin(), Stamp.end(), 0);
         Current = 1;
     }
+}
+
+const TAlleleSet& TAlleleSetWalk::Find(int i, const TLocus& locus, bool nullAsConfirmed) {
     // Parents have lower indices than their children, so the walk ends; an individual is
     // on the stack at most once at a time.
     Stack.assign(1, i);
@@ -57,7 +61,7 @@ TAlleleSet TPossibleAlleles::Of(int i, const TLocus& locus) {
             Stack.pop_back();
             continue;
         }
-        const TAlleleSet own = OwnSet(j, locus);
+        const TAlleleSet own = OwnSet(j, locus, nullAsConfirmed);
         const TCrossing* x = Indiv[size_t(j)].Crossing;
         if (own.HoldsOtherThanUnknown() || !x || x->Parent1 < 0 ||
             (x->Type == ctCross && x->Parent2 < 0)) {

@@ -1,5 +1,6 @@
 #include "tools/PossibleAlleles.h"
 
+#include "RandomImputationData.h"
 #include "ToolFixture.h"
 
 namespace {
@@ -104,4 +105,63 @@ TEST_F(PossibleAllelesTest, EachEvaluationSeesTheLocusAsItIsNow) {
     EXPECT_EQ((std::vector<int>{-1, 0}), sets.Of(FindIndiv("X"), locus).Codes());
     Observe(locus, "Q", 1, 1);
     EXPECT_EQ((std::vector<int>{0, 1}), sets.Of(FindIndiv("X"), locus).Codes());
+}
+
+TEST_F(PossibleAllelesTest, KeptSetsCountANullHomozygoteAsConfirmedNull) {
+    BuildPedigree({{"X", "-", "-"}, {"Y", "-", "-"}, {"Z", "X", "Y"}});
+    TLocus& locus = AddLocus({"a", "b"});
+    Observe(locus, "X", -3, -2);
+    Observe(locus, "Y", -2, 1);
+    TLocusAlleleSets sets;
+    sets.Start(locus);
+    EXPECT_EQ((std::vector<int>{-3}), sets.Of(FindIndiv("X")).Codes());
+    EXPECT_EQ((std::vector<int>{-3, 1}), sets.Of(FindIndiv("Y")).Codes());
+    EXPECT_EQ((std::vector<int>{-3, 1}), sets.Of(FindIndiv("Z")).Codes());
+    EXPECT_EQ((std::vector<int>{-3, -2, 1}), PossibleAlleles(FindIndiv("Z"), locus).Codes());
+}
+
+TEST_F(PossibleAllelesTest, KeptSetsLastUntilForgottenOrTheNextLocus) {
+    BuildPedigree({{"F", "-", "-"}, {"P", "-", "-"}, {"X", "P", "*SELF"}});
+    TLocus& locus = AddLocus({"a", "b"});
+    Observe(locus, "P", 0, 0);
+    TLocusAlleleSets sets;
+    sets.Start(locus);
+    EXPECT_EQ((std::vector<int>{-1}), sets.Of(FindIndiv("F")).Codes());
+    EXPECT_EQ((std::vector<int>{0}), sets.Of(FindIndiv("X")).Codes());
+
+    // A founder's change counts once it is forgotten; the rest is kept.
+    Observe(locus, "F", 1, 1);
+    Observe(locus, "P", 1, 1);
+    EXPECT_EQ((std::vector<int>{-1}), sets.Of(FindIndiv("F")).Codes());
+    sets.Forget(FindIndiv("F"));
+    EXPECT_EQ((std::vector<int>{1}), sets.Of(FindIndiv("F")).Codes());
+    EXPECT_EQ((std::vector<int>{0}), sets.Of(FindIndiv("X")).Codes());
+
+    sets.Start(locus);
+    EXPECT_EQ((std::vector<int>{1}), sets.Of(FindIndiv("X")).Codes());
+}
+
+TEST_F(PossibleAllelesTest, KeptSetsAreTheSetsFoundOneByOne) {
+    // On random data sets, at every locus, in reverse order so that the kept sets of the
+    // descendants are found first.
+    size_t compared = 0;
+    for (uint32_t seed = 1; seed <= 60; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        ASSERT_TRUE(Read(RandomImputationInput(seed, 60).Text));
+        TLocusAlleleSets sets;
+        for (const auto& group : LinkGrp)
+            for (const auto& locus : group->Loci) {
+                sets.Start(*locus);
+                for (int i = IndivCount() - 1; i >= 0; --i) {
+                    TAlleleSet expected = PossibleAlleles(i, *locus);
+                    if (expected.Holds(-2)) {
+                        expected.Remove(-2);
+                        expected.Add(-3);
+                    }
+                    ASSERT_EQ(expected.Codes(), sets.Of(i).Codes()) << Indiv[size_t(i)].Name;
+                    ++compared;
+                }
+            }
+    }
+    EXPECT_GT(compared, 15000u);
 }

@@ -1,9 +1,9 @@
 // arbolux-gendata: writes a synthetic data file whose markers and IBD probabilities follow
 // a simulated inheritance. `arbolux-gendata --demo examples/demo.txt` makes the demo file.
 
+#include "GenDataOptions.h"
 #include "SyntheticDataFile.h"
 
-#include <charconv>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -35,15 +35,6 @@ simulation of inheritance along the maps.
   --demo               the settings of examples/demo.txt (give them first)
 )";
 
-template <typename T>
-T Number(const std::string& option, const std::string& text) {
-    T value{};
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size())
-        throw std::invalid_argument("invalid value '" + text + "' of " + option);
-    return value;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -52,47 +43,12 @@ int main(int argc, char** argv) {
     try {
         for (int k = 1; k < argc; ++k) {
             const std::string arg = argv[k];
-            const size_t eq = arg.find('=');
-            const std::string option = arg.substr(0, eq);
-            const std::string value = eq == std::string::npos ? "" : arg.substr(eq + 1);
-            if (option == "--help" || option == "-h") {
+            if (arg == "--help" || arg == "-h") {
                 std::cout << Usage;
                 return 0;
-            } else if (option == "--individuals") {
-                d.Pedigree.Individuals = Number<int>(option, value);
-            } else if (option == "--founders") {
-                d.Pedigree.Founders = Number<int>(option, value);
-            } else if (option == "--unknown-parents") {
-                d.Pedigree.UnknownParents = Number<int>(option, value);
-            } else if (option == "--ploidy") {
-                d.Ploidy = Number<int>(option, value);
-            } else if (option == "--groups") {
-                d.LinkageGroups = Number<int>(option, value);
-            } else if (option == "--loci") {
-                d.LociPerGroup = Number<int>(option, value);
-            } else if (option == "--length") {
-                d.GroupLength = Number<double>(option, value);
-            } else if (option == "--unmapped") {
-                d.UnmappedGroup = true;
-            } else if (option == "--allele-names") {
-                d.MaxAlleleNames = Number<int>(option, value);
-            } else if (option == "--missing") {
-                d.MissingRate = Number<double>(option, value);
-            } else if (option == "--no-colour-codes") {
-                d.ColorCodes = false;
-            } else if (option == "--ibd-positions") {
-                d.IBDPositionsPerGroup = Number<int>(option, value);
-            } else if (option == "--uncertainty") {
-                d.Uncertainty = Number<double>(option, value);
-            } else if (option == "--no-traits") {
-                d.Pedigree.Traits = false;
-            } else if (option == "--reversed") {
-                d.Pedigree.Reversed = true;
-            } else if (option == "--seed") {
-                d.Pedigree.Seed = Number<uint32_t>(option, value);
-            } else if (option == "--demo") {
-                d = DemoDataFile();
-            } else if (arg.rfind("--", 0) == 0 || !path.empty()) {
+            } else if (ApplyGenDataOption(d, arg)) {
+                continue;
+            } else if (!path.empty()) {
                 throw std::invalid_argument("unexpected argument " + arg);
             } else {
                 path = arg;

@@ -101,7 +101,7 @@ void ReadAlleles(TDataFileRead& read, int g, int i) {
         throw Exception("Looking for 'ALLELES " + Excerpt(locus.Name) + "'\nbut found: '" +
                         Excerpt(f.Line) + "'");
     if (ColorCodeCount == 0) ColorCodeCount = 1;
-    ShowBlockProgress();
+    read.Progress.ShowBlock();
     read.BlockIndividuals.Begin();
     // ALLELES lines name only known alleles: the locus's names stay as they are.
     read.MarkerLines.BeginAlleles(g, i);
@@ -113,7 +113,7 @@ void ReadAlleles(TDataFileRead& read, int g, int i) {
         if (k < 0) throw BlockError(locus, "individual name " + Excerpt(name) + " unknown");
         if (!read.BlockIndividuals.MarkSeen(k))
             throw BlockError(locus, "individual " + Excerpt(name) + " occurs more than once");
-        StepBlockProgress();
+        read.Progress.Step();
         read.MarkerLines.Add(f.Col, line, k, f);
     }
     f.KeepLine();

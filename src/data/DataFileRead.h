@@ -4,6 +4,7 @@
 #include "data/InTextfile.h"
 #include "data/MarkerCache.h"
 #include "data/MarkerLineJobs.h"
+#include "data/ReadProgress.h"
 #include "platform/Files.h"
 #include "platform/WorkerPool.h"
 
@@ -56,6 +57,8 @@ struct TDataFileRead {
     TBlockIndividuals BlockIndividuals;
     /// The lines of the ALLELES and IBDPOSITION blocks, parsed at once or on Workers.
     TMarkerLineJobs MarkerLines;
+    /// What the progress dialog shows of those blocks, paced by time.
+    TMarkerProgress Progress;
     /// Candidates of the founder-allele origin search: founders, crosses with parent 2
     /// unknown, crosses with parent 1 unknown.
     std::vector<int32_t> OriginFounders;

@@ -149,13 +149,14 @@ void ResetMarkerBytes() {
 }
 
 void ReadAllelesText(TDataFileRead& read) {
-    THost* host = WindowHost();
+    const bool window = WindowHost() != nullptr;
+    TMarkerProgress& progress = read.Progress;
     for (auto& group : LinkGrp) {
-        if (host) host->SetProgressSection(GroupCaption(*group));
+        if (window) progress.SetSection(GroupCaption(*group));
         for (auto& locus : group->Loci) {
-            if (host) {
-                host->SetProgressItem("Locus " + locus->Name);
-                host->ProcessMessages();
+            if (window) {
+                progress.SetItem("Locus " + locus->Name);
+                progress.ProcessMessages();
             }
             ReadAlleles(read, group->Index, locus->IndexInGroup);
         }
@@ -163,15 +164,15 @@ void ReadAllelesText(TDataFileRead& read) {
 }
 
 void ReadIBDText(TDataFileRead& read) {
-    THost* host = WindowHost();
+    const bool window = WindowHost() != nullptr;
+    TMarkerProgress& progress = read.Progress;
     for (auto& group : LinkGrp) {
-        if (host) host->SetProgressSection(GroupCaption(*group));
+        if (window) progress.SetSection(GroupCaption(*group));
         for (int p = 0; p < group->nIBDPos(); ++p) {
-            if (host) {
-                host->SetProgressItem(
-                    "IBD Position " +
-                    FloatToStrF(group->IBDPos[size_t(p)]->Position, ffFixed, 8, 3));
-                host->ProcessMessages();
+            if (window) {
+                progress.SetItem("IBD Position " +
+                                 FloatToStrF(group->IBDPos[size_t(p)]->Position, ffFixed, 8, 3));
+                progress.ProcessMessages();
             }
             ReadIBDPosition(read, group->Index, p);
         }
@@ -228,6 +229,7 @@ void ParseMarkerText(TDataFileRead& read) {
             writing.LociDone.notify_all();
         });
         if (NALLELES > 0) ReadIBDText(read);
+        read.Progress.Finish();
     } catch (...) {
         // Lines handed in before the error come before it in the file: theirs wins.
         read.MarkerLines.Finish();

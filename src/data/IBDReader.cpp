@@ -35,8 +35,8 @@ void ReadIBDPosition(TDataFileRead& read, int g, int p) {
     // A position that is no number fails with the conversion's own message.
     if (position.Position != float(StrToFloatAny(f.NextWordView())))
         throw BlockLineError(position, f.Line);
-    ShowBlockProgress();
-    ReaderProcessMessages();
+    read.Progress.ShowBlock();
+    read.Progress.ProcessMessages();
     read.BlockIndividuals.Begin();
     read.MarkerLines.BeginIBD(g, p);
     int count = 0;
@@ -48,7 +48,7 @@ void ReadIBDPosition(TDataFileRead& read, int g, int p) {
         if (k < 0) throw PositionError(position, "individual name " + Excerpt(name) + " unknown");
         if (!read.BlockIndividuals.MarkSeen(k))
             throw PositionError(position, "individual " + Excerpt(name) + " occurs more than once");
-        StepBlockProgress();
+        read.Progress.Step();
         read.MarkerLines.Add(f.Col, line, k, f);
         ++count;
     }

@@ -18,10 +18,13 @@ public:
     virtual void BeginBusy() {}
     virtual void EndBusy() {}
 
-    /// Lets the window handle pending events. Called often (per data line); the host
-    /// decides how often it really processes them (every few tens of milliseconds is
-    /// enough), while the reader polls StopRequested on every line.
+    /// Lets the window handle pending events. The host may leave them for a later call
+    /// when it processed them only a moment ago.
     virtual void ProcessMessages() {}
+    /// The least time in milliseconds between two updates of the progress dialog in the
+    /// marker sections of a read, each with the processing of pending events; 0 updates it
+    /// at every line.
+    virtual int ProgressInterval() { return 30; }
 
     /// Pixel width of the text in the individuals list's font.
     virtual int ListTextWidth(const std::string& text) { return 0; }
@@ -33,8 +36,8 @@ public:
     virtual void SetProgressRange(int max) {}                      ///< bar range 0..max
     virtual void SetProgressPosition(int position) {}
     virtual void SetProgressBarVisible(bool visible) {}
-    virtual void StepProgress() {}       ///< one bar step
-    virtual void ShowProgressDialog() {} ///< centred, modeless
+    virtual void StepProgress(int steps) {} ///< `steps` bar steps at once
+    virtual void ShowProgressDialog() {}    ///< centred, modeless
     virtual void HideProgressDialog() {}
     /// The dialog's Stop flag: set by its Stop button, cleared by the reader.
     virtual bool StopRequested() { return false; }

@@ -2,11 +2,19 @@
 
 #include "MainWindowFixture.h"
 #include "NamedChild.h"
+#include "SyntheticDataFile.h"
 #include "app/main/QtHost.h"
 #include "common/TempDir.h"
 #include "data/DataFileReader.h"
 #include "data/DataStore.h"
+#include "data/MarkerCache.h"
+#include "platform/Files.h"
 
+#include <chrono>
+#include <functional>
+#include <vector>
+
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -112,10 +120,18 @@ TEST_F(MainWindowTest, HostDrivesTheLabelsAndTheBar) {
 
     host.SetProgressRange(3);
     host.SetProgressPosition(0);
+    host.StepProgress(1);
+    EXPECT_EQ(NamedChild<QProgressBar>(progress, "ProgressBar1").value(), 1);
     for (int step = 0; step < 5; ++step)
-        host.StepProgress();
+        host.StepProgress(1);
     EXPECT_EQ(NamedChild<QProgressBar>(progress, "ProgressBar1").value(), 3)
         << "steps stop at the end of the range";
+    host.SetProgressRange(1000);
+    host.StepProgress(400);
+    EXPECT_EQ(NamedChild<QProgressBar>(progress, "ProgressBar1").value(), 403)
+        << "many steps at once";
+    host.StepProgress(2000);
+    EXPECT_EQ(NamedChild<QProgressBar>(progress, "ProgressBar1").value(), 1000);
     host.SetProgressBarVisible(false);
     EXPECT_TRUE(NamedChild<QProgressBar>(progress, "ProgressBar1").isHidden());
 
@@ -128,4 +144,125 @@ TEST_F(MainWindowTest, HostDrivesTheLabelsAndTheBar) {
     host.SetMainWindowEnabled(true);
     EXPECT_FALSE(progress.isVisible());
     EXPECT_TRUE(form.isEnabled());
+}
+
+namespace {
+
+// A data file whose marker text is read in many updates of the progress dialog: 1000
+// individuals with IBD data (so that the dialog shows) in 3 linkage groups of 100 loci and
+// 5 IBD positions each, some 300,000 marker lines.
+std::string MarkerDataFile(const TTempDir& dir) {
+    TSyntheticDataFile d;
+    d.Pedigree.Individuals = 1000;
+    d.Pedigree.Founders = 40;
+    d.LinkageGroups = 3;
+    d.LociPerGroup = 100;
+    d.IBDPositionsPerGroup = 5;
+    return dir.Write("markers.txt", SyntheticDataFileText(d));
+}
+
+// What the progress dialog shows, sampled each time the read processes events while the
+// dialog is up; `StopWhen` presses Stop, as a user would, at the first sample it accepts.
+class TDialogSamples : public QObject {
+public:
+    struct TSample {
+        std::string File, Section, Item;
+        int Bar = 0;
+        bool BarVisible = false;
+    };
+
+    explicit TDialogSamples(TOpenProgressForm& dialog) : Dialog(dialog) {
+        Timer.setInterval(0);
+        QObject::connect(&Timer, &QTimer::timeout, this, [this] { Sample(); });
+        Timer.start();
+    }
+
+    std::vector<TSample> Samples;
+    std::function<bool(const TSample&)> StopWhen;
+    int StoppedAt = -1;
+
+private:
+    void Sample() {
+        if (!Dialog.isVisible()) return;
+        auto text = [&](const char* label) {
+            return NamedChild<QLabel>(Dialog, label).text().toStdString();
+        };
+        const QProgressBar& bar = NamedChild<QProgressBar>(Dialog, "ProgressBar1");
+        Samples.push_back(
+            {text("FileLbl"), text("ReadLbl1"), text("ReadLbl2"), bar.value(), bar.isVisible()});
+        if (StoppedAt < 0 && StopWhen && StopWhen(Samples.back())) {
+            StoppedAt = int(Samples.size()) - 1;
+            NamedChild<QPushButton>(Dialog, "StopBtn").click();
+        }
+    }
+
+    TOpenProgressForm& Dialog;
+    QTimer Timer;
+};
+
+bool StartsWith(const std::string& text, const std::string& prefix) {
+    return text.rfind(prefix, 0) == 0;
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, StopWhileMarkerLinesAreReadEndsTheRead) {
+    TMainForm& form = MakeForm();
+    form.show();
+    // Paced by time as always, at a short interval so that a fast read has many updates.
+    form.CoreHost().ProcessInterval = 2;
+    TTempDir dir;
+    const std::string path = MarkerDataFile(dir);
+    TDialogSamples dialog(form.ProgressForm());
+    dialog.StopWhen = [](const TDialogSamples::TSample& s) { return StartsWith(s.Item, "Locus "); };
+
+    EXPECT_FALSE(ReadDataFile(path));
+    ASSERT_GE(dialog.StoppedAt, 0) << "Stop was pressed while a locus was read";
+    const TDialogSamples::TSample& seen = dialog.Samples[size_t(dialog.StoppedAt)];
+    EXPECT_EQ(seen.File, path);
+    EXPECT_TRUE(StartsWith(seen.Section, "Linkage group chr")) << seen.Section;
+    EXPECT_EQ(Dialogs.Messages,
+              std::vector<std::string>{"Error reading file " + path + ":\nOpening file aborted"});
+    EXPECT_EQ(IndivCount(), 0);
+    EXPECT_EQ(LinkGrpCount(), 0);
+    EXPECT_FALSE(FileExists(TMarkerCache::PathFor(path))) << "no partial cache is left";
+    EXPECT_TRUE(form.isEnabled());
+    EXPECT_FALSE(form.ProgressForm().isVisible());
+    EXPECT_FALSE(DataFileReadInProgress());
+}
+
+TEST_F(MainWindowTest, ProgressDialogFollowsTheMarkerTextPacedByTime) {
+    TMainForm& form = MakeForm();
+    form.show();
+    constexpr int Interval = 2; // ms
+    form.CoreHost().ProcessInterval = Interval;
+    TTempDir dir;
+    const std::string path = MarkerDataFile(dir);
+    TDialogSamples dialog(form.ProgressForm());
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(ReadDataFile(path)) << LastReadError();
+    const qint64 elapsed = clock.elapsed();
+
+    // Events were processed some times per interval at most, not once per line.
+    EXPECT_LE(dialog.Samples.size(), size_t(elapsed / Interval + 20));
+    // While the loci were read the dialog showed their group and name and the bar moved.
+    bool barMoved = false;
+    for (const TDialogSamples::TSample& s : dialog.Samples) {
+        EXPECT_EQ(s.File, path);
+        if (StartsWith(s.Item, "Locus ")) {
+            EXPECT_TRUE(StartsWith(s.Section, "Linkage group chr")) << s.Section;
+            barMoved |= s.BarVisible && s.Bar > 0;
+        }
+    }
+    EXPECT_TRUE(barMoved);
+    // At the end it shows the last block, its bar full.
+    const TOpenProgressForm& progress = form.ProgressForm();
+    EXPECT_EQ(NamedChild<QLabel>(progress, "ReadLbl1").text().toStdString(),
+              "Linkage group " + LinkGrp.back()->Name);
+    EXPECT_TRUE(
+        StartsWith(NamedChild<QLabel>(progress, "ReadLbl2").text().toStdString(), "IBD Position "));
+    EXPECT_EQ(NamedChild<QProgressBar>(progress, "ProgressBar1").value(), IndivCount());
+    EXPECT_TRUE(Dialogs.Messages.empty());
+    ClearData();
 }

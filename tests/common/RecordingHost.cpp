@@ -25,6 +25,9 @@ void TRecordingHost::ProcessMessages() {
     Calls.push_back("ProcessMessages");
     if (OnProcessMessages) OnProcessMessages();
 }
+int TRecordingHost::ProgressInterval() {
+    return ProgressIntervalMs;
+}
 int TRecordingHost::ListTextWidth(const std::string& text) {
     return CharWidth * int(text.size());
 }
@@ -46,9 +49,10 @@ void TRecordingHost::SetProgressPosition(int position) {
 void TRecordingHost::SetProgressBarVisible(bool visible) {
     Calls.push_back(std::string("ProgressBarVisible: ") + (visible ? "true" : "false"));
 }
-void TRecordingHost::StepProgress() {
-    Calls.push_back("StepProgress");
-    ++Steps;
+void TRecordingHost::StepProgress(int steps) {
+    Calls.push_back("StepProgress: " + std::to_string(steps));
+    Steps += steps;
+    ++StepCalls;
     if (StopAfterSteps >= 0 && Steps >= StopAfterSteps) Stop = true;
 }
 void TRecordingHost::ShowProgressDialog() {

@@ -18,6 +18,7 @@ public:
     void BeginBusy() override;
     void EndBusy() override;
     void ProcessMessages() override;
+    int ProgressInterval() override;
     int ListTextWidth(const std::string& text) override;
     void SetProgressFile(const std::string& path) override;
     void SetProgressSection(const std::string& caption) override;
@@ -25,7 +26,7 @@ public:
     void SetProgressRange(int max) override;
     void SetProgressPosition(int position) override;
     void SetProgressBarVisible(bool visible) override;
-    void StepProgress() override;
+    void StepProgress(int steps) override;
     void ShowProgressDialog() override;
     void HideProgressDialog() override;
     bool StopRequested() override;
@@ -47,15 +48,20 @@ public:
     std::vector<std::string> Calls;
     /// Text width per character of ListTextWidth.
     int CharWidth = 7;
-    /// When >= 0, the Stop flag is set by the StepProgress call with this number (1-based).
+    /// When >= 0, the Stop flag is set by the StepProgress call that reaches this many steps.
     int StopAfterSteps = -1;
+    /// What ProgressInterval answers: 0 updates the progress at every line, so that each
+    /// step of the protocol is recorded.
+    int ProgressIntervalMs = 0;
     /// Called on every ProcessMessages, e.g. to act in the middle of a read.
     std::function<void()> OnProcessMessages;
 
     bool Stop = false;
     bool DialogVisible = false;
     bool MainWindowEnabled = true;
+    /// The bar steps, and the StepProgress calls that made them.
     int Steps = 0;
+    int StepCalls = 0;
 
 private:
     THost* SavedHost;

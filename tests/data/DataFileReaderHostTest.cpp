@@ -2,9 +2,13 @@
 #include "common/TempDir.h"
 #include "data/DataFileReader.h"
 #include "data/DataStore.h"
+#include "platform/Files.h"
 
 #include <algorithm>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -223,7 +227,7 @@ TEST_F(DataFileReaderHostTest, MarkerDataShowTheirProgress) {
     EXPECT_EQ(host.Calls[size_t(locus) + 1], "ProcessMessages");
     EXPECT_EQ(host.Calls[size_t(locus) + 2], "ProgressPosition: 0");
     EXPECT_EQ(host.Calls[size_t(locus) + 3], "ProgressBarVisible: true");
-    EXPECT_EQ(host.Calls[size_t(locus) + 4], "StepProgress");
+    EXPECT_EQ(host.Calls[size_t(locus) + 4], "StepProgress: 1");
     EXPECT_EQ(host.Calls[size_t(locus) + 5], "ProcessMessages");
     EXPECT_TRUE(host.Messages().empty());
 }
@@ -262,4 +266,100 @@ TEST_F(DataFileReaderHostTest, ClearDataDuringMarkerLinesAbortsTheRead) {
     EXPECT_EQ(host.Steps, 12);
     EXPECT_EQ(LastReadError(), "Error reading file " + path + ":\nOpening file aborted");
     EXPECT_EQ(LinkGrpCount(), 0);
+}
+
+namespace {
+
+// Where the calls of the marker sections lie: from the first locus's label to the end of
+// the read.
+std::pair<size_t, size_t> MarkerCallRange(const TRecordingHost& host) {
+    auto from = std::find(host.Calls.begin(), host.Calls.end(), "ReadLbl2: Locus L1");
+    auto to = std::find(from, host.Calls.end(), "EndBusy");
+    return {size_t(from - host.Calls.begin()), size_t(to - host.Calls.begin())};
+}
+
+std::vector<std::string> MarkerCalls(const TRecordingHost& host) {
+    const auto [from, to] = MarkerCallRange(host);
+    return std::vector<std::string>(host.Calls.begin() + long(from), host.Calls.begin() + long(to));
+}
+
+} // namespace
+
+TEST_F(DataFileReaderHostTest, MarkerProgressIsPacedByTimeNotByLines) {
+    // Within one interval the window is updated at the first chance and once more at the
+    // end of the marker text, with the latest labels and the bar of the last block; so
+    // the window sees as many calls for 30 lines a block as for 3000.
+    for (int n : {30, 3000}) {
+        const std::string path = Dir.Write("data.txt", MarkerText(n, true));
+        TRecordingHost host;
+        host.ProgressIntervalMs = 3600 * 1000;
+        ASSERT_TRUE(ReadDataFile(path)) << LastReadError();
+        EXPECT_EQ(
+            MarkerCalls(host),
+            (std::vector<std::string>{"ReadLbl2: Locus L1", "ProcessMessages",
+                                      "ReadLbl1: Linkage group g", "ReadLbl2: IBD Position 0.500",
+                                      "ProgressPosition: 0", "ProgressBarVisible: true",
+                                      "StepProgress: " + std::to_string(n), "ProcessMessages"}))
+            << n;
+        EXPECT_EQ(host.StepCalls, 1) << n;
+        // Besides them: at the start, after the sort, after the pedigree, after the group
+        // and in the clean-up.
+        EXPECT_EQ(host.Count("ProcessMessages"), 7) << n;
+        ClearData();
+        DeleteFile(Dir.File("data.abd"));
+    }
+}
+
+TEST_F(DataFileReaderHostTest, MarkerProgressUpdatesNoMoreOftenThanTheInterval) {
+    constexpr int Interval = 20; // ms
+    const int n = 20000;
+    const std::string path = Dir.Write("data.txt", MarkerText(n, true));
+    TRecordingHost host;
+    host.ProgressIntervalMs = Interval;
+    using TClock = std::chrono::steady_clock;
+    std::vector<std::pair<size_t, TClock::time_point>> processed; // (call, time)
+    host.OnProcessMessages = [&] { processed.emplace_back(host.Calls.size() - 1, TClock::now()); };
+    const TClock::time_point start = TClock::now();
+    ASSERT_TRUE(ReadDataFile(path)) << LastReadError();
+    const auto elapsed = TClock::now() - start;
+    const auto [from, to] = MarkerCallRange(host);
+    std::vector<TClock::time_point> updates;
+    for (const auto& [call, time] : processed)
+        if (call >= from && call < to) updates.push_back(time);
+    // The first chance and the end of the marker text update at once; between them no
+    // two updates come closer than the interval, however many lines there are.
+    ASSERT_GE(updates.size(), 2u);
+    for (size_t u = 1; u + 1 < updates.size(); ++u)
+        EXPECT_GE(updates[u] - updates[u - 1], std::chrono::milliseconds(Interval)) << u;
+    EXPECT_LE(host.StepCalls, elapsed / std::chrono::milliseconds(Interval) + 2);
+    // The steps reach the bar many at a time, and the end of the marker text brings the
+    // rest: since the last block's start, its whole count.
+    const std::vector<std::string> calls = MarkerCalls(host);
+    int lastBlockSteps = 0;
+    for (const std::string& call : calls) {
+        if (call == "ProgressPosition: 0") lastBlockSteps = 0;
+        if (call.rfind("StepProgress: ", 0) != 0) continue;
+        const int steps = std::stoi(call.substr(14));
+        EXPECT_GT(steps, 0);
+        lastBlockSteps += steps;
+    }
+    EXPECT_EQ(lastBlockSteps, n);
+    EXPECT_EQ(calls.back(), "ProcessMessages");
+}
+
+TEST_F(DataFileReaderHostTest, StopSeenByAPacedUpdateEndsTheRead) {
+    const std::string path = Dir.Write("data.txt", MarkerText(300, true));
+    TRecordingHost host;
+    host.ProgressIntervalMs = 3600 * 1000;
+    // Pressed while the first locus's update processes events, which has no stop test of
+    // its own: the next update's stop test ends the read.
+    host.OnProcessMessages = [&] {
+        if (host.Has("ReadLbl2: Locus L1")) host.Stop = true;
+    };
+    EXPECT_FALSE(ReadDataFile(path));
+    EXPECT_EQ(LastReadError(), "Error reading file " + path + ":\nOpening file aborted");
+    EXPECT_EQ(host.Messages(), std::vector<std::string>{LastReadError()});
+    EXPECT_EQ(IndivCount(), 0);
+    EXPECT_EQ(LinkGrpCount(), 0);
+    EXPECT_FALSE(FileExists(Dir.File("data.abd")));
 }

@@ -238,9 +238,9 @@ public:
         Check();
         TRecordingHost::ProcessMessages();
     }
-    void StepProgress() override {
+    void StepProgress(int steps) override {
         Check();
-        TRecordingHost::StepProgress();
+        TRecordingHost::StepProgress(steps);
     }
     bool StopRequested() override {
         Check();

@@ -77,9 +77,11 @@ void TOpenProgressForm::SetProgress(int position) {
     ProgressBar1->setValue(position);
 }
 
-void TOpenProgressForm::StepProgress() {
-    if (ProgressBar1->value() < ProgressBar1->maximum())
-        ProgressBar1->setValue(std::max(ProgressBar1->value(), ProgressBar1->minimum()) + 1);
+void TOpenProgressForm::StepProgress(int steps) {
+    const int from = std::max(ProgressBar1->value(), ProgressBar1->minimum());
+    if (steps > 0 && from < ProgressBar1->maximum())
+        ProgressBar1->setValue(
+            int(std::min<int64_t>(int64_t(from) + steps, ProgressBar1->maximum())));
 }
 
 void TOpenProgressForm::SetProgressVisible(bool visible) {

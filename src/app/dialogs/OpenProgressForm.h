@@ -27,11 +27,11 @@ public:
     void SetSection(const std::string& caption);
     void SetItem(const std::string& caption);
 
-    /// The bar's range 0 .. max, its position, one step (never past the end) and whether it
-    /// shows.
+    /// The bar's range 0 .. max, its position, `steps` steps at once (never past the end)
+    /// and whether it shows.
     void SetProgressRange(int max);
     void SetProgress(int position);
-    void StepProgress();
+    void StepProgress(int steps);
     void SetProgressVisible(bool visible);
 
     /// True once Stop was pressed, until ClearStopRequested (which the reader calls when it

@@ -56,6 +56,10 @@ void TQtHost::ProcessMessages() {
     SinceProcessed.start();
 }
 
+int TQtHost::ProgressInterval() {
+    return ProcessInterval;
+}
+
 int TQtHost::ListTextWidth(const std::string& text) {
     const QFont& font = Form.ListFont();
     if (!ListMetrics || font != ListFont) {
@@ -89,8 +93,8 @@ void TQtHost::SetProgressBarVisible(bool visible) {
     Progress.SetProgressVisible(visible);
 }
 
-void TQtHost::StepProgress() {
-    Progress.StepProgress();
+void TQtHost::StepProgress(int steps) {
+    Progress.StepProgress(steps);
 }
 
 void TQtHost::ShowProgressDialog() {

@@ -25,6 +25,7 @@ public:
     void BeginBusy() override;
     void EndBusy() override;
     void ProcessMessages() override;
+    int ProgressInterval() override;
     int ListTextWidth(const std::string& text) override;
 
     void SetProgressFile(const std::string& path) override;
@@ -33,7 +34,7 @@ public:
     void SetProgressRange(int max) override;
     void SetProgressPosition(int position) override;
     void SetProgressBarVisible(bool visible) override;
-    void StepProgress() override;
+    void StepProgress(int steps) override;
     void ShowProgressDialog() override;
     void HideProgressDialog() override;
     bool StopRequested() override;
@@ -47,7 +48,8 @@ public:
     void SetMainCaption(const std::string& caption) override;
 
     /// Pending events are processed when at least this many milliseconds have passed since
-    /// they were last processed; the first call always processes them.
+    /// they were last processed; the first call always processes them. The progress dialog
+    /// of a read is updated at most as often.
     int ProcessInterval = 30;
 
 private:

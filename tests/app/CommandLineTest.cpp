@@ -27,7 +27,10 @@ TEST(CommandLine, DataSwitchInAnyCaseGivesTheFullPathOfItsFile) {
         {Args({"/data=sub/d.txt"}), cwd + "sub/d.txt"},
         {Args({"/DATA=/srv/cross.txt"}), "/srv/cross.txt"},
         {Args({"/DL=500", "/Data=./a/../d.txt", "/DATA=other.txt"}), cwd + "d.txt"},
-        {Args({"/DATA= d.txt "}), cwd + "d.txt"},
+        // Expanded first, then trimmed: blanks before the name stay part of it.
+        {Args({"/DATA=  lead.txt"}), cwd + "  lead.txt"},
+        {Args({"/DATA= d.txt \t"}), cwd + " d.txt"},
+        {Args({"/DATA=\t"}), cwd},
         {Args({"/DATA="}), ""},
         {Args({"/tmp/p.abx"}), ""},
         {Args({"/DATAFILE=d.txt", "/DAT=d.txt"}), ""},

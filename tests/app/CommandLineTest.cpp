@@ -1,5 +1,6 @@
 #include "app/startup/CommandLine.h"
 
+#include "app/startup/DisplayCheck.h"
 #include "app/startup/ProgramDirs.h"
 #include "charts/ChartResolution.h"
 #include "common/ScopedEnv.h"
@@ -81,6 +82,38 @@ TEST(CommandLine, DrawLimitSwitchTakesAnyIntegerAndIgnoresOtherText) {
         EXPECT_EQ(DrawLimit, c.expected) << c.args[1];
     }
     DrawLimit = 1000;
+}
+
+TEST(DisplayCheck, TheWindowNeedsADisplayOrAChosenPlatform) {
+    using Env = std::optional<std::string>;
+    struct Case {
+        Env platform, display, wayland;
+        TStringList args;
+        bool expected;
+    } cases[] = {
+        {std::nullopt, std::nullopt, std::nullopt, Args({}), false},
+        {"", "", "", Args({"/DATA=", "p.abx"}), false},
+        {"offscreen", std::nullopt, std::nullopt, Args({}), true},
+        {std::nullopt, ":0", std::nullopt, Args({}), true},
+        {std::nullopt, std::nullopt, "wayland-0", Args({}), true},
+        {std::nullopt, std::nullopt, std::nullopt, Args({"-platform", "offscreen"}), true},
+        {std::nullopt, std::nullopt, std::nullopt, Args({"--platform", "vnc"}), true},
+        {std::nullopt, std::nullopt, std::nullopt, Args({"-display", ":1"}), true},
+        {std::nullopt, std::nullopt, std::nullopt, Args({"-platformtheme", "x"}), false},
+        {std::nullopt, std::nullopt, std::nullopt, {"-platform"}, false}, // argument 0
+    };
+    TScopedEnv env;
+    for (const Case& c : cases) {
+        env.Set("QT_QPA_PLATFORM", c.platform);
+        env.Set("DISPLAY", c.display);
+        env.Set("WAYLAND_DISPLAY", c.wayland);
+        std::string line;
+        for (const std::string& a : c.args)
+            line += a + " ";
+        EXPECT_EQ(WindowHasDisplay(c.args), c.expected)
+            << c.platform.value_or("-") << " " << c.display.value_or("-") << " "
+            << c.wayland.value_or("-") << " " << line;
+    }
 }
 
 TEST(ProgramDirs, TempDirIsTmpThenTempThenSlashTmpAlwaysEndingInASlash) {

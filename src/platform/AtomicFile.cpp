@@ -50,13 +50,14 @@ std::string TemporaryFileNameFor(const std::string& path) {
 
 void WriteFileAtomically(const std::string& path, const std::function<bool(std::ostream&)>& write) {
     const std::string target = SaveTarget(path);
-    if (target.empty()) throw EFileError("Cannot write file " + path + ": " + Reason(ELOOP));
+    if (target.empty())
+        throw EFileError("Cannot write file " + path + ": " + Reason(ELOOP), Reason(ELOOP));
     const std::string temp = TemporaryFileNameFor(target);
     // Every failed save removes the temporary file before it reports.
     auto fail = [&](const char* what, int error) {
         std::error_code ec;
         fs::remove(temp, ec);
-        throw EFileError(std::string(what) + " " + path + ": " + Reason(error));
+        throw EFileError(std::string(what) + " " + path + ": " + Reason(error), Reason(error));
     };
     errno = 0;
     {

@@ -58,6 +58,7 @@ TEST(AtomicFile, AFailedSaveSaysWhyAndLeavesNoTemporaryFile) {
         } catch (const EFileError& e) {
             const size_t at = c.message.find("<path>");
             EXPECT_EQ(e.Message, c.message.substr(0, at) + path + c.message.substr(at + 6));
+            EXPECT_EQ(e.Reason, c.message.substr(at + 8)) << "the reason alone";
         }
         EXPECT_EQ(Names(dir.Path()), before);
         if (!c.existing.empty()) {

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -111,6 +112,22 @@ TEST_F(ContinuousColorFormTest, TheCallerGetsTheColoursOnlyOnOk) {
         EXPECT_EQ(high, c.high) << c.button;
         EXPECT_EQ(missing, c.missing) << c.button;
     }
+}
+
+// No caption, not even the program's name, and the client area of its layout.
+TEST_F(ContinuousColorFormTest, HasNoCaptionAndItsClientSize) {
+    Form.SetColors(clBlue, clRed, clWhite);
+    Form.show();
+    ASSERT_TRUE(Form.windowHandle());
+    EXPECT_EQ(Form.windowTitle(), QString());
+    EXPECT_EQ(Form.windowHandle()->title(), QString());
+    EXPECT_EQ(Form.size(), QSize(119, 343));
+    EXPECT_LE(Form.minimumSizeHint().width(), 119) << "the layout fits";
+    EXPECT_LE(Form.minimumSizeHint().height(), 343) << "the layout fits";
+    Form.hide();
+    Form.show(); // and again when shown again
+    EXPECT_EQ(Form.size(), QSize(119, 343));
+    EXPECT_EQ(Form.windowHandle()->title(), QString());
 }
 
 } // namespace

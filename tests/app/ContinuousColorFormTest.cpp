@@ -1,5 +1,6 @@
 #include "app/options/ContinuousColorForm.h"
 
+#include "CaptionChecks.h"
 #include "FakeDialogs.h"
 #include "NamedChild.h"
 #include "app/options/SmallOptionForms.h"
@@ -12,7 +13,6 @@
 #include <QImage>
 #include <QPushButton>
 #include <QTimer>
-#include <QWindow>
 
 namespace {
 
@@ -117,17 +117,7 @@ TEST_F(ContinuousColorFormTest, TheCallerGetsTheColoursOnlyOnOk) {
 // No caption, not even the program's name, and the client area of its layout.
 TEST_F(ContinuousColorFormTest, HasNoCaptionAndItsClientSize) {
     Form.SetColors(clBlue, clRed, clWhite);
-    Form.show();
-    ASSERT_TRUE(Form.windowHandle());
-    EXPECT_EQ(Form.windowTitle(), QString());
-    EXPECT_EQ(Form.windowHandle()->title(), QString());
-    EXPECT_EQ(Form.size(), QSize(119, 343));
-    EXPECT_LE(Form.minimumSizeHint().width(), 119) << "the layout fits";
-    EXPECT_LE(Form.minimumSizeHint().height(), 343) << "the layout fits";
-    Form.hide();
-    Form.show(); // and again when shown again
-    EXPECT_EQ(Form.size(), QSize(119, 343));
-    EXPECT_EQ(Form.windowHandle()->title(), QString());
+    ExpectNoCaptionAndClientSize(Form, QSize(119, 343));
 }
 
 } // namespace

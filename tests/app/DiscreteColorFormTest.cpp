@@ -1,5 +1,6 @@
 #include "app/options/DiscreteColorForm.h"
 
+#include "CaptionChecks.h"
 #include "FakeDialogs.h"
 #include "NamedChild.h"
 #include "app/options/SmallOptionForms.h"
@@ -15,7 +16,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
-#include <QWindow>
 
 namespace {
 
@@ -173,17 +173,7 @@ TEST_F(DiscreteColorFormTest, TheCallerGetsTheColoursOnlyOnOk) {
 // No caption, not even the program's name, and the client area of its layout.
 TEST_F(DiscreteColorFormTest, HasNoCaptionAndItsClientSize) {
     Form.SetColors({clGray, clGray, clGray}, clYellow, 0);
-    Form.show();
-    ASSERT_TRUE(Form.windowHandle());
-    EXPECT_EQ(Form.windowTitle(), QString());
-    EXPECT_EQ(Form.windowHandle()->title(), QString());
-    EXPECT_EQ(Form.size(), QSize(251, 310));
-    EXPECT_LE(Form.minimumSizeHint().width(), 251) << "the layout fits";
-    EXPECT_LE(Form.minimumSizeHint().height(), 310) << "the layout fits";
-    Form.hide();
-    Form.show(); // and again when shown again
-    EXPECT_EQ(Form.size(), QSize(251, 310));
-    EXPECT_EQ(Form.windowHandle()->title(), QString());
+    ExpectNoCaptionAndClientSize(Form, QSize(251, 310));
 }
 
 } // namespace

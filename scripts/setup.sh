@@ -8,7 +8,7 @@ packages=(
   g++ cmake ninja-build make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
-  qt6-base-dev fonts-liberation2
+  qt6-base-dev libxcb1-dev fonts-liberation2
   libemf2svg-dev
   xdg-utils desktop-file-utils shared-mime-info libglib2.0-bin
 )

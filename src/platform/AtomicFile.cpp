@@ -41,6 +41,33 @@ void KeepPermissions(const std::string& replaced, const std::string& temp) {
     fs::permissions(temp, status.permissions() & fs::perms::all, fs::perm_options::replace, ec);
 }
 
+/// True when `target` is a device, a pipe or a socket: a file that a rename would replace
+/// by a plain file, and that can only be written into.
+bool IsSpecialFile(const std::string& target) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(target, ec);
+    return !ec && fs::exists(status) && !fs::is_regular_file(status) && !fs::is_directory(status);
+}
+
+/// Raises EFileError "<what> <path>: <reason>" for the failure whose errno is `error`.
+[[noreturn]] void RaiseFileError(const char* what, const std::string& path, int error) {
+    throw EFileError(std::string(what) + " " + path + ": " + Reason(error), Reason(error));
+}
+
+/// Writes straight into the special file `target`; a failure says so for `path`.
+void WriteInto(const std::string& path, const std::string& target,
+               const std::function<bool(std::ostream&)>& write) {
+    errno = 0;
+    std::ofstream out(target, std::ios::binary);
+    if (!out) RaiseFileError("Cannot write file", path, errno);
+    errno = 0;
+    bool ok = write(out);
+    out.flush();
+    ok = ok && bool(out);
+    out.close();
+    if (!ok || out.fail()) RaiseFileError("Cannot write file", path, errno);
+}
+
 } // namespace
 
 std::string TemporaryFileNameFor(const std::string& path) {
@@ -50,13 +77,14 @@ std::string TemporaryFileNameFor(const std::string& path) {
 
 void WriteFileAtomically(const std::string& path, const std::function<bool(std::ostream&)>& write) {
     const std::string target = SaveTarget(path);
-    if (target.empty()) throw EFileError("Cannot write file " + path + ": " + Reason(ELOOP));
+    if (target.empty()) RaiseFileError("Cannot write file", path, ELOOP);
+    if (IsSpecialFile(target)) return WriteInto(path, target, write);
     const std::string temp = TemporaryFileNameFor(target);
     // Every failed save removes the temporary file before it reports.
     auto fail = [&](const char* what, int error) {
         std::error_code ec;
         fs::remove(temp, ec);
-        throw EFileError(std::string(what) + " " + path + ": " + Reason(error));
+        RaiseFileError(what, path, error);
     };
     errno = 0;
     {

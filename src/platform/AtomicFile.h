@@ -11,7 +11,9 @@
 /// temporary file is removed, the target stays as it was, and EFileError
 /// "Cannot write file <path>: <reason>" (or "Cannot create file <path>: <reason>") is
 /// raised, the reason being the system's. An exception thrown by `write` removes the
-/// temporary file and passes on.
+/// temporary file and passes on. A target that is a device, a pipe or a socket (such as
+/// /dev/null) cannot be replaced: it is written into directly, and a failure raises
+/// "Cannot write file <path>: <reason>".
 void WriteFileAtomically(const std::string& path, const std::function<bool(std::ostream&)>& write);
 
 /// A name for a temporary file beside `path`, in its directory, that no other save of this

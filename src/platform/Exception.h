@@ -22,5 +22,10 @@ public:
 /// A file that cannot be created, written or renamed.
 class EFileError : public Exception {
 public:
-    using Exception::Exception;
+    explicit EFileError(std::string message, std::string reason = {})
+        : Exception(std::move(message)), Reason(std::move(reason)) {}
+
+    /// The system's reason alone ("No space left on device") when the message ends with
+    /// one, else empty.
+    std::string Reason;
 };

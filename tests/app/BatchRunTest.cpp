@@ -99,6 +99,19 @@ TEST_F(BatchRunTest, SuccessfulRunWritesTheCountsBesideTheDataFile) {
         << "no Arbolux.log and no other file";
 }
 
+TEST_F(BatchRunTest, BlanksBeforeTheFileNameArePartOfIt) {
+    Work.Write("  lead.txt", "A - -\nB A *SELF\n");
+    Work.Write("lead.txt", "A - -\n");
+    TBatchResult run = Run({"/DATA=  lead.txt \t"});
+    EXPECT_EQ(run.ExitCode, 0) << run.StdErr;
+    ASSERT_TRUE(FileExists(Work.File("  lead.txt.log")));
+    const TStringList log = LoadStringListFromFile(Work.File("  lead.txt.log"));
+    ASSERT_GE(log.size(), 4u);
+    EXPECT_EQ(log[1], "Data file: " + Work.File("  lead.txt"));
+    EXPECT_EQ(log[3], "Individuals: 2");
+    EXPECT_FALSE(FileExists(Work.File("lead.txt.log")));
+}
+
 TEST_F(BatchRunTest, ALaterRunTakesTheMarkerDataFromTheCache) {
     const std::string data =
         Work.Write("m.txt", "A - -\nB A *SELF\nLINKAGEGROUP g\nMAP\nL1 0\n"

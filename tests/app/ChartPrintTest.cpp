@@ -74,9 +74,16 @@ TEST_F(ChartPrintTest, ACancelledDialogPrintsNothing) {
     EXPECT_TRUE(FilesInDir().empty());
 }
 
-TEST_F(ChartPrintTest, WithoutAChartNothingIsAsked) {
-    PrintChartCommand(Dialogs, nullptr); // a print dialog would fail the test
+TEST_F(ChartPrintTest, WithoutAChartTheAcceptedDialogFindsNothingToPrint) {
+    Dialogs.SetNextPrintFile(Out.File("nothing.pdf"));
+    PrintChartCommand(Dialogs, nullptr);
     EXPECT_EQ(Dialogs.Messages, std::vector<std::string>{"Nothing to print!"});
+    EXPECT_TRUE(FilesInDir().empty());
+
+    Dialogs.Messages.clear();
+    Dialogs.SetNextPrintFile(""); // cancelled
+    PrintChartCommand(Dialogs, nullptr);
+    EXPECT_TRUE(Dialogs.Messages.empty());
 }
 
 TEST_F(ChartPrintTest, APrinterThatCannotBeginIsReported) {

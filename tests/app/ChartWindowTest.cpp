@@ -421,9 +421,22 @@ TEST_P(ChartWindowTest, PrintWritesTheChartOrSaysThereIsNone) {
     Form->Actions().FilePrint->trigger();
     EXPECT_FALSE(FileExists(cancelled));
 
+    // Ctrl+P on the list tab: the print dialog first; its OK finds nothing to print.
     ClickTab(0);
-    Form->Actions().FilePrint->trigger();
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    const std::string nothing = Dir.File("nothing.pdf");
+    Dialogs.SetNextPrintFile(nothing);
+    QTest::keyClick(Form.get(), Qt::Key_P, Qt::ControlModifier);
+    Settle();
     EXPECT_EQ(Dialogs.Messages, (std::vector<std::string>{"Nothing to print!"}));
+    EXPECT_FALSE(FileExists(nothing));
+
+    Dialogs.Messages.clear();
+    Dialogs.SetNextPrintFile(""); // cancelled: not a word
+    QTest::keyClick(Form.get(), Qt::Key_P, Qt::ControlModifier);
+    Settle();
+    EXPECT_TRUE(Dialogs.Messages.empty());
 }
 
 TEST_P(ChartWindowTest, AChartOverTheDrawLimitPrintsItsNotice) {

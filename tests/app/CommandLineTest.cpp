@@ -1,5 +1,6 @@
 #include "app/startup/CommandLine.h"
 
+#include "app/startup/DisplayCheck.h"
 #include "app/startup/ProgramDirs.h"
 #include "charts/ChartResolution.h"
 #include "common/ScopedEnv.h"
@@ -27,7 +28,10 @@ TEST(CommandLine, DataSwitchInAnyCaseGivesTheFullPathOfItsFile) {
         {Args({"/data=sub/d.txt"}), cwd + "sub/d.txt"},
         {Args({"/DATA=/srv/cross.txt"}), "/srv/cross.txt"},
         {Args({"/DL=500", "/Data=./a/../d.txt", "/DATA=other.txt"}), cwd + "d.txt"},
-        {Args({"/DATA= d.txt "}), cwd + "d.txt"},
+        // Expanded first, then trimmed: blanks before the name stay part of it.
+        {Args({"/DATA=  lead.txt"}), cwd + "  lead.txt"},
+        {Args({"/DATA= d.txt \t"}), cwd + " d.txt"},
+        {Args({"/DATA=\t"}), cwd},
         {Args({"/DATA="}), ""},
         {Args({"/tmp/p.abx"}), ""},
         {Args({"/DATAFILE=d.txt", "/DAT=d.txt"}), ""},
@@ -78,6 +82,38 @@ TEST(CommandLine, DrawLimitSwitchTakesAnyIntegerAndIgnoresOtherText) {
         EXPECT_EQ(DrawLimit, c.expected) << c.args[1];
     }
     DrawLimit = 1000;
+}
+
+TEST(DisplayCheck, TheWindowNeedsADisplayOrAChosenPlatform) {
+    using Env = std::optional<std::string>;
+    struct Case {
+        Env platform, display, wayland;
+        TStringList args;
+        bool expected;
+    } cases[] = {
+        {std::nullopt, std::nullopt, std::nullopt, Args({}), false},
+        {"", "", "", Args({"/DATA=", "p.abx"}), false},
+        {"offscreen", std::nullopt, std::nullopt, Args({}), true},
+        {std::nullopt, ":0", std::nullopt, Args({}), true},
+        {std::nullopt, std::nullopt, "wayland-0", Args({}), true},
+        {std::nullopt, std::nullopt, std::nullopt, Args({"-platform", "offscreen"}), true},
+        {std::nullopt, std::nullopt, std::nullopt, Args({"--platform", "vnc"}), true},
+        {std::nullopt, std::nullopt, std::nullopt, Args({"-display", ":1"}), true},
+        {std::nullopt, std::nullopt, std::nullopt, Args({"-platformtheme", "x"}), false},
+        {std::nullopt, std::nullopt, std::nullopt, {"-platform"}, false}, // argument 0
+    };
+    TScopedEnv env;
+    for (const Case& c : cases) {
+        env.Set("QT_QPA_PLATFORM", c.platform);
+        env.Set("DISPLAY", c.display);
+        env.Set("WAYLAND_DISPLAY", c.wayland);
+        std::string line;
+        for (const std::string& a : c.args)
+            line += a + " ";
+        EXPECT_EQ(WindowHasDisplay(c.args), c.expected)
+            << c.platform.value_or("-") << " " << c.display.value_or("-") << " "
+            << c.wayland.value_or("-") << " " << line;
+    }
 }
 
 TEST(ProgramDirs, TempDirIsTmpThenTempThenSlashTmpAlwaysEndingInASlash) {

@@ -1,5 +1,6 @@
 #include "app/options/ContinuousColorForm.h"
 
+#include "CaptionChecks.h"
 #include "FakeDialogs.h"
 #include "NamedChild.h"
 #include "app/options/SmallOptionForms.h"
@@ -111,6 +112,12 @@ TEST_F(ContinuousColorFormTest, TheCallerGetsTheColoursOnlyOnOk) {
         EXPECT_EQ(high, c.high) << c.button;
         EXPECT_EQ(missing, c.missing) << c.button;
     }
+}
+
+// No caption, not even the program's name, and the client area of its layout.
+TEST_F(ContinuousColorFormTest, HasNoCaptionAndItsClientSize) {
+    Form.SetColors(clBlue, clRed, clWhite);
+    ExpectNoCaptionAndClientSize(Form, QSize(119, 343));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/options/DiscreteColorForm.h"
 
+#include "CaptionChecks.h"
 #include "FakeDialogs.h"
 #include "NamedChild.h"
 #include "app/options/SmallOptionForms.h"
@@ -167,6 +168,12 @@ TEST_F(DiscreteColorFormTest, TheCallerGetsTheColoursOnlyOnOk) {
         EXPECT_EQ(missing, c.missing) << c.button;
         EXPECT_EQ(Form.TraitIndex(), 0);
     }
+}
+
+// No caption, not even the program's name, and the client area of its layout.
+TEST_F(DiscreteColorFormTest, HasNoCaptionAndItsClientSize) {
+    Form.SetColors({clGray, clGray, clGray}, clYellow, 0);
+    ExpectNoCaptionAndClientSize(Form, QSize(251, 310));
 }
 
 } // namespace

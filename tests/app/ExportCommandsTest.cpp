@@ -207,9 +207,9 @@ TEST_F(ExportCommandsTest, AFullDiskKeepsTheOlderExportAndShowsTheError) {
         const TFileSizeLimit limit(4096);
         Run(Actions().PopExportAllData);
     }
-    EXPECT_EQ(
-        Dialogs.Messages,
-        (std::vector<std::string>{ThirdMessage, "Cannot write file " + path + ": File too large"}));
+    // The failure alone: the semi-founder warning would speak of a file that is not there.
+    EXPECT_EQ(Dialogs.Messages,
+              (std::vector<std::string>{"Cannot write file " + path + ": File too large"}));
     EXPECT_EQ(ReadFileBytes(path), "older export\r\n");
     EXPECT_EQ(FileCount(), files) << "a partial export was left behind";
 }

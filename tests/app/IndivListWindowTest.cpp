@@ -14,11 +14,11 @@
 #include <functional>
 #include <map>
 
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QTimer>
 
 // The individuals list on the main window, its selection shared with the chart, its sorting
@@ -553,7 +553,9 @@ TEST_P(IndivListWindowTest, SelectRelativesFromTheListAndFromTheChart) {
 TEST_P(IndivListWindowTest, SelectRelativesSpecialCases) {
     ImportFamily();
     TSelectDlgForm& dialog = Form->SelectDlg();
-    auto spin = [&](const char* name) -> QSpinBox& { return NamedChild<QSpinBox>(dialog, name); };
+    auto field = [&](const char* name) -> QAbstractSpinBox& {
+        return NamedChild<QAbstractSpinBox>(dialog, name);
+    };
     for (int tab : {0, 1}) {
         SCOPED_TRACE("tab " + std::to_string(tab));
         ClickTab(tab);
@@ -576,7 +578,7 @@ TEST_P(IndivListWindowTest, SelectRelativesSpecialCases) {
         Form->MainTabctrlChange();
         Settle();
         SelectRelatives([&](TSelectDlgForm& d) {
-            spin("AncestorEd").setValue(4);
+            TypeGenerations(d, "AncestorEd", "4");
             Cancel(d);
         });
         EXPECT_TRUE(DialogShown);
@@ -584,30 +586,57 @@ TEST_P(IndivListWindowTest, SelectRelativesSpecialCases) {
         EXPECT_EQ(pop.SelScript.Count(), 0);
         EXPECT_EQ(Tabs().currentIndex(), tab);
 
-        // 5000 typed into a generation box is 1000; the values stay for the next opening.
+        // A generation text that is no integer closes the dialog without effect or word.
+        auto typeAncestors = [&](const char* text) {
+            return [text](TSelectDlgForm& d) {
+                TypeGenerations(d, "AncestorEd", text);
+                NamedChild<QPushButton>(d, "OKbtn").click();
+            };
+        };
+        for (const char* typed : {"1.5", "", "abc"}) {
+            SelectRelatives(typeAncestors(typed));
+            EXPECT_TRUE(DialogShown) << typed;
+            EXPECT_FALSE(dialog.isVisible()) << typed;
+            EXPECT_EQ(Selected(pop), (TNames{"A", "B"})) << typed;
+            EXPECT_EQ(pop.SelScript.Count(), 0) << typed;
+            EXPECT_TRUE(Dialogs.Messages.empty()) << typed;
+            EXPECT_EQ(field("AncestorEd").text().toStdString(), typed)
+                << "kept for the next opening";
+        }
+
+        // An integer is taken and recorded as typed, also beyond the up-down's 1000; the
+        // values stay for the next opening.
         SelectRelatives([&](TSelectDlgForm& d) {
             NamedChild<QRadioButton>(d, "DeselectRbtn").click();
-            QSpinBox& ancestors = spin("AncestorEd");
-            ancestors.setFocus();
-            ancestors.selectAll();
-            QTest::keyClicks(&ancestors, "5000");
             NamedChild<QRadioButton>(d, "ParentlineItem1").click();
             NamedChild<QCheckBox>(d, "SibsCbx").setChecked(true);
-            NamedChild<QPushButton>(d, "OKbtn").click();
+            typeAncestors("5000")(d);
         });
         EXPECT_TRUE(DialogShown);
         ASSERT_EQ(pop.SelScript.Count(), 2); // A and B by hand, then the rule
-        EXPECT_EQ(pop.SelScript.Lines.back().Ancestors, 1000);
+        EXPECT_EQ(pop.SelScript.Lines.back().Ancestors, 5000);
         EXPECT_EQ(pop.SelScript.Lines.back().Select, 0);
+        EXPECT_EQ(pop.SelScript.Lines.back().GetText(false), "0 0 J 5000 0 1 0 1");
         // J's parent 2 line: F, E, A.
         EXPECT_EQ(Selected(pop), TNames{"B"});
         ExpectScriptGivesTheSelection();
-        TSelectValues shown;
+        std::optional<TSelectValues> shown;
         SelectRelatives([&](TSelectDlgForm& d) {
             shown = d.Values();
             Cancel(d);
         });
-        EXPECT_EQ(shown, (TSelectValues{false, 1000, 0, 1, false, true}));
+        EXPECT_EQ(shown, (TSelectValues{false, 5000, 0, 1, false, true}));
+
+        // -3 ancestor generations reach nobody, and are recorded so.
+        pop.ClearSelection();
+        SelectRelatives([&](TSelectDlgForm& d) {
+            NamedChild<QRadioButton>(d, "SelectRbtn").click();
+            typeAncestors("-3")(d);
+        });
+        EXPECT_EQ(Selected(pop), TNames{"J"}) << "the base's own mark alone";
+        ASSERT_EQ(pop.SelScript.Count(), 1);
+        EXPECT_EQ(pop.SelScript.Lines.back().Ancestors, -3);
+        ExpectScriptGivesTheSelection();
         dialog.SetValues(TSelectValues{});
 
         // 0 and 0 without sibs, the base selected: no mark changes, one rule line.

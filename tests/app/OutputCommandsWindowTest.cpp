@@ -6,6 +6,7 @@
 #include "common/DamagedProjects.h"
 #include "common/EmfReader.h"
 #include "common/EmfToSvg.h"
+#include "common/FileSizeLimit.h"
 #include "data/DataStore.h"
 #include "platform/EmfWriter.h"
 #include "platform/qt/MetafileBmp.h"
@@ -118,10 +119,22 @@ TEST_P(OutputCommandsWindowTest, ChartSaveWritesTheFileTheChoiceNames) {
          "",
          {},
          {},
-         {"Error saving file " + Out.File("missing/chart.emf")},
+         {"Error saving file " + Out.File("missing/chart.emf") + ": No such file or directory"},
          {}},
-        {"missing/c.bmp", 1, "", {}, {}, {"Error saving file " + Out.File("missing/c.bmp")}, {}},
-        {"dir.emf", 2, "", {}, {}, {"Error saving file " + Out.File("dir.emf")}, {}},
+        {"missing/c.bmp",
+         1,
+         "",
+         {},
+         {},
+         {"Error saving file " + Out.File("missing/c.bmp") + ": No such file or directory"},
+         {}},
+        {"dir.emf",
+         2,
+         "",
+         {},
+         {},
+         {"Error saving file " + Out.File("dir.emf") + ": Is a directory"},
+         {}},
         {"", 1, "", {}, {}, {}, {}}, // cancelled
         // An appended name that exists: only Yes replaces the file.
         {"old", 1, "old.emf", TAnswer::No, {{"old.emf", TKind::None}}, {}, {question("old.emf")}},
@@ -158,6 +171,37 @@ TEST_P(OutputCommandsWindowTest, ChartSaveWritesTheFileTheChoiceNames) {
             }
             std::filesystem::remove(Out.File(name));
         }
+    }
+}
+
+// On a full disk the chart and the list say why they were not saved, as the project and the
+// population export do, and an older file stays as it was.
+TEST_P(OutputCommandsWindowTest, AFullDiskSaysWhyTheChartOrTheListWasNotSaved) {
+    ImportDemoIntoOut();
+    const struct {
+        const char* Name;
+        int FilterIndex;
+        int Tab;
+        bool List;
+    } cases[] = {{"chart.emf", 1, 1, false}, {"chart.bmp", 2, 1, false}, {"list.txt", 1, 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ClickTab(c.Tab);
+        Dialogs.Messages.clear();
+        Out.Write(c.Name, "old");
+        Dialogs.SetNextFileName(Out.File(c.Name), c.FilterIndex);
+        {
+            const TFileSizeLimit limit(1024);
+            Form->UpdateActions();
+            (c.List ? Form->Actions().ListSaveAs : Form->Actions().ChartSaveAs)->trigger();
+        }
+        Settle();
+        EXPECT_EQ(
+            Dialogs.Messages,
+            std::vector<std::string>{"Error saving file " + Out.File(c.Name) + ": File too large"});
+        EXPECT_EQ(ReadFileBytes(Out.File(c.Name)), "old");
+        EXPECT_EQ(Files().size(), 1u) << "a partial file was left behind";
+        std::filesystem::remove(Out.File(c.Name));
     }
 }
 
@@ -330,7 +374,8 @@ TEST_P(OutputCommandsWindowTest, TheListGoesOnTheClipboardAndIntoAFile) {
     Dialogs.SetNextFileName(Out.File("missing/list.txt"));
     Trigger(Form->Actions().ListSaveAs);
     EXPECT_EQ(Dialogs.Messages,
-              std::vector<std::string>{"Error saving file " + Out.File("missing/list.txt")});
+              std::vector<std::string>{"Error saving file " + Out.File("missing/list.txt") +
+                                       ": No such file or directory"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Printer, OutputCommandsWindowTest, ::testing::Values(300));
@@ -382,7 +427,8 @@ TEST_P(LargeChartWindowTest, ABitmapTooLargeForTheFormatIsRefused) {
     ASSERT_NE(image, nullptr);
     SaveChart(Out.File("large"), 2);
     EXPECT_EQ(Dialogs.Messages,
-              std::vector<std::string>{"Error saving file " + Out.File("large.bmp")});
+              std::vector<std::string>{"Error saving file " + Out.File("large.bmp") +
+                                       ": The chart is too large for a bitmap file"});
     EXPECT_TRUE(std::filesystem::is_empty(Out.Path()));
     EXPECT_EQ(view.GS[0].IndImages[0], image) << "the chart was not drawn for the bitmap";
 }

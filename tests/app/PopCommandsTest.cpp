@@ -584,7 +584,7 @@ protected:
     QLocale SavedLocale;
 };
 
-TEST_F(PopSortTest, AlphabeticallyInTheLocaleThenInTheOriginalOrder) {
+TEST_F(PopSortTest, AlphabeticallyCaseIgnoredFirstThenInTheOriginalOrder) {
     TModelCheck check(Model.get());
     Click("Pop");
     ProjectSaved = true;

@@ -12,6 +12,7 @@
 #include "charts/ProjectFile.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -224,6 +225,39 @@ TEST_F(PopTreeWindowTest, CombineJoinsTheSelectedPopulationsUnderTheRoot) {
         << "in the order selected";
     EXPECT_EQ(ShownRows(), (std::vector<std::string>{base, "  " + base + "-1", "  " + base + "-2",
                                                      "  Combination_1"}));
+}
+
+// Sort subpopulations > Alphabetically from the population menu: case ignored first, then
+// lower case first, in the C locale (LANG=C) as in any other.
+TEST_F(PopTreeWindowTest, SortingAlphabeticallyIgnoresCaseInEveryLocale) {
+    ImportDemo();
+    const std::string base = PopTree.Root()->Text;
+    const std::vector<std::string> names = {
+        "Combination_1", "Combination_3", "combination_2", "beta", "Alpha", "alpha", "_x", "2b"};
+    for (size_t k = 0; k < names.size(); ++k) {
+        Panel().SelectNode(PopTree.Root());
+        CreateSubpopOfRows({int(k)});
+        TPopNode* node = NodeNamed(base + "-" + std::to_string(k + 1));
+        ASSERT_NE(node, nullptr);
+        node->Text = names[k];
+        Model().NodeChanged(node);
+    }
+    const QLocale saved;
+    for (const char* locale : {"C", "en_US", "sv_SE", "tr_TR", "de_DE"}) {
+        SCOPED_TRACE(locale);
+        QLocale::setDefault(QLocale(locale));
+        Panel().SelectNode(PopTree.Root());
+        Actions().PopSortOrig->trigger();
+        Form->UpdateActions();
+        ASSERT_TRUE(Actions().PopSortAlpha->isEnabled());
+        Actions().PopSortAlpha->trigger();
+        EXPECT_EQ(ShownRows(), (std::vector<std::string>{base, "  _x", "  2b", "  alpha", "  Alpha",
+                                                         "  beta", "  Combination_1",
+                                                         "  combination_2", "  Combination_3"}));
+        EXPECT_EQ(ShownRows(), TreeRows());
+    }
+    QLocale::setDefault(saved);
+    EXPECT_TRUE(Dialogs.Messages.empty());
 }
 
 TEST_F(PopTreeWindowTest, InfoShowsTheHistoryAndTakesTheEditedNotes) {

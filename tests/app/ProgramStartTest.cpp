@@ -5,6 +5,7 @@
 #include "common/TempDir.h"
 #include "platform/Files.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -42,6 +43,34 @@ TEST(ProgramStart, TheProgramNeedsNoQtLibrary) {
 TEST(ProgramStart, TheWindowComesFromTheLibraryBesideTheProgram) {
     TTempDir home;
     EXPECT_EQ(StartProgramWindow(ARBOLUX_EXE, PrivateEnvironment(home)), "");
+}
+
+TEST(ProgramStart, WithoutADisplayTheWindowSaysSoInOneLineAndEndsWithStatusOne) {
+    TTempDir home;
+    struct Case {
+        QStringList args;
+        std::vector<std::pair<QString, QString>> env;
+    } cases[] = {
+        {{}, {}},
+        {{"/DATA="}, {}}, // no file named: the window, not the batch run
+        {{"/DL=5"}, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}}},
+    };
+    for (const Case& c : cases) {
+        QProcessEnvironment env = PrivateEnvironment(home);
+        for (const auto& [name, value] : c.env)
+            env.insert(name, value);
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(ARBOLUX_EXE, c.args);
+        ASSERT_TRUE(process.waitForFinished(60000));
+        const std::string error = process.readAllStandardError().toStdString();
+        const std::string what = c.args.join(' ').toStdString() + ": " + error;
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << what;
+        EXPECT_EQ(process.exitCode(), 1) << what;
+        EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << what;
+        EXPECT_EQ(error.rfind("Arbolux cannot show its window: no display", 0), 0u) << what;
+        EXPECT_NE(error.find("arbolux /DATA="), std::string::npos) << what;
+    }
 }
 
 TEST(ProgramStart, AProgramWithoutItsWindowLibrarySaysWhereItLooked) {

@@ -11,11 +11,13 @@
 
 namespace {
 
-// True when the process has mapped its window library.
+// True when the process has mapped its window library and Qt's offscreen platform plugin,
+// which Qt loads as it makes the application object.
 bool HasWindowLibrary(qint64 pid) {
     std::ifstream file("/proc/" + std::to_string(pid) + "/maps");
     const std::string maps{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    return maps.find(std::string("/") + WindowLibraryName) != std::string::npos;
+    return maps.find(std::string("/") + WindowLibraryName) != std::string::npos &&
+           maps.find("/libqoffscreen.so") != std::string::npos;
 }
 
 } // namespace
@@ -29,7 +31,7 @@ std::string StartProgramWindow(const std::string& program, QProcessEnvironment e
     process.start(QString::fromStdString(program), {});
     if (!process.waitForStarted(60000))
         return "not started: " + process.errorString().toStdString();
-    std::string failure = "the window library was not loaded within a minute";
+    std::string failure = "the window library and the platform were not loaded within a minute";
     const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     while (std::chrono::steady_clock::now() < end) {
         if (process.state() != QProcess::Running || process.waitForFinished(0)) {

@@ -2,6 +2,7 @@
 
 #include "FakeDialogs.h"
 #include "NamedChild.h"
+#include "app/list/GenerationBox.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 
@@ -21,8 +21,8 @@ struct SelectDlgFormTest : ::testing::Test {
     TFakeDialogs Dialogs;
     TSelectDlgForm Form{Dialogs, nullptr};
 
-    QSpinBox& Ancestors() { return NamedChild<QSpinBox>(Form, "AncestorEd"); }
-    QSpinBox& Progeny() { return NamedChild<QSpinBox>(Form, "ProgenyEd"); }
+    TGenerationBox& Ancestors() { return NamedChild<TGenerationBox>(Form, "AncestorEd"); }
+    TGenerationBox& Progeny() { return NamedChild<TGenerationBox>(Form, "ProgenyEd"); }
     QRadioButton& Line(int k) {
         const std::string name = "ParentlineItem" + std::to_string(k);
         return NamedChild<QRadioButton>(Form, name.c_str());
@@ -58,14 +58,13 @@ TEST_F(SelectDlgFormTest, ControlsCaptionsAndDefaults) {
     EXPECT_EQ(NamedChild<QPushButton>(Form, "OKbtn").text(), "O&K");
     EXPECT_TRUE(NamedChild<QPushButton>(Form, "OKbtn").isDefault());
     EXPECT_EQ(NamedChild<QPushButton>(Form, "Cancelbtn").text(), "Cancel");
-    for (QSpinBox* box : {&Ancestors(), &Progeny()}) {
-        EXPECT_EQ(box->minimum(), 0);
-        EXPECT_EQ(box->maximum(), 1000);
+    EXPECT_EQ(Ancestors().text(), "1");
+    EXPECT_EQ(Progeny().text(), "0");
+    for (TGenerationBox* box : {&Ancestors(), &Progeny()})
         EXPECT_FALSE(box->wrapping());
-    }
     EXPECT_EQ(LineCaptions(), (std::vector<QString>{"Parent 1", "Parent 2", "Both"}));
     EXPECT_EQ(Form.Values(), TSelectValues{});
-    const TSelectValues defaults = Form.Values();
+    const TSelectValues defaults = Form.Values().value();
     EXPECT_TRUE(defaults.Select);
     EXPECT_EQ(defaults.Ancestors, 1);
     EXPECT_EQ(defaults.Progeny, 0);
@@ -121,21 +120,56 @@ TEST_F(SelectDlgFormTest, OpensInTheAncestorBoxAndKeepsItsValues) {
     EXPECT_EQ(Form.Values(), typed);
 }
 
-TEST_F(SelectDlgFormTest, TypedGenerationsOutsideTheRangeBecomeItsNearestEnd) {
+TEST_F(SelectDlgFormTest, GenerationsAreTakenAsTypedWhenTheyAreIntegers) {
     const struct {
         const char* Typed;
-        int Value;
-    } cases[] = {{"5000", 1000}, {"1000", 1000}, {"999999999999999999999", 1000},
-                 {"7", 7},       {"x", 1},       {"-3", 0}};
+        std::optional<int> Value; // nothing: the dialog gives no values
+    } cases[] = {{"5000", 5000},
+                 {"1000", 1000},
+                 {"7", 7},
+                 {"-3", -3},
+                 {" 12", 12},
+                 {"1.5", std::nullopt},
+                 {"", std::nullopt},
+                 {"abc", std::nullopt},
+                 {"7 ", std::nullopt},
+                 {"999999999999999999999", std::nullopt}};
     for (const auto& c : cases) {
         Form.SetValues(TSelectValues{});
         EXPECT_EQ(Run([&] {
                       Ancestors().selectAll();
+                      QTest::keyClick(&Ancestors(), Qt::Key_Delete);
                       QTest::keyClicks(&Ancestors(), c.Typed);
                       NamedChild<QPushButton>(Form, "OKbtn").click();
                   }),
                   QDialog::Accepted);
-        EXPECT_EQ(Form.Values().Ancestors, c.Value) << c.Typed;
+        EXPECT_EQ(Ancestors().text().toStdString(), c.Typed) << "kept as typed";
+        const std::optional<TSelectValues> values = Form.Values();
+        ASSERT_EQ(values.has_value(), c.Value.has_value()) << c.Typed;
+        if (values) {
+            EXPECT_EQ(values->Ancestors, *c.Value) << c.Typed;
+        }
+    }
+    // A text that is no integer in either field gives no values.
+    Form.SetValues(TSelectValues{});
+    Progeny().SetText("2.");
+    EXPECT_EQ(Form.Values(), std::nullopt);
+}
+
+TEST_F(SelectDlgFormTest, TheUpDownStepsWithinZeroToAThousand) {
+    const struct {
+        const char* Text;
+        Qt::Key Key;
+        const char* After;
+    } cases[] = {{"5", Qt::Key_Up, "6"},         {"5", Qt::Key_Down, "4"},
+                 {"1000", Qt::Key_Up, "1000"},   {"0", Qt::Key_Down, "0"},
+                 {"5000", Qt::Key_Down, "999"},  {"-3", Qt::Key_Up, "1"},
+                 {"1.5", Qt::Key_Up, "1"},       {"abc", Qt::Key_Down, "abc"}, // as at 0
+                 {"998", Qt::Key_PageUp, "1000"}};
+    for (const auto& c : cases) {
+        Progeny().SetText(c.Text);
+        QTest::keyClick(&Progeny(), c.Key);
+        EXPECT_EQ(Progeny().text().toStdString(), c.After) << c.Text;
     }
 }
 

@@ -7,16 +7,27 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
+#include <QTest>
+
+/// Types `text` into the generation field `name` of the Select Relatives dialog in place of
+/// what it holds.
+inline void TypeGenerations(TSelectDlgForm& dialog, const char* name, const QString& text) {
+    auto& field = NamedChild<QAbstractSpinBox>(dialog, name);
+    field.setFocus();
+    field.selectAll();
+    QTest::keyClick(&field, Qt::Key_Delete);
+    QTest::keyClicks(&field, text);
+}
 
 /// Sets the Select Relatives dialog's controls to `values` and presses OK.
 inline void FillSelectDialog(TSelectDlgForm& dialog, const TSelectValues& values) {
     NamedChild<QRadioButton>(dialog, values.Select ? "SelectRbtn" : "DeselectRbtn").click();
-    NamedChild<QSpinBox>(dialog, "AncestorEd").setValue(values.Ancestors);
-    NamedChild<QSpinBox>(dialog, "ProgenyEd").setValue(values.Progeny);
+    TypeGenerations(dialog, "AncestorEd", QString::number(values.Ancestors));
+    TypeGenerations(dialog, "ProgenyEd", QString::number(values.Progeny));
     const std::string line = "ParentlineItem" + std::to_string(values.Line);
     NamedChild<QRadioButton>(dialog, line.c_str()).click();
     NamedChild<QCheckBox>(dialog, "ProgParentsCbx").setChecked(values.ProgParents);

@@ -3,6 +3,7 @@
 #include "FakeDialogs.h"
 #include "NamedChild.h"
 #include "SelectRelativesChecks.h"
+#include "app/list/GenerationBox.h"
 #include "app/list/IndivList.h"
 #include "app/list/IndivListModel.h"
 #include "app/list/IndivListView.h"
@@ -16,7 +17,6 @@
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QTimer>
 
 namespace {
@@ -150,7 +150,7 @@ TEST_F(SelectRelativesCommandTest, NothingWithoutACurrentIndividualOrWhenCancell
     Pop->CurrentVPI = V(*Pop, "F");
     Steps.Calls.clear();
     EXPECT_TRUE(Run([&] {
-        NamedChild<QSpinBox>(Dialog, "AncestorEd").setValue(4);
+        NamedChild<TGenerationBox>(Dialog, "AncestorEd").SetText("4");
         NamedChild<QPushButton>(Dialog, "Cancelbtn").click();
     }));
     EXPECT_EQ(Steps.Calls, std::vector<std::string>{"Changing"});
@@ -167,7 +167,7 @@ TEST_F(SelectRelativesCommandTest, TheDialogRemembersItsValues) {
     Pop->CurrentVPI = V(*Pop, "I");
     const TSelectValues values{true, 2, 1, 0, true, true};
     Run(Answer(values));
-    TSelectValues shown;
+    std::optional<TSelectValues> shown;
     Run([&] {
         shown = Dialog.Values();
         Dialog.reject();

@@ -11,6 +11,8 @@
 #include <optional>
 #include <ostream>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace {
 
@@ -58,6 +60,7 @@ TEST(AtomicFile, AFailedSaveSaysWhyAndLeavesNoTemporaryFile) {
         } catch (const EFileError& e) {
             const size_t at = c.message.find("<path>");
             EXPECT_EQ(e.Message, c.message.substr(0, at) + path + c.message.substr(at + 6));
+            EXPECT_EQ(e.Reason, c.message.substr(at + 8)) << "the reason alone";
         }
         EXPECT_EQ(Names(dir.Path()), before);
         if (!c.existing.empty()) {
@@ -87,4 +90,31 @@ TEST(AtomicFile, TemporaryNamesLieBesideTheTargetAndDiffer) {
     const std::string a = TemporaryFileNameFor("/d/t.abd"), b = TemporaryFileNameFor("/d/t.abd");
     EXPECT_EQ(a.rfind("/d/t.abd.tmp", 0), 0u) << a;
     EXPECT_NE(a, b);
+}
+
+// A device file is written into, not replaced: the full device says the disk is full and
+// stays a device, the null device takes anything. A private node of each when this process
+// may make one (as root, where replacing /dev/full would break the system); else the
+// system's, which a process that may not make nodes cannot replace either.
+TEST(AtomicFile, ADeviceIsWrittenIntoAndStaysADevice) {
+    TTempDir dir;
+    const auto device = [&](const char* name, unsigned minor) {
+        const std::string node = dir.File(name);
+        return mknod(node.c_str(), S_IFCHR | 0666, makedev(1, minor)) == 0
+                   ? node
+                   : std::string("/dev/") + name;
+    };
+    const std::string full = device("full", 7), null = device("null", 3);
+    try {
+        WriteFileAtomically(full, [](std::ostream& out) { return WriteText(out, "x"); });
+        ADD_FAILURE() << "no error";
+    } catch (const EFileError& e) {
+        EXPECT_EQ(e.Message, "Cannot write file " + full + ": No space left on device");
+        EXPECT_EQ(e.Reason, "No space left on device");
+    }
+    EXPECT_NO_THROW(
+        WriteFileAtomically(null, [](std::ostream& out) { return WriteText(out, "x"); }));
+    for (const std::string& node : {full, null})
+        EXPECT_TRUE(std::filesystem::is_character_file(node)) << node;
+    EXPECT_EQ(Names(dir.Path()).size(), full == dir.File("full") ? 2u : 0u) << "no temporary file";
 }

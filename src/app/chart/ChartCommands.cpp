@@ -93,8 +93,8 @@ void SaveChartCommand(TDialogs& dialogs, TView* chart, const std::string& propos
             SaveEmfToFile(path, *framed, DrawPPI);
         else
             SaveMetafileAsBmp(*framed, chart->Options.PageCol, path, DrawPPI);
-    } catch (const std::exception&) {
-        dialogs.ShowMessage(SaveErrorMessage(path));
+    } catch (const std::exception& e) {
+        dialogs.ShowMessage(SaveErrorMessage(path, e));
     }
 }
 

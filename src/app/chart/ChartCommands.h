@@ -54,7 +54,8 @@ void CopyChartCommand(TDialogs& dialogs, TView* chart);
 /// framed chart as EMF at DrawPPI, ".bmp" as a 24-bit bitmap of the chart's own size over
 /// its page colour (SaveMetafileAsBmp); any other: "Only *.emf or *.bmp filetypes
 /// supported" and nothing written. A failure, a bitmap too large for the format included,
-/// shows "Error saving file " + the name and leaves any old file as it was.
+/// shows "Error saving file " + the name + ": " + why (SaveErrorMessage) and leaves any old
+/// file as it was.
 void SaveChartCommand(TDialogs& dialogs, TView* chart, const std::string& proposedName);
 
 /// The commands of the Chart category on the window's current chart.

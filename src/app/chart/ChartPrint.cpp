@@ -39,11 +39,11 @@ bool PrintChart(TView& view, QPaintDevice& printer) {
 }
 
 void PrintChartCommand(TDialogs& dialogs, TView* chart) {
-    if (!chart) {
-        dialogs.ShowMessage("Nothing to print!");
-        return;
-    }
     QPrinter printer(QPrinter::HighResolution);
     if (!dialogs.PrintSetup(printer)) return;
-    if (!PrintChart(*chart, printer)) dialogs.ShowMessage("Error printing chart");
+    // The command is the print dialog's: only once it is accepted does it look for a chart.
+    if (!chart)
+        dialogs.ShowMessage("Nothing to print!");
+    else if (!PrintChart(*chart, printer))
+        dialogs.ShowMessage("Error printing chart");
 }

@@ -26,7 +26,7 @@ void PaintChartOnPage(QPainter& painter, const TMetafile& chart, TColor pageColo
 /// False when the printer cannot be painted on.
 bool PrintChart(TView& view, QPaintDevice& printer);
 
-/// The print command on the current chart `chart` (null when there is none): "Nothing to
-/// print!" without one; otherwise the print dialog, and when it is accepted the chart is
+/// The print command on the current chart `chart` (null when there is none): the print
+/// dialog; when it is accepted, "Nothing to print!" without a chart, else the chart is
 /// printed by PrintChart, or "Error printing chart" is shown.
 void PrintChartCommand(TDialogs& dialogs, TView* chart);

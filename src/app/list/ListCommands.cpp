@@ -53,7 +53,7 @@ void TListCommands::ListSaveAsExecute() {
         return;
     try {
         SaveStringListToFile(path, pop->ExportList(true));
-    } catch (const std::exception&) {
-        Dialogs.ShowMessage(SaveErrorMessage(path));
+    } catch (const std::exception& e) {
+        Dialogs.ShowMessage(SaveErrorMessage(path, e));
     }
 }

@@ -29,7 +29,8 @@ public:
     /// "Save list as ...": the save dialog (ProjectDir, ProposedOutputName, ListFileFilter,
     /// index 1); ".txt" appended to a name without an extension, asking before it replaces
     /// a file of that name; the lines saved with CR LF, atomically. A failure shows "Error
-    /// saving file " + the name and leaves any old file as it was.
+    /// saving file " + the name + ": " + why (SaveErrorMessage) and leaves any old file as
+    /// it was.
     void ListSaveAsExecute();
 
 private:

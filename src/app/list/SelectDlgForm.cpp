@@ -1,5 +1,6 @@
 #include "app/list/SelectDlgForm.h"
 
+#include "app/list/GenerationBox.h"
 #include "app/options/OptionDialogFrame.h"
 
 #include <QButtonGroup>
@@ -10,47 +11,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
-
-/// A generation box: a whole number that lies outside the range may be typed and becomes
-/// the nearest end of the range; any other text cannot be typed.
-class TGenerationBox : public QSpinBox {
-public:
-    TGenerationBox() {
-        setRange(0, TSelectDlgForm::MaxGenerations);
-        setWrapping(false);
-        setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
-    }
-
-    QValidator::State validate(QString& text, int& pos) const override {
-        const QValidator::State state = QSpinBox::validate(text, pos);
-        const bool sign = text == "-" || text == "+";
-        return state == QValidator::Invalid && (sign || IsWholeNumber(text))
-                   ? QValidator::Intermediate
-                   : state;
-    }
-
-    void fixup(QString& text) const override {
-        if (!IsWholeNumber(text)) return;
-        bool ok = false;
-        const qlonglong typed = text.toLongLong(&ok);
-        const qlonglong nearest = !ok ? (text.startsWith('-') ? minimum() : maximum())
-                                  : typed < minimum() ? minimum()
-                                  : typed > maximum() ? maximum()
-                                                      : typed;
-        text = QString::number(nearest);
-    }
-
-private:
-    static bool IsWholeNumber(const QString& text) {
-        static const QRegularExpression wholeNumber("^[+-]?[0-9]+$");
-        return wholeNumber.match(text).hasMatch();
-    }
-};
 
 template <class Widget>
 Widget* Named(Widget* widget, const char* name) {
@@ -80,9 +43,9 @@ TSelectDlgForm::TSelectDlgForm(TDialogs& dialogs, QWidget* parent) : QDialog(par
     mode->addButton(SelectRbtn);
     mode->addButton(DeselectRbtn);
 
-    AncestorEd = Named(new TGenerationBox, "AncestorEd");
+    AncestorEd = Named(new TGenerationBox(MaxGenerations), "AncestorEd");
     AncestorLbl = BuddyLabel("AncestorLbl", "&Ancestor generations", AncestorEd);
-    ProgenyEd = Named(new TGenerationBox, "ProgenyEd");
+    ProgenyEd = Named(new TGenerationBox(MaxGenerations), "ProgenyEd");
     ProgenyLbl = BuddyLabel("ProgenyLbl", "&Progeny generations", ProgenyEd);
 
     ParentlineRgrp = Named(new QGroupBox(" &Trace pedigree through "), "ParentlineRgrp");
@@ -121,18 +84,20 @@ TSelectDlgForm::TSelectDlgForm(TDialogs& dialogs, QWidget* parent) : QDialog(par
 
 void TSelectDlgForm::SetValues(const TSelectValues& values) {
     (values.Select ? SelectRbtn : DeselectRbtn)->setChecked(true);
-    AncestorEd->setValue(values.Ancestors);
-    ProgenyEd->setValue(values.Progeny);
+    AncestorEd->SetText(QString::number(values.Ancestors));
+    ProgenyEd->SetText(QString::number(values.Progeny));
     ParentlineItems[values.Line >= 0 && values.Line <= 2 ? values.Line : 2]->setChecked(true);
     ProgParentsCbx->setChecked(values.ProgParents);
     SibsCbx->setChecked(values.Sibs);
 }
 
-TSelectValues TSelectDlgForm::Values() const {
+std::optional<TSelectValues> TSelectDlgForm::Values() const {
+    const std::optional<int32_t> ancestors = AncestorEd->Value(), progeny = ProgenyEd->Value();
+    if (!ancestors || !progeny) return std::nullopt;
     TSelectValues values;
     values.Select = SelectRbtn->isChecked();
-    values.Ancestors = AncestorEd->value();
-    values.Progeny = ProgenyEd->value();
+    values.Ancestors = *ancestors;
+    values.Progeny = *progeny;
     const int line = ParentlineGroup->checkedId();
     values.Line = line >= 0 && line <= 2 ? line : 2;
     values.ProgParents = ProgParentsCbx->isChecked();
@@ -150,12 +115,6 @@ void TSelectDlgForm::SetParentCaptions(int convention) {
     ParentlineItems[0]->setText(first);
     ParentlineItems[1]->setText(second);
     ParentlineItems[2]->setText("Both");
-}
-
-void TSelectDlgForm::accept() {
-    AncestorEd->interpretText();
-    ProgenyEd->interpretText();
-    QDialog::accept();
 }
 
 void TSelectDlgForm::showEvent(QShowEvent* event) {

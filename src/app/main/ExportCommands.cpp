@@ -47,8 +47,9 @@ void TExportCommands::ExportPopData(const TViewPop& pop) {
     std::string path;
     if (!ChooseExportFile(path)) return;
     const TExportPopulation exported(pop);
-    // The one message comes before anything is written; the file is written in any case.
+    // The file is written whatever the warning says. The warning speaks of the file, so it
+    // comes once the file is there; a failed write shows its own message alone.
+    SavePopulationExport(path, exported);
     if (const std::string warning = exported.Warning(); !warning.empty())
         Dialogs.ShowMessage(warning);
-    SavePopulationExport(path, exported);
 }

@@ -29,9 +29,9 @@ public:
     /// Exports CurrentViewPop when there is one.
     void PopExportPopDataExecute();
 
-    /// Asks for the file (ChooseExportFile) and, unless that was cancelled, shows the
-    /// export's warning, if any, and saves the file atomically. A failed save raises
-    /// EFileError and leaves an older file of that name intact.
+    /// Asks for the file (ChooseExportFile) and, unless that was cancelled, saves the file
+    /// atomically, then shows the export's warning, if any. A failed save raises EFileError
+    /// (no warning shown) and leaves an older file of that name intact.
     void ExportPopData(const TViewPop& pop);
 
 private:

@@ -4,8 +4,11 @@
 #include "charts/PopTree.h"
 #include "charts/ViewPop.h"
 #include "data/DataStore.h"
+#include "platform/Exception.h"
 #include "platform/Files.h"
 #include "platform/ValidFileName.h"
+
+#include <new>
 
 std::string ProposedOutputName(const TViewPop* pop, const std::string& tabCaption) {
     const std::string name = pop && pop->Node ? pop->Node->Text : std::string();
@@ -28,6 +31,11 @@ bool ChooseOutputFile(TDialogs& dialogs, const TFileDialogRequest& request,
     return true;
 }
 
-std::string SaveErrorMessage(const std::string& path) {
-    return "Error saving file " + path;
+std::string SaveErrorMessage(const std::string& path, const std::exception& error) {
+    std::string reason = error.what();
+    if (const auto* file = dynamic_cast<const EFileError*>(&error); file && !file->Reason.empty())
+        reason = file->Reason; // the message names the file again
+    else if (dynamic_cast<const std::bad_alloc*>(&error))
+        reason = "Out of memory";
+    return "Error saving file " + path + (reason.empty() ? "" : ": " + reason);
 }

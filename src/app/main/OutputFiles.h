@@ -2,6 +2,7 @@
 
 #include "app/dialogs/Dialogs.h"
 
+#include <exception>
 #include <functional>
 #include <string>
 
@@ -28,5 +29,7 @@ bool ChooseOutputFile(TDialogs& dialogs, const TFileDialogRequest& request,
                       const std::function<std::string(int filterIndex)>& extension,
                       std::string& path);
 
-/// The message of a save that failed: "Error saving file " + the file's name.
-std::string SaveErrorMessage(const std::string& path);
+/// The message of a save of `path` that failed with `error`: "Error saving file " + the
+/// file's name + ": " + why, as the system gave it for a file error ("No space left on
+/// device"), "Out of memory", or the exception's message.
+std::string SaveErrorMessage(const std::string& path, const std::exception& error);

@@ -14,7 +14,10 @@ void TSelectRelativesCommand::Execute() {
     if (!pop || pop->CurrentVPI < 0 || pop->CurrentVPI >= pop->VPICount()) return;
     const int base = pop->CurrentVPI;
     if (Dialog.exec() != QDialog::Accepted || CurrentViewPop != pop) return;
-    const TSelectValues v = Dialog.Values();
+    // A generation text that is not an integer ends the command without a word.
+    const std::optional<TSelectValues> values = Dialog.Values();
+    if (!values) return;
+    const TSelectValues& v = *values;
     pop->SelectRelatives(base, v.Ancestors, v.Progeny, v.Line, v.Select, v.Sibs, v.ProgParents);
 
     struct TKeepVisible {

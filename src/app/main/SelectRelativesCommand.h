@@ -23,7 +23,8 @@ public:
     TSelectRelativesCommand(TSelectDlgForm& dialog, TSelectRelativesSteps& steps);
 
     /// MainTabctrlChanging first; nothing more without a population or a current
-    /// individual. The dialog; anything but OK stops. Then TViewPop::SelectRelatives with
+    /// individual. The dialog; anything but OK stops, and so does a generation text that is
+    /// not an integer (without a message). Then TViewPop::SelectRelatives with
     /// the dialog's values (the manual changes since the last snapshot recorded, the rule
     /// applied and appended, a new snapshot), and the tab shown again with the list kept
     /// visible.

@@ -4,6 +4,7 @@
 #include "app/options/OptionDialogFrame.h"
 #include "charts/ColorScale.h"
 #include "platform/Canvas.h"
+#include "platform/qt/EmptyCaption.h"
 #include "platform/qt/MetafileBox.h"
 
 #include <QPushButton>
@@ -30,7 +31,7 @@ TContinuousColorForm::TContinuousColorForm(TDialogs& dialogs, QWidget* parent)
     layout->addStretch();
     layout->addWidget(buttons.Ok);
     layout->addWidget(buttons.Cancel);
-    resize(119, 343);
+    resize(ClientWidth, ClientHeight);
 
     GuardedConnect(dialogs, HiColbtn, &QPushButton::clicked, this, [this] { HiColbtnClick(); });
     GuardedConnect(dialogs, LowColbtn, &QPushButton::clicked, this, [this] { LowColbtnClick(); });
@@ -72,5 +73,6 @@ void TContinuousColorForm::MVColbtnClick() {
 
 void TContinuousColorForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    ShowEmptyCaption(*this); // the dialog has no caption
     if (!event->spontaneous()) RunGuarded(Dialogs, [this] { FormShow(); });
 }

@@ -24,6 +24,8 @@ public:
     /// The size of the scale's paint box.
     static constexpr int ScaleWidth = 41;
     static constexpr int ScaleHeight = 153;
+    /// The size of the dialog's client area when it opens.
+    static constexpr int ClientWidth = 119, ClientHeight = 343;
 
     /// `dialogs` shows the colour dialog and what escapes a slot.
     TContinuousColorForm(TDialogs& dialogs, QWidget* parent);

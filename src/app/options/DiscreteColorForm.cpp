@@ -4,6 +4,7 @@
 #include "app/options/ColorRowsModel.h"
 #include "app/options/OptionDialogFrame.h"
 #include "platform/Canvas.h"
+#include "platform/qt/EmptyCaption.h"
 #include "platform/qt/RecordedRowDelegate.h"
 
 #include <QHBoxLayout>
@@ -37,16 +38,16 @@ TDiscreteColorForm::TDiscreteColorForm(TDialogs& dialogs, QWidget* parent)
     Currentbtn = NamedButton("Currentbtn", "Change current ...");
     Allbtn = NamedButton("Allbtn", "Set all");
 
-    auto* side = new QVBoxLayout;
-    side->addWidget(Currentbtn);
-    side->addWidget(Allbtn);
-    side->addStretch();
-    side->addWidget(buttons.Ok);
-    side->addWidget(buttons.Cancel);
-    auto* layout = new QHBoxLayout(this);
+    // The buttons in two rows below the list, so that the dialog keeps its 251 pixels of
+    // width with the list's widest row whole.
+    auto* edit = new QHBoxLayout;
+    edit->addWidget(Currentbtn);
+    edit->addWidget(Allbtn);
+    auto* layout = new QVBoxLayout(this);
     layout->addWidget(ColorListbox, 1);
-    layout->addLayout(side);
-    resize(251, 310);
+    layout->addLayout(edit);
+    layout->addLayout(OkCancelRow(buttons));
+    resize(ClientWidth, ClientHeight);
 
     GuardedConnect(dialogs, Currentbtn, &QPushButton::clicked, this, [this] { CurrentbtnClick(); });
     GuardedConnect(dialogs, Allbtn, &QPushButton::clicked, this, [this] { AllbtnClick(); });
@@ -84,5 +85,6 @@ int TDiscreteColorForm::SelectedRow() const {
 
 void TDiscreteColorForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    ShowEmptyCaption(*this); // the dialog has no caption
     if (!event->spontaneous()) RunGuarded(Dialogs, [this] { FormShow(); });
 }

@@ -25,6 +25,8 @@ class TDiscreteColorForm : public QDialog {
 public:
     /// The height of a list row in pixels.
     static constexpr int RowHeight = 16;
+    /// The size of the dialog's client area when it opens.
+    static constexpr int ClientWidth = 251, ClientHeight = 310;
 
     /// `dialogs` shows the colour dialog and what escapes a slot.
     TDiscreteColorForm(TDialogs& dialogs, QWidget* parent);

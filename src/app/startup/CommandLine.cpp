@@ -29,8 +29,8 @@ std::optional<std::string> SwitchValue(const TStringList& args, std::string_view
 std::string GetDataParam(const TStringList& args) {
     const std::optional<std::string> value = SwitchValue(args, DataSwitch);
     if (!value) return "";
-    const std::string file = Trim(*value);
-    return file.empty() ? "" : ExpandFileName(file);
+    // Trimmed only once expanded, so blanks before the name stay part of the file's name.
+    return Trim(ExpandFileName(*value));
 }
 
 std::string GetProjectParam(const TStringList& args) {

@@ -9,7 +9,9 @@
 // path, so an absolute path such as "/home/me/p.abx" names a file.
 
 /// The file of the first "/DATA=" switch, expanded to a full path (relative to the current
-/// directory), or "" when there is none or it names no file ("/DATA=" alone).
+/// directory) and then stripped of leading and trailing blanks and control characters, or ""
+/// when there is none or it is empty ("/DATA=" alone). So "/DATA=  a.txt" names the file
+/// "  a.txt" of the current directory, and "/DATA= " the current directory itself.
 std::string GetDataParam(const TStringList& args);
 
 /// The first argument from argument 1 on that is not a switch, expanded to a full path,

@@ -4,17 +4,24 @@
 #include "app/dialogs/SlotGuard.h"
 #include "app/main/MainForm.h"
 #include "app/startup/DesktopIdentity.h"
+#include "app/startup/DisplayCheck.h"
 #include "charts/Populations.h"
 #include "platform/Host.h"
 #include "platform/PrivateTempDir.h"
 #include "platform/TextMeasure.h"
 #include "platform/qt/QtTextMeasure.h"
 
+#include <cstdio>
 #include <memory>
 
 #include <QApplication>
 
 int RunWindow(int& argc, char** argv) {
+    // Without a display Qt's platform plugin aborts the process; one line says why instead.
+    if (!WindowHasDisplay(TStringList(argv, argv + argc))) {
+        std::fprintf(stderr, "%s\n", NoDisplayMessage);
+        return 1;
+    }
     RunMode = RunModeInteractive;
     QApplication app(argc, argv);
     QApplication::setApplicationName("Arbolux");

@@ -14,12 +14,9 @@
 #include "charts/ViewPop.h"
 #include "charts/ViewsFromSource.h"
 #include "data/DataStore.h"
-#include "platform/qt/QtFont.h"
+#include "platform/AlphabeticOrder.h"
 
 #include <algorithm>
-
-#include <QCollator>
-#include <QLocale>
 
 namespace {
 
@@ -212,9 +209,8 @@ void TPopCommands::PopAddViewsExecute() {
 
 void TPopCommands::PopSortAlphaExecute() {
     if (PopTree.Empty()) return;
-    QCollator collator{QLocale()};
-    Model().SortChildren(Panel.FocusedNode(), [&](const TPopNode& a, const TPopNode& b) {
-        return collator.compare(DisplayQText(a.Text), DisplayQText(b.Text));
+    Model().SortChildren(Panel.FocusedNode(), [](const TPopNode& a, const TPopNode& b) {
+        return CompareAlphabetically(a.Text, b.Text);
     });
 }
 

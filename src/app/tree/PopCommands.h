@@ -54,7 +54,8 @@ public:
     /// Add Views from source: copies of the views source's views into CurrentViewPop; the
     /// tab index stays.
     void PopAddViewsExecute();
-    /// Sorts the children of the focused node by their texts in the user's locale.
+    /// Sorts the children of the focused node by their texts (CompareAlphabetically: case
+    /// ignored first, the same in every locale); equal texts keep their order.
     void PopSortAlphaExecute();
     /// Sorts the children of the focused node by population number.
     void PopSortOrigExecute();

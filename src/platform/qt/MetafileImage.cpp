@@ -33,13 +33,15 @@ void SaveImageAsBmp(const QImage& image, const std::string& path, int pixelsPerI
     placed.setDotsPerMeterY(PixelsPerMetre(pixelsPerInch));
     QSaveFile file(QFile::decodeName(QByteArray::fromStdString(path)));
     if (!file.open(QIODevice::WriteOnly))
-        throw EFileError("Cannot create file " + path + ": " + file.errorString().toStdString());
+        throw EFileError("Cannot create file " + path + ": " + file.errorString().toStdString(),
+                         file.errorString().toStdString());
     QImageWriter writer(&file, "bmp");
     if (!writer.write(placed) || !file.commit()) {
         // The file's own error says why a write failed; otherwise the writer's does.
         const QString reason =
             file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
         file.cancelWriting();
-        throw EFileError("Cannot write file " + path + ": " + reason.toStdString());
+        throw EFileError("Cannot write file " + path + ": " + reason.toStdString(),
+                         reason.toStdString());
     }
 }

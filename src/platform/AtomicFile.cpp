@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -57,6 +58,14 @@ bool IsSpecialFile(const std::string& target) {
 /// Writes straight into the special file `target`; a failure says so for `path`.
 void WriteInto(const std::string& path, const std::string& target,
                const std::function<bool(std::ostream&)>& write) {
+    // A pipe that nobody reads would keep the save waiting for ever: without a reader it
+    // fails at once ("No such device or address").
+    std::error_code ec;
+    if (fs::is_fifo(fs::status(target, ec))) {
+        const int probe = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (probe < 0) RaiseFileError("Cannot write file", path, errno);
+        ::close(probe);
+    }
     errno = 0;
     std::ofstream out(target, std::ios::binary);
     if (!out) RaiseFileError("Cannot write file", path, errno);

@@ -118,3 +118,19 @@ TEST(AtomicFile, ADeviceIsWrittenIntoAndStaysADevice) {
         EXPECT_TRUE(std::filesystem::is_character_file(node)) << node;
     EXPECT_EQ(Names(dir.Path()).size(), full == dir.File("full") ? 2u : 0u) << "no temporary file";
 }
+
+// A pipe is written into as well; one that nobody reads fails at once instead of keeping the
+// save waiting, and stays a pipe.
+TEST(AtomicFile, APipeWithoutAReaderFailsAtOnce) {
+    TTempDir dir;
+    const std::string pipe = dir.File("pipe");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    try {
+        WriteFileAtomically(pipe, [](std::ostream& out) { return WriteText(out, "x"); });
+        ADD_FAILURE() << "no error";
+    } catch (const EFileError& e) {
+        EXPECT_EQ(e.Message, "Cannot write file " + pipe + ": No such device or address");
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    EXPECT_EQ(Names(dir.Path()).size(), 1u) << "no temporary file";
+}

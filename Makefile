@@ -1,7 +1,9 @@
 # The two commands of the README:
 #   make run    installs what is missing, builds and starts Arbolux
 #   make test   installs what is missing, builds and runs the whole test suite
-# Further targets: build, test-sanitize (core tests under ASan/UBSan), bench, fuzz,
+# Further targets: build, test-sanitize (make test in $(ASAN_BUILD): every test, the window's
+# included, in a Debug build with AddressSanitizer and UndefinedBehaviorSanitizer, without
+# the benchmarks), bench, fuzz,
 # screenshot (docs/main-window.png, docs/view-options.png, docs/legend.png,
 # docs/population-tree.png and docs/chart-window.png, rendered offscreen), clean.
 # make run ARGS="..." passes arguments to the program.
@@ -12,6 +14,12 @@ FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
 ARGS       ?=
+SANITIZE_ARGS = -DCMAKE_BUILD_TYPE=Debug -DARBOLUX_SANITIZE=ON -DARBOLUX_GUI=ON -DARBOLUX_BENCH=OFF
+
+# A sanitized program stops at its first finding and reports leaks at its end; the other
+# programs ignore these.
+export ASAN_OPTIONS  ?= detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS ?= print_stacktrace=1:halt_on_error=1
 
 .PHONY: setup configure build run test test-sanitize bench fuzz screenshot clean
 
@@ -30,12 +38,8 @@ run: build
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-test-sanitize: setup
-	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DARBOLUX_SANITIZE=ON \
-	    -DARBOLUX_GUI=OFF -DARBOLUX_BENCH=OFF >/dev/null
-	@cmake --build $(ASAN_BUILD) -j $(JOBS)
-	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+test-sanitize:
+	@$(MAKE) --no-print-directory test BUILD=$(ASAN_BUILD) CMAKE_ARGS="$(SANITIZE_ARGS) $(CMAKE_ARGS)"
 
 bench: build
 	@bash scripts/bench.sh $(BUILD)

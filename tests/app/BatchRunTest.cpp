@@ -1,6 +1,7 @@
 // The batch mode run as the real program: a child process without any display, with its
 // settings directories in a temporary directory.
 
+#include "common/Sanitizers.h"
 #include "common/TempDir.h"
 #include "platform/Files.h"
 #include "platform/StringList.h"
@@ -180,6 +181,9 @@ TEST_F(BatchRunTest, ExistingSettingsAndAssociationFilesAreLeftAsTheyAre) {
 }
 
 TEST_F(BatchRunTest, EveryFailureEndsWithALogAndExitStatusOne) {
+    if (SanitizerReservesAddressSpace)
+        GTEST_SKIP() << "a sanitizer's shadow memory does not fit under the address-space "
+                        "limit (RLIMIT_AS) this run needs: the program could not start";
     // One locus of a billion homologs: two gigabytes of marker bytes, more than the process
     // may take, so that allocating them fails.
     Work.Write("huge.txt", "PLOIDY = 1000000000\nPEDIGREE\nA - -\nGROUP g\nMAP\nm 0\nLOCUS m\n"

@@ -18,14 +18,18 @@
 #include <QVBoxLayout>
 
 namespace {
-/// Counts the hide events of a widget.
+/// Counts the hide events of a list view, and notes the rows its model had at the last one.
 class THideCounter : public QObject {
 public:
     int Hides = 0;
+    int RowsAtLastHide = -1;
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Hide) ++Hides;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide) {
+            ++Hides;
+            RowsAtLastHide = static_cast<QAbstractItemView*>(watched)->model()->rowCount();
+        }
         return false;
     }
 };
@@ -50,9 +54,11 @@ protected:
         Window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&Window));
     }
-    ~IndivListTest() override {
+    void TearDown() override {
+        // The list lets go of its population before the fixture's ClearData deletes it.
         List->Release();
         CurrentViewPop = nullptr;
+        IndivListFixture::TearDown();
     }
 
     void Show(TViewPop& pop) {
@@ -323,6 +329,16 @@ TEST_F(IndivListTest, ReleaseEmptiesTheListBeforeThePopulationsGo) {
     Show(next);
     EXPECT_EQ(View->model()->rowCount(), 2);
     EXPECT_EQ(List->Model().CellText(1, 3), "X");
+}
+
+TEST_F(IndivListTest, ReleaseEmptiesTheListBeforeHidingItLaysItOut) {
+    Show(*Sub);
+    THideCounter counter;
+    View->installEventFilter(&counter);
+    List->Release();
+    EXPECT_EQ(counter.Hides, 1);
+    EXPECT_EQ(counter.RowsAtLastHide, 0) << "the hidden list still showed the population";
+    View->removeEventFilter(&counter);
 }
 
 TEST_F(IndivListTest, KeepListVisibleLeavesTheListShownWhileItIsRebuilt) {

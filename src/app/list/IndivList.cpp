@@ -147,6 +147,7 @@ void TIndivList::Hide() {
 
 void TIndivList::Release() {
     IsShown = false;
-    View.hide();
+    // The rows go first: hiding lays the view out, which must not reach the population.
     Rows->Release();
+    View.hide();
 }

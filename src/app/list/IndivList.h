@@ -69,8 +69,8 @@ public:
 
     /// Hides the list; Enter and Exit do nothing until it is filled again.
     void Hide();
-    /// Hides the list and lets go of its population: no rows, no columns. Done before a
-    /// population can be deleted.
+    /// Lets go of the list's population (no rows, no columns), then hides the list, whose
+    /// layout then finds no population. Done before a population can be deleted.
     void Release();
     /// True from FillIndivList until Hide or Release.
     bool Shown() const { return IsShown; }

@@ -185,9 +185,9 @@ const QFont& TMainForm::ListFont() const {
 void TMainForm::HideListAndChart() {
     // The populations go right after: the list lets go of its population first.
     IndivList->Release();
-    ChartArea->SetVisible(false);
-    // The page lets go of its view too.
+    // The page lets go of its view too, before hiding lays it out.
     ChartArea->ClearPage();
+    ChartArea->SetVisible(false);
 }
 
 void TMainForm::ClearViewTabs() {

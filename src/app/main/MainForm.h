@@ -201,7 +201,8 @@ public:
 
     /// The font of the individuals list, in which name widths are measured.
     const QFont& ListFont() const;
-    /// Hides the individuals list and the chart area; the chart page lets go of its view.
+    /// The individuals list lets go of its population and the chart page of its view; then
+    /// both are hidden.
     void HideListAndChart();
     /// Removes every tab of the tab strip.
     void ClearViewTabs();

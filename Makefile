@@ -1,7 +1,9 @@
 # The two commands of the README:
-#   make run    installs what is missing, builds and starts Arbolux
-#   make test   installs what is missing, builds and runs the whole test suite
-# Further targets: build, test-sanitize (core tests under ASan/UBSan), bench, fuzz,
+#   make run    installs what the program needs, builds the program, its window library and
+#               its manual, and starts Arbolux
+#   make test   installs what is missing, builds everything and runs the whole test suite
+# Further targets: build, setup (every package), setup-run (the program's packages only),
+# test-sanitize (core tests under ASan/UBSan), bench, fuzz,
 # screenshot (docs/main-window.png, docs/view-options.png, docs/legend.png,
 # docs/population-tree.png and docs/chart-window.png, rendered offscreen), clean.
 # make run ARGS="..." passes arguments to the program.
@@ -13,18 +15,32 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
 ARGS       ?=
 
-.PHONY: setup configure build run test test-sanitize bench fuzz screenshot clean
+.PHONY: setup setup-run configure configure-run build build-run run test test-sanitize \
+	bench fuzz screenshot clean
 
 setup:
-	@bash scripts/setup.sh
+	@bash scripts/setup.sh test
+
+setup-run:
+	@bash scripts/setup.sh run
 
 configure: setup
-	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_ARGS) >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DARBOLUX_TESTS=ON -DARBOLUX_BENCH=ON $(CMAKE_ARGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# A build directory made for the run alone leaves out the tests and benchmarks (which need
+# the test packages); one that has them keeps them, and only the program is built.
+configure-run: setup-run
+	@if [ -f $(BUILD)/CMakeCache.txt ]; then cmake -S . -B $(BUILD) $(CMAKE_ARGS) >/dev/null; \
+	else cmake -S . -B $(BUILD) -G Ninja -DARBOLUX_TESTS=OFF -DARBOLUX_BENCH=OFF \
+	    $(CMAKE_ARGS) >/dev/null; fi
+
+build-run: configure-run
+	@cmake --build $(BUILD) -j $(JOBS) --target arbolux arbolux_manual
+
+run: build-run
 	@bash scripts/run.sh $(BUILD) $(ARGS)
 
 test: build

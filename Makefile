@@ -5,7 +5,8 @@
 # Further targets: build, setup (every package), setup-run (the program's packages only),
 # test-sanitize (core tests under ASan/UBSan), bench, fuzz,
 # screenshot (docs/main-window.png, docs/view-options.png, docs/legend.png,
-# docs/population-tree.png and docs/chart-window.png, rendered offscreen), clean.
+# docs/population-tree.png, docs/chart-window.png and the manual's pictures in
+# docs/manual/images/, rendered offscreen), clean.
 # make run ARGS="..." passes arguments to the program.
 
 BUILD      ?= build
@@ -66,6 +67,10 @@ screenshot: build
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/tests/app/arbolux_legend_screenshot docs/legend.png
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/tests/app/arbolux_chart_screenshot docs/chart-window.png
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/tests/app/arbolux_poptree_screenshot docs/population-tree.png
+	@mkdir -p docs/manual/images
+	@QT_QPA_PLATFORM=offscreen $(BUILD)/tests/app/arbolux_symbols_screenshot docs/manual/images/chart-symbols.png
+	@QT_QPA_PLATFORM=offscreen $(BUILD)/tests/app/arbolux_boxes_screenshot docs/manual/images/box-contents.png
+	@QT_QPA_PLATFORM=offscreen $(BUILD)/tests/app/arbolux_select_screenshot docs/manual/images/select-relatives.png
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -132,9 +132,20 @@ TEST_F(ManualBookTest, TheTitlePageListsTheChaptersAndSectionsWithTheirPages) {
     const QString text = Doc.toPlainText();
     EXPECT_TRUE(text.startsWith("Book\nSub\nContents\n")) << text.left(40).toStdString();
     for (const TContentsEntry& entry : contents)
-        EXPECT_TRUE(text.contains("\n" + QString::fromStdString(entry.Title) + "\n" +
+        EXPECT_TRUE(text.contains(QString::fromStdString(entry.Title) + "\t" +
                                   QString::number(entry.Page) + "\n"))
             << entry.Title;
+}
+
+TEST_F(ManualBookTest, AngleBracketsAreTextNotMarkup) {
+    const std::vector<TContentsEntry> contents =
+        Build({Chapter("Limits", "Start it with /DL=<number> to draw more."),
+               Chapter("After", "Text after <b>.")});
+    ASSERT_EQ(contents.size(), 2u);
+    EXPECT_EQ(contents[1].Title, "After");
+    const QString text = Doc.toPlainText();
+    EXPECT_TRUE(text.contains("Start it with /DL=<number> to draw more.")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Text after <b>.")) << text.toStdString();
 }
 
 TEST_F(ManualBookTest, PicturesAreEmbeddedAndNoneIsWiderThanTheText) {

@@ -11,6 +11,7 @@
 #include "platform/Files.h"
 #include "platform/StringList.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <regex>
 #include <set>
@@ -57,8 +58,10 @@ TEST(ManualPdf, TheBuildMakesItBesideTheProgramWithEveryChapterTitle) {
     const std::string info = Poppler("pdfinfo");
     EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
 
-    // pdftotext writes a page's lines in reading order, so a title stands on a line of its own.
-    const std::string text = Poppler("pdftotext");
+    // pdftotext writes a page's lines in reading order, so a title stands on a line of its own;
+    // a form feed ends each page.
+    std::string text = Poppler("pdftotext");
+    text.erase(std::remove(text.begin(), text.end(), '\f'), text.end());
     const std::vector<TManualChapter> chapters = LoadManualChapters(SourcePath("docs/manual"));
     ASSERT_GE(chapters.size(), 8u);
     const TStringList lines = SplitLines(text);

@@ -158,12 +158,31 @@ void StyleTables(QTextDocument& doc) {
         format.setTopMargin(Points(4));
         format.setBottomMargin(Points(6));
         table->setFormat(format);
-        for (int column = 0; column < table->columns(); ++column) {
-            QTextTableCell cell = table->cellAt(0, column);
-            QTextCharFormat header = cell.format();
-            header.setBackground(QColor(230, 230, 230));
-            cell.setFormat(header);
-        }
+        // Every cell without paragraph margins (Qt's reader gives some cells those of a
+        // paragraph), the header row shaded and bold (it loses its bold after a code block).
+        for (int row = 0; row < table->rows(); ++row)
+            for (int column = 0; column < table->columns(); ++column) {
+                QTextTableCell cell = table->cellAt(row, column);
+                // An empty block that the reader leaves in the first cell after a code block.
+                QTextCursor first = cell.firstCursorPosition();
+                while (first.block().text().isEmpty() &&
+                       first.block().position() + first.block().length() <=
+                           cell.lastCursorPosition().position())
+                    first.deleteChar();
+                QTextCursor cursor = cell.firstCursorPosition();
+                cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+                QTextBlockFormat block;
+                block.setTopMargin(0);
+                block.setBottomMargin(0);
+                cursor.mergeBlockFormat(block);
+                if (row > 0) continue;
+                QTextCharFormat bold;
+                bold.setFontWeight(QFont::Bold);
+                cursor.mergeCharFormat(bold);
+                QTextCharFormat header = cell.format();
+                header.setBackground(QColor(230, 230, 230));
+                cell.setFormat(header);
+            }
     }
 }
 
@@ -248,35 +267,24 @@ std::vector<QTextBlock> WriteTitlePage(QTextDocument& doc,
     cursor.insertBlock(contentsBlock);
     cursor.insertText("Contents", FontFormat(HeadingFamily, HeadingPoints(2), true));
 
-    // The contents as a table without lines: the titles, and the pages at the right.
-    QTextTableFormat tableFormat;
-    tableFormat.setBorderStyle(QTextFrameFormat::BorderStyle_None);
-    tableFormat.setBorder(0);
-    tableFormat.setCellSpacing(0);
-    tableFormat.setCellPadding(Points(1));
-    tableFormat.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-    tableFormat.setColumnWidthConstraints({QTextLength(QTextLength::PercentageLength, 90),
-                                           QTextLength(QTextLength::PercentageLength, 10)});
-    QTextTable* table = cursor.insertTable(int(entries.size()), 2, tableFormat);
+    // One line per entry: the title (a section's indented by fixed spaces, as a margin
+    // would move the tab stop), a tab, and the page at the right edge.
     std::vector<QTextBlock> pages;
     for (size_t k = 0; k < entries.size(); ++k) {
         const TContentsEntry& entry = entries[k];
-        const QTextCharFormat font =
-            FontFormat(entry.Level == 1 ? HeadingFamily : BodyFamily,
-                       entry.Level == 1 ? 11 : BodyPoints, entry.Level == 1);
-        QTextBlockFormat title;
-        title.setLeftMargin(entry.Level == 1 ? 0 : Points(18));
-        title.setTopMargin(Points(entry.Level == 1 && k > 0 ? 6 : 0));
-        QTextCursor titleCell = table->cellAt(int(k), 0).firstCursorPosition();
-        titleCell.setBlockFormat(title);
-        titleCell.insertText(QString::fromStdString(entry.Title), font);
-        QTextBlockFormat number = title;
-        number.setLeftMargin(0);
-        number.setAlignment(Qt::AlignRight);
-        QTextCursor numberCell = table->cellAt(int(k), 1).firstCursorPosition();
-        numberCell.setBlockFormat(number);
-        numberCell.insertText(PagePlaceholder, font);
-        pages.push_back(numberCell.block());
+        QTextBlockFormat line;
+        line.setTopMargin(Points(entry.Level == 1 && k > 0 ? 5 : 0));
+        line.setTabPositions(
+            {QTextOption::Tab(FormatLength(page.Width, page) - 1, QTextOption::RightTab)});
+        cursor.insertBlock(line);
+        const QString indent = entry.Level == 1 ? QString() : QString(4, QChar(0x00A0));
+        cursor.insertText(indent + QString::fromStdString(entry.Title) + "\t",
+                          FontFormat(entry.Level == 1 ? HeadingFamily : BodyFamily,
+                                     entry.Level == 1 ? 11 : BodyPoints, entry.Level == 1));
+        cursor.insertText(PagePlaceholder,
+                          FontFormat(entry.Level == 1 ? HeadingFamily : BodyFamily,
+                                     entry.Level == 1 ? 11 : BodyPoints, entry.Level == 1));
+        pages.push_back(cursor.block());
     }
     return pages;
 }
@@ -333,33 +341,41 @@ std::vector<TContentsEntry> BuildManual(QTextDocument& doc,
         markdown += QString::fromStdString(chapter.Text) + "\n\n";
     }
     doc.setDocumentMargin(0);
-    doc.setMarkdown(markdown, QTextDocument::MarkdownDialectGitHub);
+    // Without HTML, so that a "<" in the text (as in /DL=<number>) cannot swallow the rest.
+    doc.setMarkdown(markdown, QTextDocument::MarkdownFeatures(QTextDocument::MarkdownDialectGitHub |
+                                                              QTextDocument::MarkdownNoHTML));
     QFont body(BodyFamily);
     body.setPointSizeF(BodyPoints);
     doc.setDefaultFont(body);
 
+    // The headings first: styling merges and splits fragments under the blocks.
     std::vector<TContentsEntry> entries;
-    std::vector<QTextBlock> headings;
+    std::vector<int> headings; // block numbers
     for (QTextBlock block = doc.begin().next(); block.isValid(); block = block.next()) {
-        StyleBlock(doc, block);
         const int level = block.blockFormat().headingLevel();
         if (level == 1 || level == 2) {
             entries.push_back({level, block.text().toStdString(), 0});
-            headings.push_back(block);
+            headings.push_back(block.blockNumber());
         }
     }
+    for (QTextBlock block = doc.begin().next(); block.isValid(); block = block.next())
+        StyleBlock(doc, block);
     StyleTables(doc);
     EmbedPictures(doc, pictureDir, page);
+    const int blocksBefore = doc.blockCount();
     const std::vector<QTextBlock> lines = WriteTitlePage(doc, entries, title, subtitle, page);
+    const int added = doc.blockCount() - blocksBefore;
 
     doc.setPageSize(QSizeF(page.Width, page.Height));
     doc.documentLayout()->documentSize(); // lays the whole document out
     for (size_t k = 0; k < entries.size(); ++k) {
-        entries[k].Page = PageOf(headings[k], page);
+        entries[k].Page = PageOf(doc.findBlockByNumber(headings[k] + added), page);
         // The number takes the placeholder's place at the line's right edge, so no line
         // of the contents moves.
         QTextCursor cursor(lines[k]);
-        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        cursor.movePosition(QTextCursor::EndOfBlock);
+        cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor,
+                            int(PagePlaceholder.size()));
         cursor.insertText(QString::number(entries[k].Page));
     }
     return entries;

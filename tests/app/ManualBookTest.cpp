@@ -111,7 +111,9 @@ TEST_F(ManualBookTest, TheTitlePageListsTheChaptersAndSectionsWithTheirPages) {
                     "the page, number " +
                     std::to_string(k) + ".\n\n";
     const std::vector<TContentsEntry> contents =
-        Build({Chapter("First", "## Early\n\n" + longText + "## Late\n\nEnd."),
+        Build({Chapter("First", "## Early\n\n" + longText +
+                                    "```\ncode\n```\n\n| a | b |\n|---|---|\n| 1 | 2 |\n\n"
+                                    "## Late\n\n| c | d |\n|---|---|\n| 3 | 4 |\n\nEnd."),
                Chapter("Second", "Short.")});
 
     ASSERT_EQ(contents.size(), 4u);
@@ -120,8 +122,9 @@ TEST_F(ManualBookTest, TheTitlePageListsTheChaptersAndSectionsWithTheirPages) {
     EXPECT_EQ(contents[1].Title, "Early");
     EXPECT_EQ(contents[1].Level, 2);
     EXPECT_EQ(contents[3].Title, "Second");
-    // The title page is page 1; the first chapter fills more than one page; the second,
-    // short one, starts a page of its own, the last.
+    // The title page is page 1; the first chapter fills more than one page (with a code
+    // block and tables, whose empty blocks the book drops, before and after a section); the
+    // second, short one, starts a page of its own, the last.
     EXPECT_EQ(contents[0].Page, 2);
     EXPECT_EQ(contents[1].Page, 2);
     EXPECT_GT(contents[2].Page, 2);

@@ -348,28 +348,27 @@ std::vector<TContentsEntry> BuildManual(QTextDocument& doc,
     body.setPointSizeF(BodyPoints);
     doc.setDefaultFont(body);
 
-    // The headings first: styling merges and splits fragments under the blocks.
+    // The headings first: styling merges and splits fragments under the blocks, and drops
+    // empty blocks; a cursor at each heading follows every edit.
     std::vector<TContentsEntry> entries;
-    std::vector<int> headings; // block numbers
+    std::vector<QTextCursor> headings;
     for (QTextBlock block = doc.begin().next(); block.isValid(); block = block.next()) {
         const int level = block.blockFormat().headingLevel();
         if (level == 1 || level == 2) {
             entries.push_back({level, block.text().toStdString(), 0});
-            headings.push_back(block.blockNumber());
+            headings.emplace_back(block);
         }
     }
     for (QTextBlock block = doc.begin().next(); block.isValid(); block = block.next())
         StyleBlock(doc, block);
     StyleTables(doc);
     EmbedPictures(doc, pictureDir, page);
-    const int blocksBefore = doc.blockCount();
     const std::vector<QTextBlock> lines = WriteTitlePage(doc, entries, title, subtitle, page);
-    const int added = doc.blockCount() - blocksBefore;
 
     doc.setPageSize(QSizeF(page.Width, page.Height));
     doc.documentLayout()->documentSize(); // lays the whole document out
     for (size_t k = 0; k < entries.size(); ++k) {
-        entries[k].Page = PageOf(doc.findBlockByNumber(headings[k] + added), page);
+        entries[k].Page = PageOf(headings[k].block(), page);
         // The number takes the placeholder's place at the line's right edge, so no line
         // of the contents moves.
         QTextCursor cursor(lines[k]);

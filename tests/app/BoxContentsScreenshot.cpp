@@ -9,13 +9,9 @@
 
 #include "ChartCloseUp.h"
 #include "ScreenshotMain.h"
-#include "charts/ChartResolution.h"
 #include "charts/Populations.h"
 #include "data/DataFileReader.h"
 #include "data/DataStore.h"
-#include "platform/Host.h"
-#include "platform/TextMeasure.h"
-#include "platform/qt/QtTextMeasure.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -42,11 +38,7 @@ int TraitIndex(const std::string& name) {
 }
 
 int Render(const char*, const std::string& file, const std::string& root) {
-    TQtTextMeasure measure;
-    const TTextMeasureInstallation measureInstalled(measure);
-    InstallPopulationHooks();
-    RunMode = RunModeInteractive;
-    SetChartResolution(96, 300);
+    const TCloseUpSetup setup(300);
     const std::string copy = root + "/demo.txt";
     std::error_code ec;
     std::filesystem::copy_file(ARBOLUX_SOURCE_DIR "/examples/demo.txt", copy, ec);

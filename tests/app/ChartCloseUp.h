@@ -3,17 +3,38 @@
 // A part of a chart as the window shows it, for the close-up pictures of the manual: the
 // page colour, the chart (unframed boxes) and the selection frames of every member.
 
+#include "charts/ChartResolution.h"
+#include "charts/Populations.h"
 #include "charts/View.h"
 #include "charts/ViewPop.h"
 #include "platform/Canvas.h"
+#include "platform/Host.h"
 #include "platform/StringList.h"
+#include "platform/TextMeasure.h"
 #include "platform/qt/MetafilePlayer.h"
+#include "platform/qt/QtTextMeasure.h"
 
 #include <algorithm>
 
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+
+/// What a close-up tool sets up before it reads data, for as long as it lives: Qt's text
+/// measurement, the population hooks, the window's run mode, and charts drawn at `drawPPI`
+/// for a screen of 96 pixels per inch.
+class TCloseUpSetup {
+public:
+    explicit TCloseUpSetup(int drawPPI) {
+        InstallPopulationHooks();
+        RunMode = RunModeInteractive;
+        SetChartResolution(96, drawPPI);
+    }
+
+private:
+    TQtTextMeasure Measure;
+    TTextMeasureInstallation Installed{Measure};
+};
 
 /// The part `area` (chart pixels) of the chart of `view`, at `scale` image pixels per chart
 /// pixel, the whole chart when `area` is empty. The view must be laid out.

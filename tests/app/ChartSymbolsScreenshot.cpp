@@ -8,14 +8,10 @@
 
 #include "ChartCloseUp.h"
 #include "ScreenshotMain.h"
-#include "charts/ChartResolution.h"
 #include "charts/PopTree.h"
 #include "charts/Populations.h"
 #include "data/DataFileReader.h"
 #include "data/DataStore.h"
-#include "platform/Host.h"
-#include "platform/TextMeasure.h"
-#include "platform/qt/QtTextMeasure.h"
 
 #include <cstdio>
 #include <fstream>
@@ -34,11 +30,7 @@ const char* const Pedigree = "PEDIGREE\n"
                              "Backcross Selfed Father\n";
 
 int Render(const char*, const std::string& file, const std::string& root) {
-    TQtTextMeasure measure;
-    const TTextMeasureInstallation measureInstalled(measure);
-    InstallPopulationHooks();
-    RunMode = RunModeInteractive;
-    SetChartResolution(96, 300);
+    const TCloseUpSetup setup(300);
     const std::string data = root + "/crossings.txt";
     std::ofstream(data) << Pedigree;
     if (!ReadDataFile(data)) {

@@ -1,11 +1,14 @@
 # The two commands of the README:
-#   make run    installs what is missing, builds and starts Arbolux
-#   make test   installs what is missing, builds and runs the whole test suite
-# Further targets: build, test-sanitize (make test in $(ASAN_BUILD): every test, the window's
-# included, in a Debug build with AddressSanitizer and UndefinedBehaviorSanitizer, without
-# the benchmarks), bench, fuzz,
+#   make run    installs what the program needs, builds the program, its window library and
+#               its manual, and starts Arbolux
+#   make test   installs what is missing, builds everything and runs the whole test suite
+# Further targets: build, setup (every package), setup-run (the program's packages only),
+# test-sanitize (make test in $(ASAN_BUILD): every test, the window's included, in a Debug
+# build with AddressSanitizer and UndefinedBehaviorSanitizer, without the benchmarks), bench,
+# fuzz,
 # screenshot (docs/main-window.png, docs/view-options.png, docs/legend.png,
-# docs/population-tree.png and docs/chart-window.png, rendered offscreen), clean.
+# docs/population-tree.png, docs/chart-window.png and the manual's pictures in
+# docs/manual/images/, rendered offscreen), clean.
 # make run ARGS="..." passes arguments to the program.
 
 BUILD      ?= build
@@ -21,18 +24,32 @@ SANITIZE_ARGS = -DCMAKE_BUILD_TYPE=Debug -DARBOLUX_SANITIZE=ON -DARBOLUX_GUI=ON 
 export ASAN_OPTIONS  ?= detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS ?= print_stacktrace=1:halt_on_error=1
 
-.PHONY: setup configure build run test test-sanitize bench fuzz screenshot clean
+.PHONY: setup setup-run configure configure-run build build-run run test test-sanitize \
+	bench fuzz screenshot clean
 
 setup:
-	@bash scripts/setup.sh
+	@bash scripts/setup.sh test
+
+setup-run:
+	@bash scripts/setup.sh run
 
 configure: setup
-	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_ARGS) >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DARBOLUX_TESTS=ON -DARBOLUX_BENCH=ON $(CMAKE_ARGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# A build directory made for the run alone leaves out the tests and benchmarks (which need
+# the test packages); one that has them keeps them, and only the program is built.
+configure-run: setup-run
+	@if [ -f $(BUILD)/CMakeCache.txt ]; then cmake -S . -B $(BUILD) $(CMAKE_ARGS) >/dev/null; \
+	else cmake -S . -B $(BUILD) -G Ninja -DARBOLUX_TESTS=OFF -DARBOLUX_BENCH=OFF \
+	    $(CMAKE_ARGS) >/dev/null; fi
+
+build-run: configure-run
+	@cmake --build $(BUILD) -j $(JOBS) --target arbolux arbolux_manual
+
+run: build-run
 	@bash scripts/run.sh $(BUILD) $(ARGS)
 
 test: build
@@ -54,6 +71,10 @@ screenshot: build
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/tests/app/arbolux_legend_screenshot docs/legend.png
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/tests/app/arbolux_chart_screenshot docs/chart-window.png
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/tests/app/arbolux_poptree_screenshot docs/population-tree.png
+	@mkdir -p docs/manual/images
+	@QT_QPA_PLATFORM=offscreen $(BUILD)/tests/app/arbolux_symbols_screenshot docs/manual/images/chart-symbols.png
+	@QT_QPA_PLATFORM=offscreen $(BUILD)/tests/app/arbolux_boxes_screenshot docs/manual/images/box-contents.png
+	@QT_QPA_PLATFORM=offscreen $(BUILD)/tests/app/arbolux_select_screenshot docs/manual/images/select-relatives.png
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -17,6 +17,7 @@
 #include "platform/StringList.h"
 #include "platform/Text.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -254,6 +255,24 @@ TEST_F(UserSettingsTest, TheRecentGroupIsRepairedInNumericOrder) {
         EXPECT_EQ(MRUList, c.entries) << c.name;
         EXPECT_TRUE(Dialogs.Messages.empty()) << c.name;
     }
+}
+
+TEST_F(UserSettingsTest, KeysAndGroupsOfTheUsersOwnAreKeptButNotComments) {
+    const std::string path = Desktop.SettingsFile();
+    WriteFileBytes(path, "; my own comment\n[General]\nAskAssociate=0\nStartMaximized=0\n"
+                         "MyKey=hello\n\n[Mine]\nColour=green\n\n[MRUlist]\n1=/p/a.abx\n"
+                         "2=\n3=\n4=\n5=\n");
+    TMainForm& form = Start();
+    form.close();
+    const std::string text = ReadFileBytes(path);
+    std::vector<std::string> general = SectionLines(text, "General");
+    std::sort(general.begin(), general.end());
+    EXPECT_EQ(general,
+              (std::vector<std::string>{"AskAssociate=0", "MyKey=hello", "StartMaximized=0"}));
+    EXPECT_EQ(SectionLines(text, "Mine"), std::vector<std::string>{"Colour=green"});
+    EXPECT_EQ(StoredValues(path).at("MRUlist/1"), "/p/a.abx");
+    EXPECT_EQ(text.find("my own comment"), std::string::npos) << "Qt writes no comments back";
+    EXPECT_TRUE(Dialogs.Messages.empty());
 }
 
 TEST_F(UserSettingsTest, FiveValidEntriesKeepTheirBytes) {

@@ -62,11 +62,11 @@ int TQtHost::ProgressInterval() {
 
 int TQtHost::ListTextWidth(const std::string& text) {
     const QFont& font = Form.ListFont();
-    if (!ListMetrics || font != ListFont) {
+    if (!ListWidths || font != ListFont) {
         ListFont = font;
-        ListMetrics.emplace(font);
+        ListWidths.emplace(font);
     }
-    return ListMetrics->horizontalAdvance(DisplayQText(text));
+    return ListWidths->Width(text);
 }
 
 void TQtHost::SetProgressFile(const std::string& path) {

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "platform/Host.h"
+#include "platform/qt/NameWidths.h"
 
 #include <optional>
 
 #include <QElapsedTimer>
 #include <QFont>
-#include <QFontMetrics>
 
 class TDialogs;
 class TMainForm;
@@ -61,7 +61,7 @@ private:
     TDialogs& Dialogs;
     QElapsedTimer SinceProcessed;
     int BusyDepth = 0;
-    // The list font's metrics, made again when the font changes.
+    // The list font's name widths, made again when the font changes.
     QFont ListFont;
-    std::optional<QFontMetrics> ListMetrics;
+    std::optional<TNameWidths> ListWidths;
 };

@@ -142,7 +142,8 @@ bool TFileCommands::OpenProject(const std::string& path, bool loadData) {
             return false;
         }
         Form.PopTreeRebuilt();
-        if (!result.Skipped.empty()) Dialogs.ShowMessage(SkippedSectionsMessage(result.Skipped));
+        const std::string notice = ProjectOpenNotice(result.Skipped, result.EndedEarly);
+        if (!notice.empty()) Dialogs.ShowMessage(notice);
         return true;
     } catch (const std::exception& e) {
         // Never the question: what was read so far is no project to save.

@@ -1,8 +1,9 @@
 // Opening projects of many populations: 10,000 and 100,000 sections on a pedigree of 2,000
-// individuals (--individuals=N for another size), as a table. Each project is a tree: a
-// third of the populations come from the base population, the others from an earlier
-// sub-population, so that the tree is deep as well as wide; each is a hand list of one to
-// eight members of its origin, or a relatives rule, and some have notes, a flag and a view
+// individuals (--individuals=N for another size), as a table. Two shapes: "flat", every
+// population made from the base population, and "tree", a third of them from the base
+// population and the others from an earlier sub-population, so that the tree is deep as
+// well as wide. Each is a hand list of one to eight members of its origin, or (a quarter of
+// those from the base population) a relatives rule, and some have notes, a flag and a view
 // of their own.
 //   core:   OpenProject with the data in memory and no window;
 //   window: the main window's File > Open of the project with its data file (offscreen),
@@ -40,7 +41,7 @@
 
 namespace {
 
-constexpr int Runs = 3;
+constexpr int Runs = 5;
 const int Sizes[] = {10000, 100000};
 constexpr double GoalMs = 2000, GoalExponent = 1.1;
 
@@ -58,8 +59,8 @@ public:
 };
 
 /// The project file's text: `count` sections on the individuals `names` (as the data file
-/// writes them).
-std::string ProjectText(int count, const std::vector<std::string>& names) {
+/// writes them); with `flat` every sub-population comes from the base population.
+std::string ProjectText(int count, const std::vector<std::string>& names, bool flat) {
     std::mt19937 random{uint32_t(count)};
     auto below = [&](size_t n) { return size_t(random() % uint32_t(n)); };
     // The members of every population, as indices into `names`; empty for relatives rules,
@@ -71,7 +72,8 @@ std::string ProjectText(int count, const std::vector<std::string>& names) {
         int origin = -1;
         std::string script = "SelLines 0\r\n";
         if (k > 0) {
-            origin = lists.size() < 2 || below(3) == 0 ? 0 : lists[1 + below(lists.size() - 1)];
+            origin =
+                flat || lists.size() < 2 || below(3) == 0 ? 0 : lists[1 + below(lists.size() - 1)];
             const bool rule = origin == 0 && below(4) == 0;
             if (rule) {
                 script = "SelLines 1\r\n0 1 " + names[below(names.size())] + " 2 1 1 0 2\r\n";
@@ -115,6 +117,8 @@ double HeapBytes() {
 }
 
 struct TRow {
+    const char* Shape;
+    int Populations;
     double CoreMs = 0, WindowMs = 0, KBPerPopulation = 0;
 };
 
@@ -151,58 +155,65 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
 
     std::vector<TRow> rows;
-    for (int count : Sizes) {
-        const std::string path = data.Dir + "/project" + std::to_string(count) + ".abx";
-        {
-            std::ofstream out(path, std::ios::binary);
-            out << ProjectText(count, names);
+    for (const bool flat : {true, false})
+        for (int count : Sizes) {
+            const std::string path = data.Dir + "/project" + std::to_string(count) + ".abx";
+            {
+                std::ofstream out(path, std::ios::binary);
+                out << ProjectText(count, names, flat);
+            }
+            TRow row{flat ? "flat" : "tree", count};
+            TTimes core, window;
+            TProjectWindowSteps noWindow;
+            for (int k = 0; k < Runs; ++k) {
+                form.FileCommands().CloseProject();
+                if (!ReadDataFile(data.Dir + "/data.txt"))
+                    throw std::runtime_error(LastReadError());
+                const double before = HeapBytes();
+                core.Ms.push_back(Time([&] {
+                    if (OpenProject(path, false, noWindow).Skipped.size())
+                        throw std::runtime_error("populations were left out");
+                }));
+                if (PopTree.Count() != count)
+                    throw std::runtime_error("the project did not read whole");
+                row.KBPerPopulation = (HeapBytes() - before) / 1024 / count;
+                ClearPopulations();
+            }
+            for (int k = 0; k < Runs; ++k) {
+                form.FileCommands().CloseProject();
+                QApplication::processEvents();
+                dialogs.Messages.clear();
+                window.Ms.push_back(Time([&] {
+                    if (!form.FileCommands().OpenProject(path, true))
+                        throw std::runtime_error("the window did not open the project");
+                    QApplication::processEvents(); // laid out and painted
+                }));
+                if (PopTree.Count() != count || !dialogs.Messages.empty())
+                    throw std::runtime_error("the window did not open the project whole");
+            }
+            row.CoreMs = core.Median();
+            row.WindowMs = window.Median();
+            rows.push_back(row);
+            std::remove(path.c_str());
         }
-        TRow row;
-        TTimes core, window;
-        TProjectWindowSteps noWindow;
-        for (int k = 0; k < Runs; ++k) {
-            form.FileCommands().CloseProject();
-            if (!ReadDataFile(data.Dir + "/data.txt")) throw std::runtime_error(LastReadError());
-            const double before = HeapBytes();
-            core.Ms.push_back(Time([&] {
-                if (OpenProject(path, false, noWindow).Skipped.size())
-                    throw std::runtime_error("populations were left out");
-            }));
-            if (PopTree.Count() != count)
-                throw std::runtime_error("the project did not read whole");
-            row.KBPerPopulation = (HeapBytes() - before) / 1024 / count;
-            ClearPopulations();
-        }
-        for (int k = 0; k < Runs; ++k) {
-            form.FileCommands().CloseProject();
-            QApplication::processEvents();
-            dialogs.Messages.clear();
-            window.Ms.push_back(Time([&] {
-                if (!form.FileCommands().OpenProject(path, true))
-                    throw std::runtime_error("the window did not open the project");
-                QApplication::processEvents(); // laid out and painted
-            }));
-            if (PopTree.Count() != count || !dialogs.Messages.empty())
-                throw std::runtime_error("the window did not open the project whole");
-        }
-        row.CoreMs = core.Median();
-        row.WindowMs = window.Median();
-        rows.push_back(row);
-        std::remove(path.c_str());
-    }
     form.FileCommands().CloseProject();
 
-    std::printf("Opening a project of many populations on %d individuals, ms median of %d runs\n",
+    std::printf("Opening a project of many populations on %d individuals, ms median of %d runs "
+                "(flat: every population from the base one; tree: two thirds from another)\n",
                 individuals, Runs);
-    std::printf("%-12s %12s %12s %16s\n", "populations", "core", "window", "KB / population");
-    for (size_t i = 0; i < rows.size(); ++i)
-        std::printf("%-12d %12.1f %12.1f %16.2f\n", Sizes[i], rows[i].CoreMs, rows[i].WindowMs,
-                    rows[i].KBPerPopulation);
-    const double scale = std::log(double(Sizes[1]) / Sizes[0]);
-    const double coreExponent = std::log(rows[1].CoreMs / rows[0].CoreMs) / scale;
-    const double windowExponent = std::log(rows[1].WindowMs / rows[0].WindowMs) / scale;
-    std::printf("%-12s %12.2f %12.2f\n", "exponent", coreExponent, windowExponent);
-    const bool met = rows[1].WindowMs <= GoalMs && windowExponent <= GoalExponent;
+    std::printf("%-6s %12s %10s %10s %16s\n", "shape", "populations", "core", "window",
+                "KB / population");
+    bool met = true;
+    for (size_t i = 0; i < rows.size(); i += 2) {
+        for (size_t k = i; k < i + 2; ++k)
+            std::printf("%-6s %12d %10.1f %10.1f %16.2f\n", rows[k].Shape, rows[k].Populations,
+                        rows[k].CoreMs, rows[k].WindowMs, rows[k].KBPerPopulation);
+        const double scale = std::log(double(Sizes[1]) / Sizes[0]);
+        const double core = std::log(rows[i + 1].CoreMs / rows[i].CoreMs) / scale;
+        const double window = std::log(rows[i + 1].WindowMs / rows[i].WindowMs) / scale;
+        std::printf("%-6s %12s %10.2f %10.2f\n", rows[i].Shape, "exponent", core, window);
+        met = met && rows[i + 1].WindowMs <= GoalMs && window <= GoalExponent;
+    }
     std::printf("goal: window at 100,000 at most %.0f ms, exponent at most %.2f: %s\n", GoalMs,
                 GoalExponent, met ? "met" : "MISSED");
     return met ? 0 : 1;

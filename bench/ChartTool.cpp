@@ -4,7 +4,8 @@
 //   arbolux-chart [--draw-limit=N] DATAFILE OUT.emf OUT.bmp [CONTENTS]
 //
 // The file is read in batch mode; the chart is laid out at 300 pixels per inch with the Qt
-// text measurer (on the offscreen platform unless QT_QPA_PLATFORM names another). CONTENTS
+// text measurer (on the offscreen platform unless QT_QPA_PLATFORM names another). The BMP is
+// written in bands, as the window's Save as bitmap does. CONTENTS
 // is one of icNone, icTraits, icIBDprob, icIBDall, icMarkers: the markers mode shows every
 // marker, the IBD modes the first linkage group. An output named "-" is not made, so that
 // one format alone can be timed. --draw-limit=N sets the draw limit (1000 by default) as
@@ -19,7 +20,7 @@
 #include "data/DataStore.h"
 #include "platform/EmfWriter.h"
 #include "platform/NumberText.h"
-#include "platform/qt/MetafileImage.h"
+#include "platform/qt/MetafileBmp.h"
 #include "platform/qt/QtTextMeasure.h"
 
 #include <cstdlib>
@@ -117,9 +118,9 @@ int main(int argc, char** argv) {
                 written = emfPath;
             }
             if (bmpPath != "-") {
-                SaveImageAsBmp(RenderMetafile(*chart, QSize(chart->Width, chart->Height),
-                                              view.Options.PageCol),
-                               bmpPath, DrawPPI);
+                // In bands, as the window's Save as bitmap: memory stays within one band
+                // whatever the chart's size.
+                SaveMetafileAsBmp(*chart, view.Options.PageCol, bmpPath, DrawPPI);
                 written += (written.empty() ? "" : ", ") + bmpPath;
             }
             std::cout << (written.empty() ? "nothing written" : written) << ": " << chart->Width

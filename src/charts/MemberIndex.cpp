@@ -3,7 +3,18 @@
 #include "charts/ViewPop.h"
 #include "data/DataStore.h"
 
-TMemberIndex::TMemberIndex(const TViewPop& population) : VPIOf(size_t(IndivCount()), -1) {
+namespace {
+/// A table over the data set for a population with at least one member in this many
+/// individuals: it then takes at most this many times four bytes per member.
+constexpr size_t TableShare = 16;
+} // namespace
+
+TMemberIndex::TMemberIndex(const TViewPop& population) {
+    if (size_t(population.VPICount()) * TableShare < size_t(IndivCount())) {
+        Members = &population.VPInd;
+        return;
+    }
+    VPIOf.assign(size_t(IndivCount()), -1);
     for (int v = 0; v < population.VPICount(); ++v) {
         const int32_t g = population.VPInd[size_t(v)];
         if (g >= 0 && size_t(g) < VPIOf.size()) VPIOf[size_t(g)] = v;

@@ -4,6 +4,7 @@
 #include "platform/Exception.h"
 
 #include <algorithm>
+#include <cstddef>
 
 TPopNode::TPopNode(TPopNode* parent, std::string text)
     : Text(std::move(text)), ParentNode(parent) {}
@@ -30,16 +31,16 @@ TPopNode::~TPopNode() {
     Pop.reset();
 }
 
-int TPopNode::Index() const {
-    if (!ParentNode) return 0;
-    const auto& siblings = ParentNode->Children;
-    auto it = std::find_if(siblings.begin(), siblings.end(),
-                           [this](const auto& node) { return node.get() == this; });
-    return int(it - siblings.begin());
+void TPopNode::RenumberChildren(size_t from) {
+    for (size_t i = from; i < Children.size(); ++i)
+        Children[i]->Position = int(i);
 }
 
 TPopNode* TPopNode::AddChild(std::string text) {
-    return Children.emplace_back(std::make_unique<TPopNode>(this, std::move(text))).get();
+    TPopNode* child =
+        Children.emplace_back(std::make_unique<TPopNode>(this, std::move(text))).get();
+    child->Position = int(Children.size()) - 1;
+    return child;
 }
 
 std::vector<int>
@@ -55,6 +56,7 @@ TPopNode::SortChildren(const std::function<int(const TPopNode&, const TPopNode&)
     for (int old : order)
         sorted.push_back(std::move(Children[size_t(old)]));
     Children = std::move(sorted);
+    RenumberChildren(0);
     return order;
 }
 
@@ -86,9 +88,10 @@ void TPopTree::DeleteNode(TPopNode* node) {
     TPopNode* parent = node->ParentNode;
     if (!parent) return; // not a node of this tree
     auto& siblings = parent->Children;
-    auto it = std::find_if(siblings.begin(), siblings.end(),
-                           [node](const auto& child) { return child.get() == node; });
-    if (it != siblings.end()) siblings.erase(it);
+    const size_t at = size_t(node->Position);
+    if (at >= siblings.size() || siblings[at].get() != node) return;
+    siblings.erase(siblings.begin() + std::ptrdiff_t(at));
+    parent->RenumberChildren(at);
 }
 
 void TPopTree::Clear() {

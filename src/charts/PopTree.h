@@ -27,8 +27,9 @@ public:
     TPopNode* Parent() const { return ParentNode; }
     int ChildCount() const { return int(Children.size()); }
     TPopNode* Child(int index) const { return Children[size_t(index)].get(); }
-    /// Position among the parent's children; 0 for the root.
-    int Index() const;
+    /// Position among the parent's children; 0 for the root. Kept with the node, so that
+    /// the tree widget asks it of any node at no cost.
+    int Index() const { return Position; }
     /// Appends a child node with the text and returns it.
     TPopNode* AddChild(std::string text);
 
@@ -52,7 +53,11 @@ public:
 private:
     friend class TPopTree;
 
+    /// Numbers the children from `from` on by their place in Children.
+    void RenumberChildren(size_t from);
+
     TPopNode* ParentNode;
+    int Position = 0;
     std::vector<std::unique_ptr<TPopNode>> Children;
     std::unique_ptr<TViewPop> Pop;
 };

@@ -3,6 +3,7 @@
 #include "charts/Populations.h"
 #include "charts/ProjectDataPath.h"
 #include "charts/ProjectWindowSteps.h"
+#include "charts/ViewOptions.h"
 #include "charts/ViewPop.h"
 #include "data/DataFileReader.h"
 #include "data/DataStore.h"
@@ -60,6 +61,8 @@ TProjectOpenResult OpenProjectLines(const std::string& path, const TStringList& 
         if (!ReadDataFile(ResolveProjectDataFile(header.DataFile, ProjectDir))) return result;
         steps.SetParentCaptions();
     }
+    // Every population gets views, all with the saved defaults of this moment.
+    const TSavedDefaultsOnce savedDefaults;
     StartProject(steps);
     TProjectReader reader(steps, header.IBDAlleles);
     reader.ReadSections(lines);
@@ -68,6 +71,7 @@ TProjectOpenResult OpenProjectLines(const std::string& path, const TStringList& 
 
     result.Opened = true;
     result.Skipped = reader.Skipped();
+    result.EndedEarly = reader.EndedEarly();
     return result;
 }
 

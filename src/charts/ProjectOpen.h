@@ -24,6 +24,8 @@ struct TProjectOpenResult {
     /// The sections that yielded no population, for the window to list with
     /// SkippedSectionsMessage.
     std::vector<TSkippedSection> Skipped;
+    /// True when the file ended before "[FILE_END]" (TProjectReader::EndedEarly).
+    bool EndedEarly = false;
 };
 
 /// Opens the project file `path`. Only a regular file is read. The header is checked, then
@@ -42,8 +44,8 @@ struct TProjectOpenResult {
 /// Example (the window's wrapper):
 ///     try {
 ///         TProjectOpenResult result = OpenProject(path, true, steps);
-///         if (result.Opened && !result.Skipped.empty())
-///             dialogs.ShowMessage(SkippedSectionsMessage(result.Skipped));
+///         const std::string notice = ProjectOpenNotice(result.Skipped, result.EndedEarly);
+///         if (result.Opened && !notice.empty()) dialogs.ShowMessage(notice);
 ///         return result.Opened;
 ///     } catch (const std::exception& e) {
 ///         fileCommands.CloseProject();

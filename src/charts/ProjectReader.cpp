@@ -42,6 +42,13 @@ bool IsBlank(const std::string& line) {
     return std::all_of(line.begin(), line.end(), IsSeparator);
 }
 
+/// True when the last line that is not blank has the first token "[FILE_END]" (any case).
+bool EndsWithEndMark(const TStringList& lines) {
+    for (int i = int(lines.size()) - 1; i >= 0; --i)
+        if (!IsBlank(lines[size_t(i)])) return UpperEquals(FirstToken(lines, i), "[FILE_END]");
+    return false;
+}
+
 /// The first line after `i` that is not blank; the line count when there is none.
 int NextNonBlank(const TStringList& lines, int i) {
     const int count = int(lines.size());
@@ -95,6 +102,16 @@ std::string SkippedSectionsMessage(const std::vector<TSkippedSection>& skipped) 
     return text;
 }
 
+const char* const EndedEarlyMessage =
+    "The project file ends before its last line \"[FILE_END]\" and may have been cut short: "
+    "only what it holds was read, and saving the project replaces the file with that.";
+
+std::string ProjectOpenNotice(const std::vector<TSkippedSection>& skipped, bool endedEarly) {
+    std::string text = endedEarly ? EndedEarlyMessage : "";
+    if (!skipped.empty()) text += (text.empty() ? "" : "\n") + SkippedSectionsMessage(skipped);
+    return text;
+}
+
 TProjectReader::TProjectReader(TProjectWindowSteps& steps, int alleles)
     : Steps(steps), Alleles(alleles), Index(PopTree) {}
 
@@ -104,8 +121,9 @@ void TProjectReader::ReadSections(const TStringList& lines) {
         if (UpperEquals(first, "[FILE_END]")) return;
         if (UpperEquals(first, "[SUBPOP")) ReadData(i, lines);
     }
-    // A file cut short must not open with fewer populations.
-    throw Exception(NotFound("[FILE_END]"));
+    // A file cut short (a full disk, an interrupted copy) opens with what it holds; the
+    // window says so before the user saves over it.
+    LinesEnded = true;
 }
 
 void TProjectReader::ReadData(int& i, const TStringList& lines) {
@@ -139,8 +157,11 @@ void TProjectReader::ReadData(int& i, const TStringList& lines) {
     }
     ReadViews(at, lines, pop);
     // Both writers end every section here; any other line means a damaged section, whose
-    // neighbours would otherwise be misread.
-    if (FirstToken(lines, at) != "[SUBPOP_END]") throw Exception("ReadData: SUBPOP_END not found");
+    // neighbours would otherwise be misread. The end of the lines ends a file cut short,
+    // but not one that ends with its end mark, which a count too large has passed over.
+    const bool atEnd = at >= int(lines.size());
+    if (atEnd ? EndsWithEndMark(lines) : FirstToken(lines, at) != "[SUBPOP_END]")
+        throw Exception("ReadData: SUBPOP_END not found");
     i = at;
 
     if (pop) {
@@ -184,9 +205,16 @@ TPopNode* TProjectReader::Rebuild(const TSectionHead& head, TPopNode* originNode
     if (!origin) return skip(TSkipReason::OriginAbsent);
     // A second population of a number would make the origins that name it ambiguous.
     if (Index.Contains(head.Number)) return skip(TSkipReason::NumberTaken);
-    script.Apply(*origin);
-    const std::vector<int32_t> selected = origin->GetSelected();
-    origin->ClearSelection();
+    // The populations the reader makes have no selection, and each is left without one:
+    // a script of lists is evaluated from its lines, in time of their length, not of the
+    // origin's members (a project may hold thousands of small populations of one large
+    // one); any other script is replayed on the origin's marks.
+    std::vector<int32_t> selected;
+    if (!script.SelectedByLists(*origin, selected)) {
+        script.Apply(*origin);
+        selected = origin->GetSelected();
+        origin->ClearSelection();
+    }
     if (selected.empty()) return skip(TSkipReason::NobodySelected);
 
     Steps.NodeAboutToBeAdded(originNode);

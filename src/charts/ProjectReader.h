@@ -47,6 +47,15 @@ struct TSkippedSection {
 /// of each section on a line of its own (lines joined by LF).
 std::string SkippedSectionsMessage(const std::vector<TSkippedSection>& skipped);
 
+/// The one message of an open that did not read everything: when the file ended early, a
+/// line that says so (EndedEarlyMessage), and when sections were left out, their list
+/// (SkippedSectionsMessage) after it; empty when there is nothing to tell.
+std::string ProjectOpenNotice(const std::vector<TSkippedSection>& skipped, bool endedEarly);
+
+/// "The project file ends before its last line \"[FILE_END]\" and may have been cut
+/// short: only what it holds was read, and saving the project replaces the file with that."
+extern const char* const EndedEarlyMessage;
+
 /// Reads the population sections of a project file into PopTree, whose root the reader
 /// expects as StartProject made it. Each sub-population is rebuilt by replaying its script
 /// on its origin, which an earlier section made; a section that yields no population is
@@ -58,18 +67,22 @@ public:
 
     /// Scans the lines from the fourth on: a line whose first token, upper-cased, is
     /// "[FILE_END]" ends the scan; one whose first token, upper-cased, is "[SUBPOP" is read
-    /// by ReadData; every other line is skipped. Raises Exception "\"[FILE_END]\" not
-    /// found" when the lines end first, and whatever ReadData raises.
+    /// by ReadData; every other line is skipped. The end of the lines ends the scan too: the
+    /// file was cut short (EndedEarly), and it opens with the sections it holds. Raises
+    /// whatever ReadData raises.
     void ReadSections(const TStringList& lines);
 
-    /// Reads the section whose head is line `i` and leaves `i` on its "[SUBPOP_END]" line.
-    /// Raises Exception with "ReadData: SUBPOP not found", "ReadData: invalid SUBPOP number"
-    /// (outside 0 .. 2147483646), "ReadData: Name not found", "ReadData: Ordering not
-    /// found", "ReadData: LastSub not found", "ReadData: Origin not found", "ReadData:
-    /// NodeCount error" (a base section when the tree holds more than the root), "ReadData:
-    /// Notes_End not found", "ReadData: SUBPOP_END not found" (the section ends at any
-    /// other line, or with the lines), what ReadView raises, and EConvertError for a number
-    /// that is not an integer.
+    /// Reads the section whose head is line `i` and leaves `i` on its "[SUBPOP_END]" line,
+    /// or past the last line when the lines end in the section after its head, notes and
+    /// current view: in a "[View" block (which is not read) or before "[SUBPOP_END]"
+    /// (EndedEarly). Raises Exception with "ReadData: SUBPOP not found", "ReadData: invalid
+    /// SUBPOP number" (outside 0 .. 2147483646), "ReadData: Name not found", "ReadData:
+    /// Ordering not found", "ReadData: LastSub not found", "ReadData: Origin not found",
+    /// "ReadData: NodeCount error" (a base section when the tree holds more than the root),
+    /// "ReadData: Notes_End not found", "ReadData: SUBPOP_END not found" (the section ends
+    /// at any other line, or runs to the end of a file whose last line is "[FILE_END]",
+    /// which a count too large passed over), what ReadView raises, and EConvertError for a
+    /// number that is not an integer.
     void ReadData(int& i, const TStringList& lines);
 
     /// Appends the view of a "[View" block (its lines up to "[View_end]", which is not in
@@ -81,6 +94,8 @@ public:
 
     /// The sections that yielded no population, in file order.
     const std::vector<TSkippedSection>& Skipped() const { return SkippedSections; }
+    /// True when the lines ended before "[FILE_END]".
+    bool EndedEarly() const { return LinesEnded; }
 
 private:
     /// The keys of a section's head.
@@ -108,4 +123,5 @@ private:
     int Alleles;
     TPopNodeIndex Index;
     std::vector<TSkippedSection> SkippedSections;
+    bool LinesEnded = false;
 };

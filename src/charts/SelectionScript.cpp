@@ -5,6 +5,9 @@
 #include "platform/NumberText.h"
 #include "platform/Text.h"
 
+#include <algorithm>
+#include <utility>
+
 void TSelectionScript::Write(bool display, TStringList& list) const {
     if (!display) list.push_back("SelLines " + IntToStr(Count()));
     for (const TSelScriptLine& line : Lines)
@@ -41,4 +44,22 @@ bool TSelectionScript::Apply(TViewPop& population) const {
     for (const TSelScriptLine& line : Lines)
         ok = line.Apply(population) && ok;
     return ok;
+}
+
+bool TSelectionScript::SelectedByLists(const TViewPop& population,
+                                       std::vector<int32_t>& selected) const {
+    // Every listed member's mark is the value of the last line that names it.
+    std::vector<std::pair<int32_t, uint8_t>> marks;
+    for (const TSelScriptLine& line : Lines) {
+        if (line.N <= 0) return false;
+        for (int32_t g : line.Inds)
+            if (population.ContainsIndiv(g)) marks.push_back({g, line.Select ? 1 : 0});
+    }
+    std::stable_sort(marks.begin(), marks.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    selected.clear();
+    for (size_t k = 0; k < marks.size(); ++k)
+        if ((k + 1 == marks.size() || marks[k + 1].first != marks[k].first) && marks[k].second)
+            selected.push_back(marks[k].first);
+    return true;
 }

@@ -3,6 +3,7 @@
 #include "charts/SelScriptLine.h"
 #include "platform/StringList.h"
 
+#include <cstdint>
 #include <vector>
 
 class TViewPop;
@@ -39,6 +40,12 @@ public:
     /// applies every line in order. True only when every line succeeded; every line is
     /// applied even after a failure.
     bool Apply(TViewPop& population) const;
+
+    /// When every line lists its individuals (count above 0): the members of `population`
+    /// that Apply selects, as GetSelected gives them after it (global indices, ascending),
+    /// found from the lines alone in time of their length, without touching the
+    /// population. False, with `selected` untouched, for a script with any other line.
+    bool SelectedByLists(const TViewPop& population, std::vector<int32_t>& selected) const;
 
     std::vector<TSelScriptLine> Lines;
 };

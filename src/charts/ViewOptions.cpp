@@ -10,10 +10,29 @@
 const std::string IndivContentsNames[IndivContentsCount] = {"icNone", "icTraits", "icIBDprob",
                                                             "icIBDall", "icMarkers"};
 
+namespace {
+/// The options every new TViewOptions copies while a TSavedDefaultsOnce lives.
+const TViewOptions* SavedDefaults = nullptr;
+} // namespace
+
 TViewOptions::TViewOptions() {
+    if (SavedDefaults) {
+        Assign(*SavedDefaults);
+        return;
+    }
     SetDefaults();
     TStringList lines;
     if (LoadOptionsIni(lines)) ReadViewOptions(*this, lines, -1, true);
+}
+
+TSavedDefaultsOnce::TSavedDefaultsOnce() {
+    if (SavedDefaults) return;
+    Options = std::make_unique<TViewOptions>();
+    SavedDefaults = Options.get();
+}
+
+TSavedDefaultsOnce::~TSavedDefaultsOnce() {
+    if (Options) SavedDefaults = nullptr;
 }
 
 TViewOptions::TViewOptions(const TViewOptions& source) {

@@ -4,6 +4,7 @@
 #include "platform/Color.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -117,7 +118,8 @@ struct TViewOptionFields {
 class TViewOptions : public TViewOptionFields {
 public:
     /// The built-in defaults, then the saved defaults of "Options.ini" when that file can be
-    /// read (its founder-allele colours are never taken). Reads the file afresh every time.
+    /// read (its founder-allele colours are never taken). Reads the file afresh every time,
+    /// except while a TSavedDefaultsOnce lives.
     TViewOptions();
     /// A deep copy (Assign); does not read "Options.ini".
     TViewOptions(const TViewOptions& source);
@@ -157,4 +159,18 @@ private:
     /// Par1Col and Par2Col by the parent convention: the mother's lines red, the other
     /// parent's blue, parent 1 taken as the mother unless MotherColumn is 1.
     void SetParentLineDefaults();
+};
+
+/// While one lives, every new TViewOptions is a copy of the options that TViewOptions()
+/// gave when it was made, instead of reading "Options.ini" once more: opening a project
+/// makes a view for every population, on one data set. An inner one changes nothing.
+class TSavedDefaultsOnce {
+public:
+    TSavedDefaultsOnce();
+    ~TSavedDefaultsOnce();
+    TSavedDefaultsOnce(const TSavedDefaultsOnce&) = delete;
+    TSavedDefaultsOnce& operator=(const TSavedDefaultsOnce&) = delete;
+
+private:
+    std::unique_ptr<TViewOptions> Options;
 };

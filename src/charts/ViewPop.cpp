@@ -8,6 +8,7 @@
 #include "platform/Text.h"
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 #include <unordered_set>
 
@@ -147,7 +148,21 @@ int TViewPop::AddIndividuals(const TViewPop& other, bool addParents) {
 
 std::vector<int32_t> TViewPop::GetSelected() const {
     std::vector<int32_t> selected;
-    for (size_t v = 0; v < Sel.size(); ++v)
+    // Few marks are set as a rule (a project's every sub-population is counted out of its
+    // origin this way): blocks of 64 are passed over at once while they are all clear.
+    constexpr size_t Block = 64;
+    size_t v = 0;
+    for (; v + Block <= Sel.size(); v += Block) {
+        uint64_t words[Block / sizeof(uint64_t)];
+        std::memcpy(words, Sel.data() + v, Block);
+        uint64_t any = 0;
+        for (uint64_t word : words)
+            any |= word;
+        if (!any) continue;
+        for (size_t k = v; k < v + Block; ++k)
+            if (Sel[k]) selected.push_back(VPInd[k]);
+    }
+    for (; v < Sel.size(); ++v)
         if (Sel[v]) selected.push_back(VPInd[v]);
     return selected;
 }

@@ -58,6 +58,33 @@ TEST_F(PopTreeModelTest, RowsShowTheNodesWithTheirFlagImages) {
     EXPECT_FALSE(Model->index(0, 1).isValid());
 }
 
+TEST_F(PopTreeModelTest, TheModelKnowsWhetherItsViewsMirrorTheTree) {
+    BuildPedigree(Rows());
+    MakeWindow();
+    EXPECT_TRUE(Model->MirrorsTree()) << "an empty tree, shown as empty";
+    TPopNode* root = Model->AppendNode(nullptr, "Pop", 0);
+    CreateRootPop(*root);
+    TPopNode* a = Model->AppendNode(root, "A", NoFlagImage);
+    Model->AppendNode(a, "A-1", NoFlagImage);
+    Model->AppendNode(root, "B", NoFlagImage);
+    EXPECT_TRUE(Model->MirrorsTree()) << "every node announced";
+    // The reader's notices.
+    Model->NodeAboutToBeAdded(a);
+    Model->NodeAdded(*a->AddChild("A-2"));
+    EXPECT_TRUE(Model->MirrorsTree());
+    Model->DeleteNode(a);
+    EXPECT_TRUE(Model->MirrorsTree()) << "a subtree removed with its notice";
+
+    root->AddChild("Unannounced");
+    EXPECT_FALSE(Model->MirrorsTree());
+    Model->Reset();
+    EXPECT_TRUE(Model->MirrorsTree());
+    Model->Clear();
+    EXPECT_FALSE(Model->MirrorsTree()) << "nothing shown of a tree that is there";
+    PopTree.Clear();
+    EXPECT_TRUE(Model->MirrorsTree());
+}
+
 TEST_F(PopTreeModelTest, EveryChangeComesWithItsNotices) {
     BuildPedigree(Rows());
     MakeWindow();

@@ -285,6 +285,30 @@ Table ReferenceOrder(const TView& view) {
     return names;
 }
 
+// The member index answers as the population's own look-up, for a population that holds
+// most of the data set (a table) and for small ones (a search), and so does the layout.
+TEST_F(LayoutTest, TheMemberIndexOfLargeAndSmallPopulations) {
+    TViewPop& base = BuildBase(RandomPedigree(2000, 5));
+    std::vector<TViewPop*> pops = {&base};
+    for (int every : {2, 15, 17, 400}) {
+        std::vector<int32_t> members;
+        for (int g = 0; g < IndivCount(); g += every)
+            members.push_back(g);
+        TViewPop& pop = base.Node->AddChild("Every " + std::to_string(every))->MakePopulation(-1);
+        pop.AddVPInds(members);
+        pops.push_back(&pop);
+    }
+    for (const TViewPop* pop : pops) {
+        const TMemberIndex vpiOf(*pop);
+        for (int g = -2; g <= IndivCount(); ++g)
+            ASSERT_EQ(vpiOf(g), pop->IndexOfIndiv(g)) << pop->Node->Text << ", individual " << g;
+        std::vector<uint8_t> founders;
+        for (int v = 0; v < pop->VPICount(); ++v)
+            founders.push_back(pop->IsVPFounder(v));
+        EXPECT_EQ(vpiOf.Founders(*pop), founders) << pop->Node->Text;
+    }
+}
+
 // Random pedigrees, with and without compaction: every member is placed one strip below
 // the later of its member parents (at least one after compaction), and the ordering
 // equals the plain rotations.

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <pthread.h>
+#include <random>
 
 namespace {
 
@@ -176,6 +177,41 @@ TEST_F(PopTreeTest, SortingChildrenIsStableAndOneLevelDeep) {
     EXPECT_EQ(a->Parent(), root);
     EXPECT_EQ(root->Child(3)->Index(), 3);
     EXPECT_TRUE(PopTree.Root()->Child(4)->SortChildren(byFirstLetter).empty());
+}
+
+TEST_F(PopTreeTest, EveryNodeKnowsItsPositionThroughAppendsSortsAndDeletions) {
+    BuildBase(FamilyRows());
+    TPopNode* root = PopTree.Root();
+    std::mt19937 random(3);
+    auto expectPositions = [&](const std::string& after) {
+        for (TPopNode* node : PopTree.PreOrder()) {
+            const TPopNode* parent = node->Parent();
+            const int index = node->Index();
+            if (!parent) {
+                EXPECT_EQ(index, 0) << after;
+                continue;
+            }
+            ASSERT_LT(index, parent->ChildCount()) << after;
+            EXPECT_EQ(parent->Child(index), node) << after << ", node " << node->Text;
+        }
+    };
+    for (int step = 0; step < 200; ++step) {
+        std::vector<TPopNode*> nodes = PopTree.PreOrder();
+        TPopNode* node = nodes[random() % nodes.size()];
+        switch (random() % 4) {
+        case 0:
+        case 1:
+            node->AddChild(std::to_string(random() % 10));
+            break;
+        case 2:
+            node->SortChildren(
+                [](const TPopNode& a, const TPopNode& b) { return a.Text.compare(b.Text); });
+            break;
+        default:
+            if (node != root) PopTree.DeleteNode(node);
+        }
+        expectPositions("step " + std::to_string(step));
+    }
 }
 
 TEST_F(PopTreeTest, CollectSelectedNodesInPreOrder) {

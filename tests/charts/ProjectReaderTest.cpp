@@ -139,6 +139,54 @@ TEST_F(ProjectReaderTest, DamagedFilesThatOpen) {
     }
 }
 
+TEST_F(ProjectReaderTest, ProjectsCutShortOpenWithWhatTheyHold) {
+    const std::string golden = GoldenBytes();
+    for (const TCutShortProject& c : CutShortProjects()) {
+        SCOPED_TRACE(c.Name);
+        ClearData();
+        const std::string text = c.Edit(golden);
+        ASSERT_LT(text.size(), golden.size());
+        TProjectOpenResult result;
+        ASSERT_NO_THROW(result = Open(PlaceProject(Dir, text), true));
+        ASSERT_TRUE(result.Opened);
+        EXPECT_TRUE(result.EndedEarly);
+        EXPECT_EQ(NodeTexts(), c.Tree);
+        std::vector<std::string> leftOut;
+        for (const TSkippedSection& s : result.Skipped)
+            leftOut.push_back(s.Name);
+        EXPECT_EQ(leftOut, c.LeftOut);
+        std::vector<int> viewCounts;
+        for (const TPopSnapshot& pop : Snapshot())
+            viewCounts.push_back(int(pop.ViewNames.size()));
+        EXPECT_EQ(viewCounts, c.ViewCounts);
+        // What the file holds is read as from the whole file.
+        const std::vector<TPopSnapshot> cut = Snapshot();
+        ClearData();
+        ASSERT_FALSE(Open(PlaceProject(Dir, golden), true).EndedEarly);
+        const std::vector<TPopSnapshot> whole = Snapshot();
+        for (const TPopSnapshot& pop : cut) {
+            const TPopSnapshot& full = Pop(whole, pop.Text);
+            EXPECT_EQ(pop.Members, full.Members) << pop.Text;
+            EXPECT_EQ(pop.Notes, full.Notes) << pop.Text;
+            EXPECT_EQ(pop.PopNr, full.PopNr) << pop.Text;
+            if (pop.ViewNames.size() == full.ViewNames.size()) {
+                EXPECT_TRUE(pop == full) << pop.Text;
+            }
+        }
+    }
+}
+
+TEST_F(ProjectReaderTest, TheNoticeOfAnOpenThatDidNotReadEverything) {
+    const std::vector<TSkippedSection> two = {{"Line 7", TSkipReason::ScriptUnreadable},
+                                              {"Sel", TSkipReason::OriginAbsent}};
+    EXPECT_EQ(ProjectOpenNotice({}, false), "");
+    EXPECT_EQ(ProjectOpenNotice(two, false), SkippedSectionsMessage(two));
+    EXPECT_EQ(ProjectOpenNotice({}, true), EndedEarlyMessage);
+    EXPECT_EQ(ProjectOpenNotice(two, true),
+              std::string(EndedEarlyMessage) + "\n" + SkippedSectionsMessage(two));
+    EXPECT_NE(std::string(EndedEarlyMessage).find("cut short"), std::string::npos);
+}
+
 TEST_F(ProjectReaderTest, OnlyARegularFileIsOpened) {
     EXPECT_EQ(OpenError(Dir.Path(), true), "Cannot open file " + Dir.Path());
     EXPECT_TRUE(PopTree.Empty());

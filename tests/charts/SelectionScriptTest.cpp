@@ -1,6 +1,8 @@
 #include "PopulationFixture.h"
 #include "platform/Exception.h"
 
+#include <random>
+
 namespace {
 
 class SelectionScriptTest : public TPopulationFixture {
@@ -334,6 +336,42 @@ TEST_F(SelectionScriptTest, AssignIsADeepCopy) {
     EXPECT_EQ(line.Ancestors, 1);
     line.Clear();
     ExpectSameLine(line, TSelScriptLine(), "cleared");
+}
+
+TEST_F(SelectionScriptTest, ScriptsOfListsSelectFromTheirLinesAsTheReplayDoes) {
+    TViewPop& sub = SubPop(*Base, {"A", "C", "D", "E", "F", "H", "K"});
+    std::mt19937 random(17);
+    for (int round = 0; round < 300; ++round) {
+        // Lines that select and deselect, name members twice and name non-members.
+        TSelectionScript script;
+        for (int k = 1 + int(random() % 4); k > 0; --k) {
+            TSelScriptLine& line = script.AddLine();
+            line.N = 1 + int(random() % 6);
+            for (int n = 0; n < line.N; ++n)
+                line.Inds.push_back(int32_t(random() % uint32_t(IndivCount())));
+            line.Select = random() % 3 != 0;
+        }
+        for (TViewPop* pop : {Base, &sub}) {
+            std::vector<int32_t> fromLines = {-5}; // replaced
+            ASSERT_TRUE(script.SelectedByLists(*pop, fromLines));
+            EXPECT_TRUE(pop->GetSelected().empty()) << "the population is not touched";
+            script.Apply(*pop);
+            EXPECT_EQ(fromLines, pop->GetSelected()) << "round " << round;
+            pop->ClearSelection();
+        }
+    }
+    // Any other line leaves the result to the replay.
+    for (const TSelScriptLine& other : {AllLine(1), Rule("F", 1, 0, 2, 1, 0, 0)}) {
+        TSelectionScript script;
+        script.Lines = {ListLine({"A"}, 1), other};
+        std::vector<int32_t> untouched = {7};
+        EXPECT_FALSE(script.SelectedByLists(*Base, untouched)) << other.GetText(false);
+        EXPECT_EQ(untouched, std::vector<int32_t>{7});
+    }
+    TSelectionScript empty;
+    std::vector<int32_t> none = {7};
+    EXPECT_TRUE(empty.SelectedByLists(*Base, none));
+    EXPECT_TRUE(none.empty());
 }
 
 } // namespace

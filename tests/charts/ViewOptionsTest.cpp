@@ -167,6 +167,30 @@ TEST_F(ViewOptionsTest, ConstructorReadsOptionsIniAfreshAndCopiesDoNot) {
     EXPECT_EQ(third.GenerDist, 5);
 }
 
+TEST_F(ViewOptionsTest, WhileSavedDefaultsAreTakenOnceTheFileIsNotReadAgain) {
+    BuildData();
+    WriteOptionsIni("GenerDist=8\r\nLoCol=65280\r\n");
+    TViewOptions expected;
+    {
+        const TSavedDefaultsOnce once;
+        WriteOptionsIni("GenerDist=3\n");
+        const TViewOptions during;
+        EXPECT_TRUE(during == expected) << "as when it was made";
+        {
+            const TSavedDefaultsOnce inner;
+            RemoveOptionsIni();
+            EXPECT_TRUE(TViewOptions() == expected) << "an inner one changes nothing";
+        }
+        EXPECT_TRUE(TViewOptions() == expected) << "until the outer one goes";
+        // Views made meanwhile, the overview's defaults on top.
+        TViewPop& base = CreateRootPop(*PopTree.AddRoot("Pop"));
+        EXPECT_EQ(base.Views[0]->Options.GenerDist, 8);
+        EXPECT_TRUE(base.Views[0]->Options.LeftRight);
+    }
+    WriteOptionsIni("GenerDist=3\n");
+    EXPECT_EQ(TViewOptions().GenerDist, 3) << "read afresh again";
+}
+
 TEST_F(ViewOptionsTest, OptionsIniThatCannotBeReadCountsAsAbsent) {
     BuildData();
     const std::string path = OptionsIniPath();

@@ -1,5 +1,8 @@
 #include "PopulationFixture.h"
+#include "common/RandomPedigree.h"
 #include "platform/Exception.h"
+
+#include <random>
 
 namespace {
 
@@ -268,6 +271,31 @@ TEST_F(ViewPopTest, SelectionBasics) {
     EXPECT_FALSE(IsItemSelected({base.VPICount(), 0}));
     CurrentViewPop = nullptr;
     EXPECT_FALSE(IsItemSelected({3, 0}));
+}
+
+TEST_F(ViewPopTest, GetSelectedFindsEveryMarkAmongManyClearOnes) {
+    BuildPedigree(RandomPedigree(1000, 4));
+    TViewPop& base = CreateRootPop(*PopTree.AddRoot("Pop"));
+    std::mt19937 random(8);
+    // Marks in the first, a middle and the last block, in the tail after the last whole
+    // block, and at random, sparse and dense.
+    const std::vector<std::vector<int>> patterns = {
+        {}, {0}, {63}, {64}, {999}, {960, 961, 999}, {0, 500, 936, 959, 960, 998}};
+    for (size_t round = 0; round < patterns.size() + 20; ++round) {
+        base.ClearSelection();
+        std::vector<int32_t> expected;
+        if (round < patterns.size()) {
+            for (int v : patterns[round])
+                base.Sel[size_t(v)] = 1;
+        } else {
+            const uint32_t share = 1 + uint32_t(round % 4) * 30;
+            for (int v = 0; v < base.VPICount(); ++v)
+                base.Sel[size_t(v)] = random() % 100 < share;
+        }
+        for (int v = 0; v < base.VPICount(); ++v)
+            if (base.Sel[size_t(v)]) expected.push_back(base.VPInd[size_t(v)]);
+        EXPECT_EQ(base.GetSelected(), expected) << "round " << round;
+    }
 }
 
 TEST_F(ViewPopTest, DeleteViewIndexRules) {

@@ -67,14 +67,12 @@ const std::vector<TDamagedProject>& FailingProjects() {
         {"a missing Name line", Replace("Name Combined\r\n", ""), "ReadData: Name not found"},
         {"a section number that is no integer", Replace("[SUBPOP 2 ]", "[SUBPOP two ]"),
          "'two' is not a valid integer value"},
-        {"cut inside a script", Cut("0 1 D 1 1 0 0 2\r\n"), "ReadData: SUBPOP_END not found"},
         {"cut inside notes", Cut("Crossed in 2019\r\n"), "ReadData: Notes_End not found"},
-        {"cut inside a view block", Cut("[View \"Markers\"]\r\nPageCol=16777215\r\n"),
-         "ReadData: SUBPOP_END not found"},
-        {"cut before [FILE_END]", Replace("[FILE_END]\r\n", ""), "\"[FILE_END]\" not found"},
-        {"cut after a section's end", Cut("[SUBPOP 3 ]"), "ReadData: Name not found"},
+        // Cut short where the reader cannot tell the rest of a section.
+        {"cut after a section's head", Cut("[SUBPOP 3 ]"), "ReadData: Name not found"},
         {"SelLines reaching into a view block", Replace("SelLines 2", "SelLines 12"),
          "ReadData: SUBPOP_END not found"},
+        // Its end mark is passed over: the file is whole, but damaged.
         {"SelLines beyond the end of the file", Replace("SelLines 2", "SelLines 2000"),
          "ReadData: SUBPOP_END not found"},
         {"SelLines too small", Replace("SelLines 2", "SelLines 1"),
@@ -102,6 +100,60 @@ const std::vector<TDamagedProject>& FailingProjects() {
                  "\r\n\r\n[SUBPOP 3 ]");
          },
          "ReadViewOptions: Marker names not found"},
+    };
+    return projects;
+}
+
+namespace {
+
+/// The text up to the end of the last `end`, which must occur.
+std::string CutAfterLast(const std::string& text, const std::string& end) {
+    const size_t at = text.rfind(end);
+    EXPECT_NE(at, std::string::npos) << end;
+    return text.substr(0, at == std::string::npos ? 0 : at + end.size());
+}
+
+} // namespace
+
+const std::vector<TCutShortProject>& CutShortProjects() {
+    using TEdit = std::function<std::string(const std::string&)>;
+    auto cut = [](std::string end) -> TEdit {
+        return [=](const std::string& text) { return CutAfter(text, end); };
+    };
+    auto cutLast = [](std::string end) -> TEdit {
+        return [=](const std::string& text) { return CutAfterLast(text, end); };
+    };
+    const std::vector<std::string> whole = {"All plants", "Line 7", "Sel", "Combined"};
+    static const std::vector<TCutShortProject> projects = {
+        {"without [FILE_END]",
+         [](const std::string& text) { return ReplaceFirst(text, "[FILE_END]\r\n", ""); },
+         whole,
+         {},
+         {2, 2, 2, 2}},
+        {"ending at the last [SUBPOP_END]", cutLast("[SUBPOP_END]"), whole, {}, {2, 2, 2, 2}},
+        {"ending at the last [View_end]", cutLast("[View_end]\r\n"), whole, {}, {2, 2, 2, 2}},
+        {"ending inside the last view block",
+         cutLast("[View \"Left to right\"]"),
+         whole,
+         {},
+         {2, 2, 2, 1}},
+        {"ending at a section's [SUBPOP_END]", cut("[SUBPOP_END]\r\n"), {"All plants"}, {}, {2}},
+        {"ending after a current view",
+         cut("CurrentView 0\r\n"),
+         {"All plants", "Line 7"},
+         {},
+         {2, 1}},
+        {"ending inside a view block",
+         cut("[View \"Markers\"]\r\nPageCol=16777215\r\n"),
+         {"All plants", "Line 7"},
+         {},
+         {2, 1}},
+        {"ending inside a line of a view block",
+         cut("[View \"Markers\"]\r\nPageCol=1677"),
+         {"All plants", "Line 7"},
+         {},
+         {2, 1}},
+        {"ending inside a script", cut("0 1 D 1 1 0 0 2\r\n"), {"All plants"}, {"Line 7"}, {2}},
     };
     return projects;
 }

@@ -27,3 +27,19 @@ struct TDamagedProject {
 
 /// Every damaged file of the project-reader tests that fails, with its message.
 const std::vector<TDamagedProject>& FailingProjects();
+
+/// A project file cut short: the golden project up to some point, as a full disk or an
+/// interrupted copy leaves it. It opens with what it holds.
+struct TCutShortProject {
+    std::string Name;
+    std::function<std::string(const std::string& golden)> Edit;
+    /// The texts of the tree's nodes in pre-order after the open.
+    std::vector<std::string> Tree;
+    /// The sections left out, in file order.
+    std::vector<std::string> LeftOut;
+    /// The view count of each node in pre-order (the overview included).
+    std::vector<int> ViewCounts;
+};
+
+/// The cut-short files of the project-reader tests.
+const std::vector<TCutShortProject>& CutShortProjects();

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <memory>
 #include <vector>
 
 #include <QImage>
@@ -199,6 +200,49 @@ TEST(MetafileBmp, AMetafileSavesAsItRenders) {
         for (int y = 0; y < 20; ++y)
             for (int x = 0; x < 30; ++x)
                 EXPECT_EQ(back.pixel(x, y), whole.pixel(x, y)) << x << ", " << y;
+    }
+}
+
+// A tall chart of images stretched at uneven scales, as the IBD bars are: their edges fall
+// on fractions of a pixel far down the picture, where a piece painted moved to its corner
+// rounds some of them to other pixels. Every band has the pixels of the whole render.
+TEST(MetafileBmp, ATallChartOfStretchedImagesSavesAsItRenders) {
+    auto bar = std::make_shared<TMetafile>(7, 100);
+    {
+        TCanvas c(*bar);
+        c.Pen.Color = clBlack;
+        for (int k = 0; k < 6; ++k) {
+            c.Brush.Color = k % 2 ? clGreen : clAqua;
+            c.Polygon({{0, 17 * k}, {7, 17 * k + 5}, {7, 17 * k + 13}, {0, 17 * k + 16}});
+            c.MoveTo(0, 17 * k + 3);
+            c.LineTo(7, 17 * k + 11);
+        }
+    }
+    TMetafile chart(160, 6000);
+    {
+        TCanvas c(chart);
+        for (int k = 0; k < 300; ++k) {
+            const int top = 19 * k + k / 7, width = 9 + k % 5, height = 13 + (k * 7) % 23;
+            c.StretchDraw(TRect{(k * 11) % 140, top, (k * 11) % 140 + width, top + height}, bar);
+        }
+    }
+    const QImage whole = RenderMetafile(chart, QSize(160, 6000), clWhite);
+    TTempDir dir;
+    const std::string path = dir.File("tall.bmp");
+    // The file of the whole image, as the platform's image writer makes it.
+    SaveImageAsBmp(whole, dir.File("whole.bmp"), 300);
+    const std::string wholeBytes = ReadFileBytes(dir.File("whole.bmp"));
+    for (int rows : {1, 37, 500, 1999}) {
+        SCOPED_TRACE(std::to_string(rows) + " rows a band");
+        SaveMetafileAsBmp(chart, clWhite, path, 300, TBmpPieces{160, 160 * rows});
+        const QImage back(QString::fromStdString(path));
+        ASSERT_EQ(back.size(), whole.size());
+        int differing = 0;
+        for (int y = 0; y < back.height(); ++y)
+            for (int x = 0; x < back.width(); ++x)
+                differing += back.pixel(x, y) != whole.pixel(x, y);
+        EXPECT_EQ(differing, 0);
+        EXPECT_TRUE(ReadFileBytes(path) == wholeBytes) << "the same bytes";
     }
 }
 

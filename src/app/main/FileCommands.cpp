@@ -7,6 +7,7 @@
 #include "app/main/MainForm.h"
 #include "app/main/ProjectFileNames.h"
 #include "app/main/RecentList.h"
+#include "app/tree/PopTreeModel.h"
 #include "charts/Populations.h"
 #include "charts/ProjectFile.h"
 #include "charts/ProjectOpen.h"
@@ -141,8 +142,11 @@ bool TFileCommands::OpenProject(const std::string& path, bool loadData) {
             CloseProject();
             return false;
         }
-        Form.PopTreeRebuilt();
-        if (!result.Skipped.empty()) Dialogs.ShowMessage(SkippedSectionsMessage(result.Skipped));
+        // The reader reported every node to the tree's model, which expanded the tree and
+        // selected its root; only a model that missed some is reset and filled again.
+        if (!Form.PopTreeItems().MirrorsTree()) Form.PopTreeRebuilt();
+        const std::string notice = ProjectOpenNotice(result.Skipped, result.EndedEarly);
+        if (!notice.empty()) Dialogs.ShowMessage(notice);
         return true;
     } catch (const std::exception& e) {
         // Never the question: what was read so far is no project to save.

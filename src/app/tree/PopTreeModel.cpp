@@ -4,8 +4,31 @@
 #include "charts/PopTree.h"
 #include "platform/qt/QtFont.h"
 
+#include <vector>
+
+namespace {
+/// The nodes of the subtree of `node`, the node included.
+int SubtreeSize(const TPopNode& node) {
+    int count = 0;
+    std::vector<const TPopNode*> stack{&node};
+    while (!stack.empty()) {
+        const TPopNode* n = stack.back();
+        stack.pop_back();
+        ++count;
+        for (int i = 0; i < n->ChildCount(); ++i)
+            stack.push_back(n->Child(i));
+    }
+    return count;
+}
+} // namespace
+
 TPopTreeModel::TPopTreeModel(TPopTree& tree, QObject* parent)
-    : QAbstractItemModel(parent), Tree(tree), Showing(!tree.Empty()) {}
+    : QAbstractItemModel(parent), Tree(tree), Showing(!tree.Empty()),
+      KnownNodes(Showing ? tree.Count() : 0) {}
+
+bool TPopTreeModel::MirrorsTree() const {
+    return Showing ? KnownNodes == Tree.Count() : Tree.Empty();
+}
 
 QModelIndex TPopTreeModel::index(int row, int column, const QModelIndex& parent) const {
     if (column != 0 || row < 0) return QModelIndex();
@@ -74,6 +97,7 @@ void TPopTreeModel::DeleteNode(TPopNode* node) {
     const QModelIndex index = IndexOf(node);
     beginRemoveRows(index.parent(), index.row(), index.row());
     const bool root = node == Tree.Root();
+    KnownNodes = root ? 0 : KnownNodes - SubtreeSize(*node);
     Tree.DeleteNode(node);
     if (root) Showing = false;
     endRemoveRows();
@@ -112,6 +136,7 @@ void TPopTreeModel::NodeAboutToBeAdded(TPopNode* parent) {
         if (Showing) { // a tree emptied without the model knowing
             beginResetModel();
             Showing = false;
+            KnownNodes = 0;
             endResetModel();
         }
         beginInsertRows(QModelIndex(), 0, 0);
@@ -127,17 +152,20 @@ void TPopTreeModel::NodeAdded(TPopNode& node) {
     if (!Inserting) return;
     if (!node.Parent()) Showing = true;
     Inserting = false;
+    ++KnownNodes;
     endInsertRows();
 }
 
 void TPopTreeModel::Clear() {
     beginResetModel();
     Showing = false;
+    KnownNodes = 0;
     endResetModel();
 }
 
 void TPopTreeModel::Reset() {
     beginResetModel();
     Showing = !Tree.Empty();
+    KnownNodes = Showing ? Tree.Count() : 0;
     endResetModel();
 }

@@ -39,6 +39,10 @@ public:
     QModelIndex IndexOf(const TPopNode* node) const;
     /// True while the model shows the tree.
     bool Shown() const { return Showing; }
+    /// True when the views know of every node of the tree and of no other: each was
+    /// announced while the model showed the tree (or was there at the last Reset), and none
+    /// went without a notice. A reader that reported every node leaves it true.
+    bool MirrorsTree() const;
 
     // The window's changes.
 
@@ -71,4 +75,7 @@ private:
     bool Showing = false;
     /// NodeAboutToBeAdded began an insertion that NodeAdded ends.
     bool Inserting = false;
+    /// The nodes the views know of: those shown at the last reset, the rows inserted since,
+    /// less those removed.
+    int KnownNodes = 0;
 };

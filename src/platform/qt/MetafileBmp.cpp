@@ -8,7 +8,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <ostream>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <vector>
 
 #include <QPainter>
@@ -63,6 +66,51 @@ std::streamoff Offset(QSize size, int x, int y) {
 std::string SizeText(QSize size) {
     return std::to_string(size.width()) + " x " + std::to_string(size.height());
 }
+
+/// An image of a whole picture whose memory is taken only where it is painted: a mapping
+/// that the system fills page by page as rows are drawn, and takes back once a band is
+/// written. A piece painted into it with the picture's own coordinates, clipped to the
+/// piece, has exactly the pixels of the picture painted at once; moved to the corner of a
+/// small image, some coordinates would round to other pixels.
+class TPictureCanvas {
+public:
+    explicit TPictureCanvas(QSize size)
+        : RowBytes(size_t(std::max(size.width(), 0)) * 4),
+          Bytes(RowBytes * size_t(std::max(size.height(), 0))) {
+        if (Bytes == 0) return;
+        void* memory = mmap(nullptr, Bytes, PROT_READ | PROT_WRITE,
+                            MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (memory == MAP_FAILED) return;
+        Memory = static_cast<uchar*>(memory);
+        Image =
+            QImage(Memory, size.width(), size.height(), qsizetype(RowBytes), QImage::Format_RGB32);
+    }
+    ~TPictureCanvas() {
+        Image = QImage();
+        if (Memory) munmap(Memory, Bytes);
+    }
+    TPictureCanvas(const TPictureCanvas&) = delete;
+    TPictureCanvas& operator=(const TPictureCanvas&) = delete;
+
+    /// False when the mapping could not be made.
+    bool Valid() const { return !Image.isNull(); }
+
+    /// Gives back the memory of the rows from `top` to `bottom` (inclusive), and of the rows
+    /// that share their first and last page: what is painted there next paints its
+    /// background first.
+    void Release(int top, int bottom) {
+        const size_t page = size_t(sysconf(_SC_PAGESIZE));
+        const size_t from = size_t(top) * RowBytes / page * page;
+        const size_t to = std::min(Bytes, (size_t(bottom + 1) * RowBytes + page - 1) / page * page);
+        if (to > from) madvise(Memory + from, to - from, MADV_DONTNEED);
+    }
+
+    QImage Image;
+
+private:
+    size_t RowBytes, Bytes;
+    uchar* Memory = nullptr;
+};
 
 } // namespace
 
@@ -127,14 +175,32 @@ void SaveMetafileAsBmp(const TMetafile& metafile, TColor background, const std::
                        int pixelsPerInch, const TBmpPieces& pieces) {
     const QSize size(metafile.Width, metafile.Height);
     const QColor fill = ToQColor(background);
+    const QRectF whole(0, 0, size.width(), size.height());
+    TPictureCanvas canvas(BmpFits(size) ? size : QSize());
     SaveBmpInPieces(
         size, path, pixelsPerInch,
         [&](QImage& piece, const QRect& area) {
-            QPainter painter(&piece);
-            painter.fillRect(QRect(QPoint(0, 0), area.size()), fill);
-            painter.setClipRect(QRect(QPoint(0, 0), area.size()));
-            painter.translate(-area.left(), -area.top());
-            PlayMetafile(painter, metafile, QRectF(0, 0, size.width(), size.height()));
+            if (!canvas.Valid()) {
+                // Without the mapping, the piece is painted moved to its corner.
+                QPainter painter(&piece);
+                painter.fillRect(QRect(QPoint(0, 0), area.size()), fill);
+                painter.setClipRect(QRect(QPoint(0, 0), area.size()));
+                painter.translate(-area.left(), -area.top());
+                PlayMetafile(painter, metafile, whole);
+                return;
+            }
+            {
+                QPainter painter(&canvas.Image);
+                painter.setClipRect(area);
+                painter.fillRect(area, fill);
+                PlayMetafile(painter, metafile, whole);
+            }
+            for (int y = 0; y < area.height(); ++y)
+                std::memcpy(piece.scanLine(y),
+                            canvas.Image.constScanLine(area.top() + y) + size_t(area.left()) * 4,
+                            size_t(area.width()) * 4);
+            // The band's last piece: its rows are in the file.
+            if (area.right() == size.width() - 1) canvas.Release(area.top(), area.bottom());
         },
         pieces);
 }

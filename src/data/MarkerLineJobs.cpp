@@ -62,23 +62,37 @@ void TMarkerLineJobs::Add(int col, std::string_view line, int indiv, const TInTe
         SegmentOpen = false;
         return;
     }
-    if (!file.LineInReadBuffer()) {
-        const std::string& copy = Current.Copies.emplace_back(line);
-        Current.Segments.push_back({copy.data(), copy.data() + copy.size(), true});
-        SegmentOpen = false;
-    } else {
-        const char* end = file.LineEndInReadBuffer();
-        const bool sameBuffer =
-            !Current.Buffers.empty() && Current.Buffers.back().get() == file.BufferId();
-        if (!sameBuffer) Current.Buffers.push_back(file.HoldBuffer());
-        // The lines since the last one of the segment lie between: empty or comments.
-        if (sameBuffer && SegmentOpen)
-            Current.Segments.back().End = end;
-        else
-            Current.Segments.push_back({line.data(), end, false});
-        SegmentOpen = true;
-    }
+    // Every line of the segments has its individual, whatever fails (memory): the
+    // individual comes first and goes again when its line cannot be kept. Until the line is
+    // kept the segment is closed, so that a line left out is never taken in with the next.
+    const bool segmentOpen = SegmentOpen;
+    SegmentOpen = false;
     Current.Indivs.push_back(indiv);
+    try {
+        if (!file.LineInReadBuffer()) {
+            const std::string& copy = Current.Copies.emplace_back(line);
+            try {
+                Current.Segments.push_back({copy.data(), copy.data() + copy.size(), true});
+            } catch (...) {
+                Current.Copies.pop_back();
+                throw;
+            }
+        } else {
+            const char* end = file.LineEndInReadBuffer();
+            const bool sameBuffer =
+                !Current.Buffers.empty() && Current.Buffers.back().get() == file.BufferId();
+            if (!sameBuffer) Current.Buffers.push_back(file.HoldBuffer());
+            // The lines since the last one of the segment lie between: empty or comments.
+            if (sameBuffer && segmentOpen)
+                Current.Segments.back().End = end;
+            else
+                Current.Segments.push_back({line.data(), end, false});
+            SegmentOpen = true;
+        }
+    } catch (...) {
+        Current.Indivs.pop_back();
+        throw;
+    }
     Current.Bytes += line.size();
     if (Current.Indivs.size() >= JobLines || Current.Bytes >= JobBytes) HandIn();
 }

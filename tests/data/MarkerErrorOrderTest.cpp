@@ -391,25 +391,26 @@ TEST_F(MarkerErrorOrderTest, LinesAmongCommentsLongLinesAndNulsGoToTheirIndividu
 }
 
 TEST_F(MarkerErrorOrderTest, AReadThatRunsOutOfMemoryAnywhereFailsWithItsMessage) {
-    // Blocks of several jobs each; the loci of the first group are attached, and the cache's
+    // Jobs of several blocks each; the loci of the first group are attached, and the cache's
     // loci written, while the later lines are parsed.
-    constexpr int N = 20000;
+    constexpr int N = 10000;
     const std::string path = Dir.Write("data.txt", LargeMarkerText(N, {}));
     const std::string outOfMemory = "Error reading file " + path + ":\nOut of memory";
     SetReaderWorkerThreads(3);
-    // From far too little memory up, a little more each time, until the read goes through.
+    // True when the read goes through with `bytes` of memory; otherwise it fails as it must.
     int failures = 0;
-    bool succeeded = false;
-    for (double bytes = 64 << 10; !succeeded && bytes < double(size_t(1) << 32); bytes *= 1.1) {
-        SCOPED_TRACE(size_t(bytes));
+    auto readsWith = [&](size_t bytes) {
+        SCOPED_TRACE(bytes);
+        ClearData();
         DeleteFile(Dir.File("data.abd"));
+        bool succeeded = false;
         try {
-            TMemoryCeiling ceiling{size_t(bytes)};
+            TMemoryCeiling ceiling{bytes};
             succeeded = ReadDataFile(path);
         } catch (const std::exception& e) {
             ADD_FAILURE() << "the read raised " << e.what();
         }
-        if (succeeded) break;
+        if (succeeded) return true;
         ++failures;
         EXPECT_EQ(LastReadError(), outOfMemory);
         EXPECT_EQ(IndivCount(), 0);
@@ -418,9 +419,20 @@ TEST_F(MarkerErrorOrderTest, AReadThatRunsOutOfMemoryAnywhereFailsWithItsMessage
         for (const auto& entry : std::filesystem::directory_iterator(Dir.Path()))
             files.push_back(entry.path().filename().string());
         EXPECT_EQ(files, std::vector<std::string>{"data.txt"}) << "no cache, no partial one";
+        return false;
+    };
+    // From far too little memory up, a little more each time, until the read goes through;
+    // then, more finely, the last step again, where the marker lines run out of memory.
+    double enough = 64 << 10;
+    while (!readsWith(size_t(enough))) {
+        enough *= 1.1;
+        ASSERT_LT(enough, double(size_t(1) << 32)) << "never read";
     }
-    ASSERT_TRUE(succeeded);
-    EXPECT_GE(failures, 10);
+    for (int k = 0; k < 24; ++k)
+        readsWith(size_t(enough / 1.1 + enough * (1 - 1 / 1.1) * k / 24));
+    EXPECT_GE(failures, 20);
+    ClearData();
+    ASSERT_TRUE(ReadDataFile(path)) << LastReadError();
     EXPECT_EQ(LinkGrp[1]->IBDPos.size(), 3u);
     EXPECT_EQ(LinkGrp[1]->IBDPos[1]->Prob[2 * 2998], 60);
     SetReaderWorkerThreads(-1);

@@ -8,6 +8,7 @@
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+TSAN_BUILD ?= build-tsan
 FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
@@ -37,6 +38,21 @@ test-sanitize: setup
 	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
+# The data layer's tests, which read on several worker threads, and reads of generated data
+# files with IBD data on three worker threads (bench_tests), under ThreadSanitizer. The test
+# that checks every byte of a cache in turn uses no threads and takes minutes under it.
+.PHONY: test-thread
+test-thread: setup
+	@cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" -DARBOLUX_THREAD_SANITIZE=ON \
+	    -DARBOLUX_WERROR=ON -DARBOLUX_GUI=OFF -DARBOLUX_BENCH=OFF >/dev/null
+	@cmake --build $(TSAN_BUILD) -j $(JOBS) --target data_tests bench_tests
+	@cd $(TSAN_BUILD)/tests/data && TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+	    ./data_tests --gtest_brief=1 \
+	    --gtest_filter=-MarkerCacheTest.EveryChangedByteOfACacheOfTheDemoFileIsFound
+	@cd $(TSAN_BUILD)/tests/bench && TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+	    ./bench_tests --gtest_brief=1
+
 bench: build
 	@bash scripts/bench.sh $(BUILD)
 
@@ -52,4 +68,4 @@ screenshot: build
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/tests/app/arbolux_poptree_screenshot docs/population-tree.png
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)

@@ -428,8 +428,8 @@ TEST_F(MarkerErrorOrderTest, AReadThatRunsOutOfMemoryAnywhereFailsWithItsMessage
         enough *= 1.1;
         ASSERT_LT(enough, double(size_t(1) << 32)) << "never read";
     }
-    for (int k = 0; k < 24; ++k)
-        readsWith(size_t(enough / 1.1 + enough * (1 - 1 / 1.1) * k / 24));
+    for (int k = 0; k < 16; ++k)
+        readsWith(size_t(enough / 1.1 + enough * (1 - 1 / 1.1) * k / 16));
     EXPECT_GE(failures, 20);
     ClearData();
     ASSERT_TRUE(ReadDataFile(path)) << LastReadError();

@@ -4,8 +4,8 @@
 #   make test   installs what is missing, builds everything and runs the whole test suite
 # Further targets: build, setup (every package), setup-run (the program's packages only),
 # test-sanitize (make test in $(ASAN_BUILD): every test, the window's included, in a Debug
-# build with AddressSanitizer and UndefinedBehaviorSanitizer, without the benchmarks), bench,
-# fuzz,
+# build with AddressSanitizer and UndefinedBehaviorSanitizer, without the benchmarks),
+# test-thread (the data layer's tests under ThreadSanitizer, in $(TSAN_BUILD)), bench, fuzz,
 # screenshot (docs/main-window.png, docs/view-options.png, docs/legend.png,
 # docs/population-tree.png, docs/chart-window.png and the manual's pictures in
 # docs/manual/images/, rendered offscreen), clean.
@@ -13,6 +13,7 @@
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+TSAN_BUILD ?= build-tsan
 FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
@@ -58,6 +59,21 @@ test: build
 test-sanitize:
 	@$(MAKE) --no-print-directory test BUILD=$(ASAN_BUILD) CMAKE_ARGS="$(SANITIZE_ARGS) $(CMAKE_ARGS)"
 
+# The data layer's tests, which read on several worker threads, and reads of generated data
+# files with IBD data on three worker threads (bench_tests), under ThreadSanitizer. The test
+# that checks every byte of a cache in turn uses no threads and takes minutes under it.
+.PHONY: test-thread
+test-thread: setup
+	@cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" -DARBOLUX_THREAD_SANITIZE=ON \
+	    -DARBOLUX_WERROR=ON -DARBOLUX_GUI=OFF -DARBOLUX_BENCH=OFF >/dev/null
+	@cmake --build $(TSAN_BUILD) -j $(JOBS) --target data_tests bench_tests
+	@cd $(TSAN_BUILD)/tests/data && TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+	    ./data_tests --gtest_brief=1 \
+	    --gtest_filter=-MarkerCacheTest.EveryChangedByteOfACacheOfTheDemoFileIsFound
+	@cd $(TSAN_BUILD)/tests/bench && TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+	    ./bench_tests --gtest_brief=1
+
 bench: build
 	@bash scripts/bench.sh $(BUILD)
 
@@ -77,4 +93,4 @@ screenshot: build
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/tests/app/arbolux_select_screenshot docs/manual/images/select-relatives.png
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <new>
 #include <vector>
 
 namespace {
@@ -375,6 +376,17 @@ void FinishRead(TDataFileRead& read, bool succeeded) {
     ReaderProcessMessages();
 }
 
+// The end of a read that failed with `message`: the error told, the store cleared.
+void ReportReadError(const std::string& path, const std::string& message, TDataStoreLock& lock) {
+    LastError = ReadErrorText(path, message);
+    if (THost* host = WindowHost()) {
+        host->SetMainWindowEnabled(true);
+        host->HideProgressDialog();
+        host->ShowMessage(LastError);
+    }
+    lock.ClearNow();
+}
+
 } // namespace
 
 bool ReadDataFile(const std::string& path) {
@@ -397,13 +409,10 @@ bool ReadDataFile(const std::string& path) {
             ReadSections(read);
             succeeded = true;
         } catch (const Exception& e) {
-            LastError = ReadErrorText(path, e.Message);
-            if (THost* host = WindowHost()) {
-                host->SetMainWindowEnabled(true);
-                host->HideProgressDialog();
-                host->ShowMessage(LastError);
-            }
-            lock.ClearNow();
+            ReportReadError(path, e.Message, lock);
+        } catch (const std::bad_alloc&) {
+            // A data set too large for the memory left ends the read like any error in it.
+            ReportReadError(path, "Out of memory", lock);
         }
     } catch (...) {
         // No partial data set may survive, whatever went wrong.

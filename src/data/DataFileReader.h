@@ -9,8 +9,9 @@
 /// message box has shown it. In run mode 2 the read drives the progress dialog, processes
 /// pending window events and stops at the next stop test when Stop is pressed or ClearData
 /// is called meanwhile; in batch mode it touches no window at all. While a read runs,
-/// another call is refused (false). An exception other than Exception clears the store
-/// too and then passes on.
+/// another call is refused (false). Memory that runs out (std::bad_alloc) fails the read as
+/// any error in the file does, with the message "Out of memory". Another exception that is
+/// no Exception clears the store too and then passes on.
 ///
 /// Example:
 ///     ClearData();

@@ -156,43 +156,69 @@ TPositionPtr Interpolate(const TIBDposition& lower, const TIBDposition& upper, f
 }
 
 // The group's IBD positions while loci are attached in map order. Positions are only ever
-// inserted at the cursor, which never moves back, so the list is rebuilt in one pass: the
-// positions before the cursor are done, the one at the cursor is an inserted one or the
-// next position as read.
+// inserted at the cursor, which never moves back, so the new list is built in one pass: the
+// positions before the cursor are done, the one at the cursor is an inserted one or the next
+// position as read. The list as read stays as it is until Commit, which cannot fail: a pass
+// that fails on the way (out of memory) leaves the group as it was.
 class TPositionCursor {
 public:
-    explicit TPositionCursor(std::vector<TPositionPtr> positions) : Read(std::move(positions)) {
+    explicit TPositionCursor(std::vector<TPositionPtr>& positions) : Read(positions) {
         Done.reserve(Read.size());
     }
     /// The position at the cursor, or null past the last one.
-    TIBDposition* Current() const {
-        return Inserted ? Inserted.get() : Next < Read.size() ? Read[Next].get() : nullptr;
+    const TIBDposition* Current() const {
+        return Inserted ? Inserted : Next < Read.size() ? Read[Next].get() : nullptr;
     }
     /// The index of the position at the cursor.
     int Index() const { return int(Done.size()); }
     /// The position before the cursor.
     const TIBDposition& Previous() const { return *Done.back(); }
-    void Advance() { Done.push_back(Inserted ? std::move(Inserted) : std::move(Read[Next++])); }
+    void Advance() {
+        Done.push_back(Inserted ? Inserted : Read[Next].get());
+        if (Inserted)
+            Inserted = nullptr;
+        else
+            ++Next;
+    }
     /// Inserts a position at the cursor. The position at the cursor is never an inserted
     /// one then: a locus beyond it has moved the cursor past it, a locus at it took it.
-    void Insert(TPositionPtr position) { Inserted = std::move(position); }
+    void Insert(TPositionPtr position) {
+        New.push_back(std::move(position));
+        Inserted = New.back().get();
+    }
     /// Appends a position after all others.
     void Append(TPositionPtr position) {
         while (Current())
             Advance();
-        Done.push_back(std::move(position));
+        New.push_back(std::move(position));
+        Done.push_back(New.back().get());
     }
-    std::vector<TPositionPtr> Finish() {
+    /// Moves the cursor past the last position; the list is done, and its room taken.
+    void End() {
         while (Current())
             Advance();
-        return std::move(Done);
+        List.resize(Done.size());
+    }
+    /// After End: the new list takes the place of the one read. Cannot fail.
+    void Commit() noexcept {
+        // The inserted positions were made in list order.
+        size_t next = 0, inserted = 0;
+        for (size_t k = 0; k < Done.size(); ++k)
+            List[k] = next < Read.size() && Done[k] == Read[next].get()
+                          ? std::move(Read[next++])
+                          : std::move(New[inserted++]);
+        Read = std::move(List);
     }
 
 private:
-    std::vector<TPositionPtr> Read;
+    std::vector<TPositionPtr>& Read;
     size_t Next = 0;
-    TPositionPtr Inserted;
-    std::vector<TPositionPtr> Done;
+    const TIBDposition* Inserted = nullptr;
+    /// The inserted positions, in list order.
+    std::vector<TPositionPtr> New;
+    /// The positions before the cursor, read and inserted ones.
+    std::vector<const TIBDposition*> Done;
+    std::vector<TPositionPtr> List;
 };
 
 } // namespace
@@ -208,18 +234,19 @@ void AttachLociToIBDPositions(int g) {
     double tol = (hi - lo) * 0.01;
     if (!(tol > 0)) tol = 1;
 
-    TPositionCursor cursor(std::move(group.IBDPos));
+    // The loci's indices are set once everything that may fail has been done.
+    TPositionCursor cursor(group.IBDPos);
+    std::vector<int32_t> indices(loci.size());
     size_t w = 0;
     if (firstPosition > loci.front()->Position) {
         // Loci before the first position share a copy of it at the first locus.
         cursor.Insert(CopyAt(*cursor.Current(), loci.front()->Position));
         for (; w < loci.size() && loci[w]->Position < firstPosition; ++w)
-            loci[w]->IBDIndex = 0;
+            indices[w] = 0;
         cursor.Advance();
     }
     for (; w < loci.size(); ++w) {
-        TLocus& locus = *loci[w];
-        const float b = locus.Position;
+        const float b = loci[w]->Position;
         while (cursor.Current() && cursor.Current()->Position < b)
             cursor.Advance();
         const TIBDposition* next = cursor.Current();
@@ -228,11 +255,11 @@ void AttachLociToIBDPositions(int g) {
             const int index = cursor.Index();
             cursor.Append(CopyAt(cursor.Previous(), lastLocus));
             for (; w < loci.size(); ++w)
-                loci[w]->IBDIndex = index;
+                indices[w] = index;
             break;
         }
         if (next->Position == b) {
-            locus.IBDIndex = cursor.Index();
+            indices[w] = cursor.Index();
             continue;
         }
         // Here the previous position lies below the locus and the next one above it.
@@ -241,31 +268,40 @@ void AttachLociToIBDPositions(int g) {
         // The nearer one within the tolerance; at equal distances the lower one.
         const bool upperNearer = below > above;
         if (upperNearer ? above < tol : below < tol) {
-            locus.IBDIndex = upperNearer ? cursor.Index() : cursor.Index() - 1;
+            indices[w] = upperNearer ? cursor.Index() : cursor.Index() - 1;
             continue;
         }
-        locus.IBDIndex = cursor.Index();
+        indices[w] = cursor.Index();
         cursor.Insert(Interpolate(cursor.Previous(), *next, b));
     }
-    group.IBDPos = cursor.Finish();
+    cursor.End();
+    cursor.Commit();
+    for (size_t k = 0; k < loci.size(); ++k)
+        loci[k]->IBDIndex = indices[k];
 }
 
 void AttachLociOfEveryGroup(TWorkerPool& pool) {
     std::vector<std::exception_ptr> errors(LinkGrp.size());
     // The first group that failed so far: the groups after it need not be attached.
     std::atomic<int> firstFailed = LinkGrpCount();
-    for (int g = 0; g < LinkGrpCount(); ++g)
-        pool.Run([g, &errors, &firstFailed] {
-            if (g > firstFailed.load()) return;
-            try {
-                AttachLociToIBDPositions(g);
-            } catch (...) {
-                errors[size_t(g)] = std::current_exception();
-                int failed = firstFailed.load();
-                while (g < failed && !firstFailed.compare_exchange_weak(failed, g)) {
+    try {
+        for (int g = 0; g < LinkGrpCount(); ++g)
+            pool.Run([g, &errors, &firstFailed] {
+                if (g > firstFailed.load()) return;
+                try {
+                    AttachLociToIBDPositions(g);
+                } catch (...) {
+                    errors[size_t(g)] = std::current_exception();
+                    int failed = firstFailed.load();
+                    while (g < failed && !firstFailed.compare_exchange_weak(failed, g)) {
+                    }
                 }
-            }
-        });
+            });
+    } catch (...) {
+        // The groups handed in use what is here: they end first.
+        pool.Wait();
+        throw;
+    }
     pool.Wait();
     for (const std::exception_ptr& error : errors)
         if (error) std::rethrow_exception(error);

@@ -62,23 +62,37 @@ void TMarkerLineJobs::Add(int col, std::string_view line, int indiv, const TInTe
         SegmentOpen = false;
         return;
     }
-    if (!file.LineInReadBuffer()) {
-        const std::string& copy = Current.Copies.emplace_back(line);
-        Current.Segments.push_back({copy.data(), copy.data() + copy.size(), true});
-        SegmentOpen = false;
-    } else {
-        const char* end = file.LineEndInReadBuffer();
-        const bool sameBuffer =
-            !Current.Buffers.empty() && Current.Buffers.back().get() == file.BufferId();
-        if (!sameBuffer) Current.Buffers.push_back(file.HoldBuffer());
-        // The lines since the last one of the segment lie between: empty or comments.
-        if (sameBuffer && SegmentOpen)
-            Current.Segments.back().End = end;
-        else
-            Current.Segments.push_back({line.data(), end, false});
-        SegmentOpen = true;
-    }
+    // Every line of the segments has its individual, whatever fails (memory): the
+    // individual comes first and goes again when its line cannot be kept. Until the line is
+    // kept the segment is closed, so that a line left out is never taken in with the next.
+    const bool segmentOpen = SegmentOpen;
+    SegmentOpen = false;
     Current.Indivs.push_back(indiv);
+    try {
+        if (!file.LineInReadBuffer()) {
+            const std::string& copy = Current.Copies.emplace_back(line);
+            try {
+                Current.Segments.push_back({copy.data(), copy.data() + copy.size(), true});
+            } catch (...) {
+                Current.Copies.pop_back();
+                throw;
+            }
+        } else {
+            const char* end = file.LineEndInReadBuffer();
+            const bool sameBuffer =
+                !Current.Buffers.empty() && Current.Buffers.back().get() == file.BufferId();
+            if (!sameBuffer) Current.Buffers.push_back(file.HoldBuffer());
+            // The lines since the last one of the segment lie between: empty or comments.
+            if (sameBuffer && segmentOpen)
+                Current.Segments.back().End = end;
+            else
+                Current.Segments.push_back({line.data(), end, false});
+            SegmentOpen = true;
+        }
+    } catch (...) {
+        Current.Indivs.pop_back();
+        throw;
+    }
     Current.Bytes += line.size();
     if (Current.Indivs.size() >= JobLines || Current.Bytes >= JobBytes) HandIn();
 }
@@ -135,36 +149,57 @@ void TMarkerLineJobs::Parse(TJob& job) {
     }
 }
 
+// Exchanges the lines of two jobs (which cannot fail).
+void TMarkerLineJobs::SwapLines(TJob& a, TJob& b) {
+    std::swap(a.Parts, b.Parts);
+    std::swap(a.PartCount, b.PartCount);
+    std::swap(a.Segments, b.Segments);
+    std::swap(a.Indivs, b.Indivs);
+    std::swap(a.Buffers, b.Buffers);
+    std::swap(a.Copies, b.Copies);
+    std::swap(a.Bytes, b.Bytes);
+}
+
 void TMarkerLineJobs::HandIn() {
     if (!Pool || Current.Indivs.empty()) return;
     std::unique_ptr<TJob> job = FreeJob();
-    std::swap(job->Parts, Current.Parts);
-    job->PartCount = Current.PartCount;
-    Current.PartCount = 0;
-    std::swap(job->Segments, Current.Segments);
-    std::swap(job->Indivs, Current.Indivs);
-    std::swap(job->Buffers, Current.Buffers);
-    std::swap(job->Copies, Current.Copies);
-    job->Bytes = Current.Bytes;
-    Current.Bytes = 0;
+    // The job takes the lines; Current takes the job's empty vectors, kept for reuse.
+    SwapLines(*job, Current);
     job->ColorCodes = 0;
     job->Error = nullptr;
     job->Done = false;
-    // The block being read goes on in the next job.
-    const TPart& last = job->Part();
-    Begin(last.IBD, last.Group, last.Index);
+    job->Serial = NextSerial;
     TJob* handed = job.get();
-    {
-        std::lock_guard lock(Mutex);
-        Running.push_back(std::move(job));
+    try {
+        {
+            std::lock_guard lock(Mutex);
+            Running.push_back(std::move(job));
+        }
+        try {
+            Pool->Run([this, handed] {
+                Parse(*handed);
+                std::lock_guard lock(Mutex);
+                handed->Done = true;
+                if (handed->Error) AnyFailed = true;
+                JobDone.notify_all();
+            });
+        } catch (...) {
+            std::lock_guard lock(Mutex);
+            job = std::move(Running.back());
+            Running.pop_back();
+            throw;
+        }
+    } catch (...) {
+        // Not handed in (no memory left): the lines are Current's again, as before.
+        SwapLines(*job, Current);
+        throw;
     }
-    Pool->Run([this, handed] {
-        Parse(*handed);
-        std::lock_guard lock(Mutex);
-        handed->Done = true;
-        if (handed->Error) AnyFailed = true;
-        JobDone.notify_all();
-    });
+    ++NextSerial;
+    Current.Bytes = 0;
+    // The block being read goes on in the next job. The handed job's parts are only read
+    // meanwhile, here and by the worker.
+    const TPart& last = handed->Part();
+    Begin(last.IBD, last.Group, last.Index);
     bool failed;
     {
         std::lock_guard lock(Mutex);
@@ -175,17 +210,18 @@ void TMarkerLineJobs::HandIn() {
 }
 
 // Moves the jobs that are done from the front of the running ones to the free ones, until
-// one that failed (which Finish raises).
+// one that failed (which Finish raises), and hands in the followers of the jobs retired.
+// A follower that cannot be handed in stays first, for the next call.
 void TMarkerLineJobs::Retire() {
     while (!Running.empty() && Running.front()->Done && !Running.front()->Error) {
         ColorCodeCount = std::max(ColorCodeCount, Running.front()->ColorCodes);
-        const TJob* retired = Running.front().get();
         Release(std::move(Running.front()));
         Running.pop_front();
-        while (!Followers.empty() && Followers.front().After == retired) {
-            Pool->Run(std::move(Followers.front().Task));
-            Followers.pop_front();
-        }
+    }
+    while (!Followers.empty() &&
+           (Running.empty() || Followers.front().After < Running.front()->Serial)) {
+        Pool->Run(std::move(Followers.front().Task));
+        Followers.pop_front();
     }
 }
 
@@ -200,12 +236,13 @@ void TMarkerLineJobs::AfterLinesSoFar(std::function<void()> task) {
     if (Running.empty())
         Pool->Run(std::move(task));
     else
-        Followers.push_back({Running.back().get(), std::move(task)});
+        Followers.push_back({Running.back()->Serial, std::move(task)});
 }
 
 // Keeps a job that is done for reuse. Its read buffers are let go here, on the reader's
-// thread, which then sees them free for the file's next bytes.
-void TMarkerLineJobs::Release(std::unique_ptr<TJob> job) {
+// thread, which then sees them free for the file's next bytes. Free has room for every job
+// made (FreeJob), so this cannot fail.
+void TMarkerLineJobs::Release(std::unique_ptr<TJob> job) noexcept {
     job->Segments.clear();
     job->Indivs.clear();
     job->Buffers.clear();
@@ -228,7 +265,11 @@ std::unique_ptr<TMarkerLineJobs::TJob> TMarkerLineJobs::FreeJob() {
             return job;
         }
     }
-    return std::make_unique<TJob>();
+    // Room among the free ones first, so that releasing the job later cannot fail.
+    Free.reserve(JobsMade + 1);
+    std::unique_ptr<TJob> job = std::make_unique<TJob>();
+    ++JobsMade;
+    return job;
 }
 
 void TMarkerLineJobs::Finish() {

@@ -91,6 +91,8 @@ private:
         uint8_t ColorCodes = 0;
         std::exception_ptr Error;
         bool Done = false;
+        /// The job's number in the order handed in.
+        uint64_t Serial = 0;
 
         TPart& Part() { return Parts[PartCount - 1]; }
     };
@@ -99,10 +101,11 @@ private:
                           uint8_t& colorCodes);
     static void Parse(TJob& job);
     void Begin(bool ibd, int group, int index);
+    static void SwapLines(TJob& a, TJob& b);
     void HandIn();
     std::unique_ptr<TJob> FreeJob();
     void Retire();
-    void Release(std::unique_ptr<TJob> job);
+    void Release(std::unique_ptr<TJob> job) noexcept;
 
     TWorkerPool* Pool = nullptr;
     /// The block being read (the last part), and with workers the lines not yet handed in.
@@ -113,9 +116,13 @@ private:
     /// Jobs handed in, in file order, and jobs free for reuse.
     std::deque<std::unique_ptr<TJob>> Running;
     std::vector<std::unique_ptr<TJob>> Free;
-    /// Tasks waiting for lines, in the order given, each with the last job it waits for.
+    /// The jobs made so far, and the serial number of the next job handed in.
+    size_t JobsMade = 0;
+    uint64_t NextSerial = 0;
+    /// Tasks waiting for lines, in the order given, each with the serial number of the last
+    /// job it waits for.
     struct TFollower {
-        const TJob* After;
+        uint64_t After;
         std::function<void()> Task;
     };
     std::deque<TFollower> Followers;

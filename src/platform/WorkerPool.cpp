@@ -1,5 +1,6 @@
 #include "platform/WorkerPool.h"
 
+#include <algorithm>
 #include <sched.h>
 
 int UsableProcessorCount() {
@@ -13,9 +14,20 @@ int UsableProcessorCount() {
     return hardware > 0 ? int(hardware) : 1;
 }
 
-TWorkerPool::TWorkerPool(int threads) {
-    for (int k = 0; k < threads; ++k)
-        Workers.emplace_back([this] { Work(); });
+TWorkerPool::TWorkerPool(int threads)
+    : TWorkerPool(threads,
+                  [](std::function<void()> body) { return std::thread(std::move(body)); }) {}
+
+TWorkerPool::TWorkerPool(int threads, const TThreadStarter& start) {
+    // The pool works with any number of threads, none included: those that cannot be
+    // started are done without.
+    try {
+        Workers.reserve(size_t(std::max(threads, 0)));
+        for (int k = 0; k < threads; ++k)
+            Workers.push_back(start([this] { Work(); }));
+    } catch (...) {
+        // The threads started so far work on; the destructor ends them.
+    }
 }
 
 TWorkerPool::~TWorkerPool() {
@@ -28,13 +40,14 @@ TWorkerPool::~TWorkerPool() {
         worker.join();
 }
 
-void TWorkerPool::Run(std::function<void()> task) {
+void TWorkerPool::Run(std::function<void()>&& task) {
     if (Workers.empty()) {
         task();
         return;
     }
     {
         std::lock_guard lock(Mutex);
+        // Moving a function cannot fail; what can is the room for it, found first.
         Tasks.push_back(std::move(task));
     }
     TaskReady.notify_one();

@@ -11,19 +11,28 @@
 /// at least 1.
 int UsableProcessorCount();
 
-/// A fixed number of threads that run the tasks handed to them, in the order handed in.
+/// Starts a thread that runs `body`, or raises (std::system_error, std::bad_alloc) when the
+/// system cannot start one.
+using TThreadStarter = std::function<std::thread(std::function<void()> body)>;
+
+/// Up to a fixed number of threads that run the tasks handed to them, in the order handed in.
 /// With no threads, Run runs each task at once on the calling thread. Tasks must catch their
 /// own exceptions. The destructor lets the tasks handed in end, then ends the threads.
 class TWorkerPool {
 public:
+    /// Starts `threads` threads, or as many of them as the system can start (memory or the
+    /// process's thread limit may run out): Threads() tells how many.
     explicit TWorkerPool(int threads);
+    /// The same with the threads started by `start`.
+    TWorkerPool(int threads, const TThreadStarter& start);
     ~TWorkerPool();
     TWorkerPool(const TWorkerPool&) = delete;
     TWorkerPool& operator=(const TWorkerPool&) = delete;
 
     int Threads() const { return int(Workers.size()); }
-    /// Hands in a task.
-    void Run(std::function<void()> task);
+    /// Hands in a task. When there is no memory to keep it, raises std::bad_alloc with
+    /// `task` left as it was and not run.
+    void Run(std::function<void()>&& task);
     /// Returns once every task handed in so far has ended.
     void Wait();
 

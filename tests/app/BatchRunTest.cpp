@@ -1,6 +1,7 @@
 // The batch mode run as the real program: a child process without any display, with its
 // settings directories in a temporary directory.
 
+#include "SyntheticDataFile.h"
 #include "common/Sanitizers.h"
 #include "common/TempDir.h"
 #include "platform/Files.h"
@@ -240,4 +241,65 @@ TEST_F(BatchRunTest, WhenTheLogCannotBeWrittenStandardErrorSaysWhyTheRunFailed) 
                               path + " not found"),
               std::string::npos)
         << run.StdErr;
+}
+
+TEST_F(BatchRunTest, UnderAnyLimitOnItsMemoryTheRunEndsWithItsLog) {
+    if (SanitizerReservesAddressSpace)
+        GTEST_SKIP() << "a sanitizer's program reserves more address space than any limit here";
+    // A data file with IBD data, large enough to be read on worker threads; read from its
+    // text and from its cache, under limits from too little for the smallest part of the
+    // read to enough for all of it.
+    TSyntheticDataFile description;
+    description.Pedigree.Individuals = 10000;
+    description.Pedigree.Founders = 20;
+    description.Pedigree.UnknownParents = 0;
+    description.IBDPositionsPerGroup = 2;
+    description.Pedigree.Seed = 5;
+    const std::string path = Work.Write("ibd.txt", SyntheticDataFileText(description));
+    ASSERT_TRUE(SetFileAge(path, FileTimeNow() - std::chrono::hours(1)));
+    const std::string cache = Work.File("ibd.abd");
+    ASSERT_EQ(Run({"/DATA=ibd.txt"}).ExitCode, 0);
+    const std::string cached = ReadFileBytes(cache);
+    ASSERT_FALSE(cached.empty());
+    const TStringList failed = {"Arbolux batch run", "Data file: " + path, "FAILED",
+                                "Error reading file " + path + ":", "Out of memory"};
+    int oks = 0, fails = 0;
+    for (const bool fromCache : {false, true})
+        for (const int megabytes : {16, 24, 32, 48, 64, 96, 128, 192, 256, 2048}) {
+            SCOPED_TRACE(std::to_string(megabytes) + " MB" + (fromCache ? ", cache" : ""));
+            DeleteFile(path + ".log");
+            DeleteFile(Work.File("Arbolux.log"));
+            DeleteFile(cache);
+            if (fromCache) Work.Write("ibd.abd", cached);
+            TBatchResult run = Run({"/DATA=ibd.txt"}, [megabytes] {
+                const rlimit memory{rlim_t(megabytes) << 20, rlim_t(megabytes) << 20};
+                setrlimit(RLIMIT_AS, &memory);
+            });
+            if (run.ExitCode == 0) {
+                ++oks;
+                const TStringList log = LoadStringListFromFile(path + ".log");
+                ASSERT_EQ(log.size(), 10u);
+                EXPECT_EQ(log[2], "OK");
+                EXPECT_EQ(log[3], "Individuals: 10000");
+                EXPECT_EQ(log[9],
+                          std::string("Marker data from cache: ") + (fromCache ? "yes" : "no"));
+                EXPECT_FALSE(FileExists(Work.File("Arbolux.log")));
+            } else {
+                ++fails;
+                EXPECT_EQ(run.ExitCode, 1) << run.StdErr;
+                EXPECT_EQ(LoadStringListFromFile(Work.File("Arbolux.log")), failed);
+                EXPECT_FALSE(FileExists(path + ".log"));
+                // The cache is kept as it was, or no partial one is left.
+                if (fromCache)
+                    EXPECT_EQ(ReadFileBytes(cache), cached);
+                else
+                    EXPECT_FALSE(FileExists(cache));
+            }
+        }
+    EXPECT_GT(oks, 0);
+    EXPECT_GT(fails, 0);
+    for (const std::string& file : FilesBelow(Work.Path()))
+        EXPECT_TRUE(file == "Arbolux.log" || file == "ibd.abd" || file == "ibd.txt" ||
+                    file == "ibd.txt.log" || file == "sub")
+            << file << ": no temporary file is left";
 }

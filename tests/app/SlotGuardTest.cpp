@@ -4,6 +4,7 @@
 #include "platform/Exception.h"
 
 #include <gtest/gtest.h>
+#include <new>
 
 #include <QObject>
 #include <QString>
@@ -29,6 +30,9 @@ TEST(SlotGuard, WhatEscapesASlotIsShown) {
                    [] { throw Exception("No chart to copy"); });
     GuardedConnect(dialogs, &sender, &QObject::objectNameChanged, &context,
                    [](const QString&) { throw 1; });
+    GuardedConnect(dialogs, &sender, &QObject::objectNameChanged, &context,
+                   [] { throw std::bad_alloc(); });
     sender.setObjectName("Page");
-    EXPECT_EQ(dialogs.Messages, (std::vector<std::string>{"No chart to copy", ""}));
+    EXPECT_EQ(dialogs.Messages,
+              (std::vector<std::string>{"No chart to copy", "", "Out of memory"}));
 }

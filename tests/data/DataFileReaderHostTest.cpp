@@ -1,3 +1,4 @@
+#include "common/MemoryCeiling.h"
 #include "common/RecordingHost.h"
 #include "common/TempDir.h"
 #include "data/DataFileReader.h"
@@ -362,4 +363,24 @@ TEST_F(DataFileReaderHostTest, StopSeenByAPacedUpdateEndsTheRead) {
     EXPECT_EQ(IndivCount(), 0);
     EXPECT_EQ(LinkGrpCount(), 0);
     EXPECT_FALSE(FileExists(Dir.File("data.abd")));
+
+TEST_F(DataFileReaderHostTest, MemoryThatRunsOutIsShownAsTheReadersError) {
+    // One locus of a million homologs: two megabytes of marker bytes, more than there is.
+    const std::string path = Dir.Write("data.txt", "PLOIDY = 1000000\nPEDIGREE\nA - -\nGROUP g\n"
+                                                   "MAP\nm 0\nLOCUS m\nALLELENAMES x\n"
+                                                   "ALLELES m\nA x\n");
+    TRecordingHost host;
+    bool read = true;
+    {
+        TMemoryCeiling ceiling(size_t(1) << 20);
+        read = ReadDataFile(path);
+    }
+    EXPECT_FALSE(read);
+    const std::string text = "Error reading file " + path + ":\nOut of memory";
+    EXPECT_EQ(host.Messages(), std::vector<std::string>{text});
+    EXPECT_EQ(LastReadError(), text);
+    EXPECT_TRUE(host.MainWindowEnabled);
+    EXPECT_FALSE(host.DialogVisible);
+    EXPECT_EQ(IndivCount(), 0);
+    EXPECT_EQ(LinkGrpCount(), 0);
 }

@@ -1,9 +1,11 @@
 #include "data/IBDAttach.h"
 
+#include "common/MemoryCeiling.h"
 #include "data/Apportion.h"
 #include "data/MarkerTesting.h"
 
 #include <gtest/gtest.h>
+#include <new>
 #include <random>
 
 namespace {
@@ -209,4 +211,44 @@ TEST_F(IBDAttachTest, NothingToAttach) {
         EXPECT_EQ(Indices(), std::vector<int>(c.loci.size(), -1));
         EXPECT_EQ(LinkGrp[0]->nIBDPos(), int(c.read.size()));
     }
+}
+
+TEST_F(IBDAttachTest, AttachThatRunsOutOfMemoryLeavesTheGroupAsItWas) {
+    // Positions are inserted before, between and after the ones read: a copy at the first
+    // locus, two interpolated ones, a copy at the last locus.
+    const std::vector<uint8_t> lower = {240, 0, 0, 240, 120, 120, 60, 180};
+    const std::vector<uint8_t> upper = {0, 240, 0, 240, 240, 0, 180, 60};
+    SetUpGroup(2, 2, 2, {0, 5, 12, 20}, {{2, lower}, {10, upper}, {15, lower}});
+    std::vector<const TIBDposition*> read;
+    for (const auto& p : LinkGrp[0]->IBDPos)
+        read.push_back(p.get());
+    // Memory for one more allocation each time, until the attach goes through.
+    int failures = 0;
+    for (size_t bytes = 0;; bytes += 16) {
+        ASSERT_LT(bytes, size_t(1) << 20) << "never attached";
+        bool attached = true;
+        {
+            TMemoryCeiling ceiling(bytes);
+            try {
+                AttachLociToIBDPositions(0);
+            } catch (const std::bad_alloc&) {
+                attached = false;
+            }
+        }
+        if (attached) break;
+        ++failures;
+        SCOPED_TRACE(bytes);
+        // The positions as read, with their bytes; no locus attached.
+        ASSERT_EQ(LinkGrp[0]->nIBDPos(), 3);
+        for (size_t k = 0; k < read.size(); ++k)
+            EXPECT_EQ(LinkGrp[0]->IBDPos[k].get(), read[k]);
+        EXPECT_EQ(Positions(), (std::vector<float>{2, 10, 15}));
+        EXPECT_EQ(LinkGrp[0]->IBDPos[1]->Prob, upper);
+        EXPECT_EQ(Indices(), std::vector<int>(4, -1));
+    }
+    EXPECT_GE(failures, 5) << "the attach failed at each of its allocations";
+    EXPECT_EQ(Positions(), (std::vector<float>{0, 2, 5, 10, 12, 15, 20}));
+    EXPECT_EQ(Indices(), (std::vector<int>{0, 2, 4, 6}));
+    EXPECT_EQ(LinkGrp[0]->IBDPos[0]->Prob, lower);
+    EXPECT_EQ(LinkGrp[0]->IBDPos[6]->Prob, lower);
 }

@@ -2,15 +2,18 @@
 // first in the file, wherever the other one lies (the same block, a later locus or group,
 // the IBD blocks after the ALLELES blocks).
 
+#include "common/MemoryCeiling.h"
 #include "common/RecordingHost.h"
 #include "common/TempDir.h"
 #include "data/DataFileTesting.h"
 #include "platform/Files.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <new>
 #include <string>
 #include <thread>
 
@@ -384,5 +387,77 @@ TEST_F(MarkerErrorOrderTest, LinesAmongCommentsLongLinesAndNulsGoToTheirIndividu
             EXPECT_EQ(ReadDataText(Dir, LargeMarkerText(N, c.changed)), c.message)
                 << "worker threads: " << workers;
     }
+    SetReaderWorkerThreads(-1);
+}
+
+TEST_F(MarkerErrorOrderTest, AReadThatRunsOutOfMemoryAnywhereFailsWithItsMessage) {
+    // Jobs of several blocks each; the loci of the first group are attached, and the cache's
+    // loci written, while the later lines are parsed.
+    constexpr int N = 10000;
+    const std::string path = Dir.Write("data.txt", LargeMarkerText(N, {}));
+    const std::string outOfMemory = "Error reading file " + path + ":\nOut of memory";
+    SetReaderWorkerThreads(3);
+    // True when the read goes through with `bytes` of memory; otherwise it fails as it must.
+    int failures = 0;
+    auto readsWith = [&](size_t bytes) {
+        SCOPED_TRACE(bytes);
+        ClearData();
+        DeleteFile(Dir.File("data.abd"));
+        bool succeeded = false;
+        try {
+            TMemoryCeiling ceiling{bytes};
+            succeeded = ReadDataFile(path);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "the read raised " << e.what();
+        }
+        if (succeeded) return true;
+        ++failures;
+        EXPECT_EQ(LastReadError(), outOfMemory);
+        EXPECT_EQ(IndivCount(), 0);
+        EXPECT_EQ(LinkGrpCount(), 0);
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(Dir.Path()))
+            files.push_back(entry.path().filename().string());
+        EXPECT_EQ(files, std::vector<std::string>{"data.txt"}) << "no cache, no partial one";
+        return false;
+    };
+    // From far too little memory up, a little more each time, until the read goes through;
+    // then, more finely, the last step again, where the marker lines run out of memory.
+    double enough = 64 << 10;
+    while (!readsWith(size_t(enough))) {
+        enough *= 1.1;
+        ASSERT_LT(enough, double(size_t(1) << 32)) << "never read";
+    }
+    for (int k = 0; k < 16; ++k)
+        readsWith(size_t(enough / 1.1 + enough * (1 - 1 / 1.1) * k / 16));
+    EXPECT_GE(failures, 20);
+    ClearData();
+    ASSERT_TRUE(ReadDataFile(path)) << LastReadError();
+    EXPECT_EQ(LinkGrp[1]->IBDPos.size(), 3u);
+    EXPECT_EQ(LinkGrp[1]->IBDPos[1]->Prob[2 * 2998], 60);
+    SetReaderWorkerThreads(-1);
+}
+
+TEST_F(MarkerErrorOrderTest, AnAttachThatFailsLeavesThePositionsReadToTheCacheWriter) {
+    // The marker bytes as read just fit the limit, so that attaching the first group's loci
+    // fails at its inserted position while the cache's IBD positions are written from the
+    // positions read.
+    constexpr int N = 20000;
+    const std::string path = Dir.Write("data.txt", LargeMarkerText(N, {}));
+    constexpr uint64_t ReadBytes = 6 * 2 * N + 4 * 2 * N, InsertedBytes = 2 * N;
+    SetMarkerMemoryLimit(ReadBytes + InsertedBytes - 1);
+    for (const int workers : {0, 1, 3}) {
+        SetReaderWorkerThreads(workers);
+        EXPECT_FALSE(ReadDataFile(path));
+        EXPECT_EQ(LastReadError(), "Error reading file " + path +
+                                       ":\nMarker data too large: the loci and IBD positions "
+                                       "need more than " +
+                                       std::to_string(ReadBytes + InsertedBytes - 1) +
+                                       " bytes, more than this computer can hold")
+            << workers;
+        EXPECT_EQ(IndivCount(), 0);
+        EXPECT_FALSE(FileExists(Dir.File("data.abd")));
+    }
+    SetMarkerMemoryLimit(0);
     SetReaderWorkerThreads(-1);
 }

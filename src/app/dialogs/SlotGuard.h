@@ -8,9 +8,10 @@
 
 #include <QObject>
 
-/// Runs `work` and shows what escapes it in a message box: an exception's message, or an
-/// empty message for anything thrown that is not a std::exception. So no exception leaves
-/// a slot or an event handler into the Qt event loop. Returns false when something escaped.
+/// Runs `work` and shows what escapes it in a message box: an exception's message ("Out of
+/// memory" for std::bad_alloc), or an empty message for anything thrown that is not a
+/// std::exception. So no exception leaves a slot or an event handler into the Qt event loop.
+/// Returns false when something escaped.
 bool RunGuarded(TDialogs& dialogs, const std::function<void()>& work);
 
 /// Connects `signal` of `sender` to `slot`, which runs inside RunGuarded. The slot gets the

@@ -363,6 +363,7 @@ TEST_F(DataFileReaderHostTest, StopSeenByAPacedUpdateEndsTheRead) {
     EXPECT_EQ(IndivCount(), 0);
     EXPECT_EQ(LinkGrpCount(), 0);
     EXPECT_FALSE(FileExists(Dir.File("data.abd")));
+}
 
 TEST_F(DataFileReaderHostTest, MemoryThatRunsOutIsShownAsTheReadersError) {
     // One locus of a million homologs: two megabytes of marker bytes, more than there is.

@@ -11,6 +11,7 @@
 #include "charts/ViewPop.h"
 #include "common/PedigreeBuilder.h"
 #include "common/TempDir.h"
+#include "common/TestIsolation.h"
 #include "data/DataStore.h"
 #include "platform/Exception.h"
 #include "platform/Files.h"
@@ -87,8 +88,8 @@ TEST_F(MainWindowTest, NewWindowSetsTheResolutionAndTheDirectories) {
 
     EXPECT_TRUE(FileExists(ProgramDir + "app_tests")) << ProgramDir;
     EXPECT_EQ(DataDir, ProgramDir);
-    // The test main points TMP at its own directory, without a trailing "/".
-    EXPECT_EQ(TempDir, TestRunRoot() + "/tmp/");
+    // The test main points TMP at the test's own directory, without a trailing "/".
+    EXPECT_EQ(TempDir, TestCaseRoot() + "tmp/");
     EXPECT_EQ(form.Arguments(), TStringList{"arbolux"});
 }
 

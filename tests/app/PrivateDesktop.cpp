@@ -1,5 +1,6 @@
 #include "PrivateDesktop.h"
 
+#include "common/QtSettingsPaths.h"
 #include "platform/Files.h"
 
 #include <filesystem>
@@ -19,6 +20,7 @@ TPrivateDesktop::TPrivateDesktop()
     Env.Set("XDG_CONFIG_HOME", Config);
     Env.Set("XDG_DATA_HOME", Data);
     Env.Set("XDG_DATA_DIRS", System + ":/usr/share/");
+    SettingsFollowConfigHome();
 }
 
 std::string TPrivateDesktop::NewConfig() {
@@ -26,6 +28,7 @@ std::string TPrivateDesktop::NewConfig() {
     Config = Root.Path() + "config" + std::to_string(++count) + "/";
     fs::create_directories(Config);
     Env.Set("XDG_CONFIG_HOME", Config);
+    SettingsFollowConfigHome();
     return Config;
 }
 

@@ -16,7 +16,8 @@ struct TToolRun {
 
 /// A desktop of one test's own: while it exists HOME, XDG_CONFIG_HOME, XDG_DATA_HOME and
 /// XDG_DATA_DIRS (a private "system" folder, then /usr/share) point into a fresh temporary
-/// directory. Folder texts end in "/".
+/// directory, and Qt's settings follow the configuration folder (SettingsFollowConfigHome).
+/// Folder texts end in "/".
 class TPrivateDesktop {
 public:
     TPrivateDesktop();

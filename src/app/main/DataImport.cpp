@@ -5,6 +5,7 @@
 #include "app/main/FileCommands.h"
 #include "app/main/MainForm.h"
 #include "app/main/ProjectFileNames.h"
+#include "app/project/ProjectEdits.h"
 #include "charts/Populations.h"
 #include "charts/ProjectFile.h"
 #include "charts/ProjectOpen.h"
@@ -46,19 +47,24 @@ void TDataImport::FileImportExecute() {
             Restore(old);
             return;
         }
-        ProjectName = old.Name;
-        ProjectDir = old.Dir;
-        DeleteFile(old.TempFile);
+        // The project on the new data keeps its name and directory, and differs from its file.
+        EditProject([&] {
+            ProjectName = old.Name;
+            ProjectDir = old.Dir;
+            DeleteFile(old.TempFile);
+        });
         // The caption stays "Arbolux", as closing the project left it.
     } else {
         if (!ReadDataFile(chosen.FileName)) return;
         steps.SetParentCaptions();
-        StartProject(steps);
-        // The base population is shown already; its node becomes the selected one.
-        Form.PopTreeRebuilt();
-        Form.SetCaption(UnnamedProjectCaption);
+        // A new project, which has no file yet.
+        EditProject([&] {
+            StartProject(steps);
+            // The base population is shown already; its node becomes the selected one.
+            Form.PopTreeRebuilt();
+            Form.SetCaption(UnnamedProjectCaption);
+        });
     }
-    ProjectSaved = false;
     steps.CalcLegendWidths();
 }
 
@@ -69,7 +75,7 @@ void TDataImport::Restore(const TOldProject& old) {
     }
     ProjectName = old.Name;
     ProjectDir = old.Dir;
-    ProjectSaved = old.Saved;
+    RestoreProjectSaved(old.Saved);
     Form.SetCaption(old.Caption);
     DeleteFile(old.TempFile);
     Form.ProjectSteps().CalcLegendWidths();

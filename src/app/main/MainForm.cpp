@@ -108,8 +108,7 @@ TMainForm::TMainForm(TStringList args, TDialogs& dialogs)
 
     ChartArea->ClearPage();
 
-    // Start with an empty project; nothing is asked, as there is nothing to save.
-    ProjectSaved = true;
+    // Start with an empty project, which ClearData marks saved; nothing is asked.
     FileCmds->CloseProject();
     PopTreePanel->Widget()->setFocus();
 }

@@ -4,6 +4,7 @@
 #include "app/legend/LegendForm.h"
 #include "app/main/MainActions.h"
 #include "app/main/SelectRelativesCommand.h"
+#include "app/project/ProjectEdits.h"
 #include "app/tools/AddSFparentsForm.h"
 #include "app/tools/ImputeSFparentAllelesForm.h"
 #include "app/tree/PopCommands.h"
@@ -90,9 +91,10 @@ void TToolsCommands::AddSFparents(const std::string& path, bool import) {
     if (!result.Message.empty()) Dialogs->ShowMessage(result.Message);
     if (!result.DataReplaced()) return;
     if (import && result.Outcome == TAddSFparentsOutcome::Written) {
-        UseNewDataFile(path);
-        ProjectSteps.ReopenProject(false);
-        ProjectSaved = false;
+        EditProject([&] {
+            UseNewDataFile(path);
+            ProjectSteps.ReopenProject(false);
+        });
     } else {
         ProjectSteps.ReopenProject(true);
     }
@@ -116,12 +118,13 @@ void TToolsCommands::ImputeSFparentAlleles(const std::string& path, const std::s
     }
     if (!result.LogError.empty()) Dialogs->ShowMessage(result.LogError);
     if (import) {
-        UseNewDataFile(path);
-        ProjectSaved = false;
-        ProjectSteps.EmptyPopulationTree();
-        CountImputedColorCode(code);
-        ProjectSteps.ReopenProject(false);
-        ProjectSaved = false;
+        EditProject([&] { UseNewDataFile(path); });
+        // The data in memory are the new file's: the project stays unsaved whatever follows.
+        EditProject([&] {
+            ProjectSteps.EmptyPopulationTree();
+            CountImputedColorCode(code);
+            ProjectSteps.ReopenProject(false);
+        });
     } else {
         ProjectSteps.ReopenProject(true);
     }

@@ -5,6 +5,7 @@
 #include "app/dialogs/SlotGuard.h"
 #include "app/main/MainActions.h"
 #include "app/main/ViewWindow.h"
+#include "app/project/ProjectEdits.h"
 #include "charts/Populations.h"
 #include "charts/ViewCommands.h"
 #include "charts/ViewPop.h"
@@ -94,9 +95,10 @@ void TViewTabCommands::ViewTabRenameExecute() {
 void TViewTabCommands::ViewTabDeleteExecute() {
     if (!ShownUserView(Window)) return;
     TViewPop& pop = *CurrentViewPop;
-    pop.DeleteViewAt(pop.CurrentView);
-    Window.RebuildTabs(pop.CurrentView + 1);
-    ProjectSaved = false;
+    EditProject([&] {
+        pop.DeleteViewAt(pop.CurrentView);
+        Window.RebuildTabs(pop.CurrentView + 1);
+    });
 }
 
 void TViewTabCommands::ViewTabCopyOptionsExecute() {

@@ -41,7 +41,7 @@ public:
     /// follows a new name, a refused one shows its message.
     void ViewTabRenameExecute();
     /// Deletes the view shown (no question); the tabs are rebuilt and the view left of it
-    /// shown. Clears ProjectSaved.
+    /// shown. The project is then unsaved (EditProject).
     void ViewTabDeleteExecute();
     /// CopyViewOptions of the population shown, while a user view's tab is shown.
     void ViewTabCopyOptionsExecute();

@@ -3,6 +3,7 @@
 #include "app/dialogs/Dialogs.h"
 #include "app/dialogs/SlotGuard.h"
 #include "app/main/MainActions.h"
+#include "app/project/ProjectEdits.h"
 #include "app/tree/InfoForm.h"
 #include "app/tree/PopTreeModel.h"
 #include "app/tree/PopTreePanel.h"
@@ -125,19 +126,20 @@ void TPopCommands::ToolsCreateSubpopExecute() {
     }
     Steps.ClearIndividualsList();
 
-    CurrentViewPop = nullptr;
-    const int lastSub = origin.LastSub;
-    TPopNode* node = Model().AppendNode(origin.Node, NextSubpopName(origin), NoFlagImage);
-    TNewNodeGuard guard(Model(), node, &origin);
-    try {
-        FillSubpop(node->MakePopulation(-1), origin);
-    } catch (...) {
-        origin.LastSub = lastSub;
-        throw;
-    }
-    guard.Keep();
-    Panel.SelectNode(node);
-    ProjectSaved = false;
+    EditProject([&] {
+        CurrentViewPop = nullptr;
+        const int lastSub = origin.LastSub;
+        TPopNode* node = Model().AppendNode(origin.Node, NextSubpopName(origin), NoFlagImage);
+        TNewNodeGuard guard(Model(), node, &origin);
+        try {
+            FillSubpop(node->MakePopulation(-1), origin);
+        } catch (...) {
+            origin.LastSub = lastSub;
+            throw;
+        }
+        guard.Keep();
+        Panel.SelectNode(node);
+    });
 }
 
 void TPopCommands::PopDeleteExecute() {
@@ -155,18 +157,19 @@ void TPopCommands::PopDeleteExecute() {
             : "Deleting current population including any sub-populations; proceed?";
     if (Dialogs.Confirm(question, TButtons::YesNo) != TAnswer::Yes) return;
 
-    const TDeletion deletion = PlanDeletion(PopTree, *focused, selected);
-    Steps.ReleasePopulations();
-    {
-        // The node shown next is chosen here, not by the view's reaction to the removal.
-        TPopTreePanel::TQuiet quiet(Panel);
-        for (TPopNode* node : deletion.Deleted)
-            Model().DeleteNode(node);
-        Panel.SelectNode(deletion.Shown);
-    }
-    CurrentViewPop = deletion.Shown->Population();
-    PopTreeViewChange();
-    ProjectSaved = false;
+    EditProject([&] {
+        const TDeletion deletion = PlanDeletion(PopTree, *focused, selected);
+        Steps.ReleasePopulations();
+        {
+            // The node shown next is chosen here, not by the view's reaction to the removal.
+            TPopTreePanel::TQuiet quiet(Panel);
+            for (TPopNode* node : deletion.Deleted)
+                Model().DeleteNode(node);
+            Panel.SelectNode(deletion.Shown);
+        }
+        CurrentViewPop = deletion.Shown->Population();
+        PopTreeViewChange();
+    });
 }
 
 void TPopCommands::PopInfoExecute() {
@@ -177,15 +180,13 @@ void TPopCommands::PopInfoExecute() {
     Info.SetSelMemoLines(InfoSelectionLines(node));
     Info.SetNotes(pop.Notes);
     Info.exec();
-    if (Info.NotesModified()) {
-        pop.Notes = Info.Notes();
-        ProjectSaved = false;
-    }
+    if (Info.NotesModified()) EditProject([&] { pop.Notes = Info.Notes(); });
     if (Info.FlagChosen() && Info.Flag() != pop.Flag) {
-        pop.Flag = Info.Flag();
-        node.ImageIndex = pop.Flag;
-        Model().NodeChanged(&node);
-        ProjectSaved = false;
+        EditProject([&] {
+            pop.Flag = Info.Flag();
+            node.ImageIndex = pop.Flag;
+            Model().NodeChanged(&node);
+        });
     }
 }
 
@@ -199,12 +200,13 @@ void TPopCommands::PopAddViewsExecute() {
         ViewsSourcePop == CurrentViewPop)
         return;
     TViewPop& pop = *CurrentViewPop;
-    AddViewsFromSource(pop, *ViewsSourcePop);
-    const int tab = Steps.TabIndex();
-    Steps.FillViewTabs();
-    Steps.SetTabIndex(tab);
-    if (tab > 0) pop.CurrentView = tab - 1;
-    ProjectSaved = false;
+    EditProject([&] {
+        AddViewsFromSource(pop, *ViewsSourcePop);
+        const int tab = Steps.TabIndex();
+        Steps.FillViewTabs();
+        Steps.SetTabIndex(tab);
+        if (tab > 0) pop.CurrentView = tab - 1;
+    });
 }
 
 void TPopCommands::PopSortAlphaExecute() {
@@ -234,12 +236,13 @@ void TPopCommands::PopCombinePopsExecute() {
     TViewPop* shown = CurrentViewPop;
     CurrentViewPop = nullptr;
 
-    TPopNode* root = PopTree.Root();
-    TPopNode* node = Model().AppendNode(root, CombinationName(*root), NoFlagImage);
-    TNewNodeGuard guard(Model(), node, shown);
-    FillCombination(node->MakePopulation(-1),
-                    std::vector<const TPopNode*>(order.begin(), order.end()));
-    guard.Keep();
-    Panel.SelectNode(node);
-    ProjectSaved = false;
+    EditProject([&] {
+        TPopNode* root = PopTree.Root();
+        TPopNode* node = Model().AppendNode(root, CombinationName(*root), NoFlagImage);
+        TNewNodeGuard guard(Model(), node, shown);
+        FillCombination(node->MakePopulation(-1),
+                        std::vector<const TPopNode*>(order.begin(), order.end()));
+        guard.Keep();
+        Panel.SelectNode(node);
+    });
 }

@@ -89,7 +89,7 @@ TEST_F(PopCommandsTest, SubpopOfHandSelectedMembersIsShown) {
     StartOnPedigree();
     TModelCheck check(Model.get());
     TViewPop& base = *CurrentViewPop;
-    Steps.Tab = 1; // a chart tab: the list has nothing to commit
+    Window.Tab = 1; // a chart tab: the list has nothing to commit
     Mark(base, {"B", "C"});
     base.RecordSelectionChange(-1);
     Mark(base, {"C"}, 0);
@@ -112,34 +112,34 @@ TEST_F(PopCommandsTest, SubpopOfHandSelectedMembersIsShown) {
     std::vector<std::string> calls{"ClearIndividualsList"};
     for (const std::string& step : ShowSteps(0))
         calls.push_back(step);
-    EXPECT_EQ(Steps.Calls, calls);
+    EXPECT_EQ(Window.Calls, calls);
     EXPECT_TRUE(Dialogs.Messages.empty());
 }
 
 TEST_F(PopCommandsTest, SubpopFromTheListTabTakesTheRowsSelectedThere) {
     StartOnPedigree();
     TViewPop& base = *CurrentViewPop;
-    Steps.Tab = 0;
-    Steps.OnCommit = [&] { Mark(base, {"C", "G"}); }; // the rows the user selected
+    Window.Tab = 0;
+    Window.OnCommit = [&] { Mark(base, {"C", "G"}); }; // the rows the user selected
     Commands->ToolsCreateSubpopExecute();
     EXPECT_EQ(Members(PopNamed("Pop-1")), (std::vector<std::string>{"C", "G"}));
-    ASSERT_GE(Steps.Calls.size(), 2u);
-    EXPECT_EQ(Steps.Calls[0], "CommitListSelection");
-    EXPECT_EQ(Steps.Calls[1], "ClearIndividualsList");
-    EXPECT_EQ(std::count(Steps.Calls.begin(), Steps.Calls.end(), "CommitListSelection"), 1)
+    ASSERT_GE(Window.Calls.size(), 2u);
+    EXPECT_EQ(Window.Calls[0], "CommitListSelection");
+    EXPECT_EQ(Window.Calls[1], "ClearIndividualsList");
+    EXPECT_EQ(std::count(Window.Calls.begin(), Window.Calls.end(), "CommitListSelection"), 1)
         << "the new population is not committed from the old list";
 }
 
 TEST_F(PopCommandsTest, SubpopNeedsSelectedMembersAndAPopulation) {
     StartOnPedigree();
-    Steps.Tab = 0;
+    Window.Tab = 0;
     Commands->ToolsCreateSubpopExecute();
     EXPECT_EQ(Dialogs.Messages, std::vector<std::string>{"No individuals selected"});
     EXPECT_EQ(TreeLines(), std::vector<std::string>{"Pop"});
     EXPECT_EQ(PopTree.Root()->Population()->LastSub, 0);
     EXPECT_EQ(CurrentViewPop, PopTree.Root()->Population());
     EXPECT_TRUE(ProjectSaved);
-    EXPECT_EQ(Steps.Calls, std::vector<std::string>{"CommitListSelection"})
+    EXPECT_EQ(Window.Calls, std::vector<std::string>{"CommitListSelection"})
         << "the list keeps showing the population";
 
     Commands.reset();
@@ -176,19 +176,19 @@ TEST_F(PopCommandsTest, ShowingAnotherPopulation) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Panel->SelectNode(PopTree.Root());
-        Steps.Tab = c.tab;
-        Steps.Calls.clear();
+        Window.Tab = c.tab;
+        Window.Calls.clear();
         sub.CurrentView = c.subView;
         Click("Sub");
         EXPECT_EQ(CurrentViewPop, &sub);
-        EXPECT_EQ(Steps.Calls, c.calls);
+        EXPECT_EQ(Window.Calls, c.calls);
         EXPECT_EQ(sub.CurrentView, c.subView == 5 ? -1 : c.subView);
     }
     // The same population again from the list: nothing to commit.
-    Steps.Tab = 0;
-    Steps.Calls.clear();
+    Window.Tab = 0;
+    Window.Calls.clear();
     Commands->PopTreeViewChange();
-    EXPECT_EQ(Steps.Calls, ShowSteps(-1));
+    EXPECT_EQ(Window.Calls, ShowSteps(-1));
 }
 
 // Delete
@@ -274,7 +274,7 @@ TEST_F(PopDeleteTest, Table) {
         TModelCheck check(Model.get());
         ClickSelect(c.clicked);
         ProjectSaved = true;
-        Steps.Calls.clear();
+        Window.Calls.clear();
         if (c.answer) Dialogs.SetNextAnswer(*c.answer);
         Dialogs.Messages.clear();
         Dialogs.Questions.clear();
@@ -293,9 +293,9 @@ TEST_F(PopDeleteTest, Table) {
             std::vector<std::string> calls{"ReleasePopulations"};
             for (const std::string& step : ShowSteps(CurrentViewPop->CurrentView))
                 calls.push_back(step);
-            EXPECT_EQ(Steps.Calls, calls);
+            EXPECT_EQ(Window.Calls, calls);
         } else {
-            EXPECT_TRUE(Steps.Calls.empty());
+            EXPECT_TRUE(Window.Calls.empty());
         }
     }
 }
@@ -345,12 +345,12 @@ TEST_F(PopCombineTest, Refusals) {
         ClearData();
         Build();
         ClickSelect(c.clicked);
-        Steps.Calls.clear();
+        Window.Calls.clear();
         Dialogs.Messages.clear();
         Commands->PopCombinePopsExecute();
         EXPECT_EQ(Dialogs.Messages, std::vector<std::string>{c.message});
         EXPECT_EQ(TreeLines(), (std::vector<std::string>{"Pop", "  A", "    A1", "  C"}));
-        EXPECT_TRUE(Steps.Calls.empty());
+        EXPECT_TRUE(Window.Calls.empty());
         EXPECT_TRUE(ProjectSaved);
     }
 }
@@ -359,8 +359,8 @@ TEST_F(PopCombineTest, MembersOnceNotesInSelectionOrderAndTheName) {
     Build({"Combination_1", "combination_2"});
     TModelCheck check(Model.get());
     ClickSelect({"C", "A1", "A"});
-    Steps.Tab = 1;
-    Steps.Calls.clear();
+    Window.Tab = 1;
+    Window.Calls.clear();
     Commands->PopCombinePopsExecute();
     EXPECT_TRUE(Dialogs.Messages.empty());
     EXPECT_EQ(TreeLines(),
@@ -380,7 +380,7 @@ TEST_F(PopCombineTest, MembersOnceNotesInSelectionOrderAndTheName) {
     std::vector<std::string> calls{"ClearIndividualsList"};
     for (const std::string& step : ShowSteps(0))
         calls.push_back(step);
-    EXPECT_EQ(Steps.Calls, calls);
+    EXPECT_EQ(Window.Calls, calls);
 }
 
 TEST_F(PopCombineTest, ASavedCombinationOpensWithItsMembers) {
@@ -418,15 +418,15 @@ TEST_F(PopCombineTest, ASavedCombinationOpensWithItsMembers) {
 TEST_F(PopCombineTest, TheListsSelectionIsKept) {
     Build();
     ClickSelect({"A", "C"});
-    Steps.Tab = 0; // the list tab
+    Window.Tab = 0; // the list tab
     TViewPop& c = PopNamed("C");
-    Steps.OnCommit = [&] { Mark(c, {"D", "E"}); }; // selected in the list, not written yet
-    Steps.Calls.clear();
+    Window.OnCommit = [&] { Mark(c, {"D", "E"}); }; // selected in the list, not written yet
+    Window.Calls.clear();
     Commands->PopCombinePopsExecute();
     EXPECT_EQ(Selected(c), (std::vector<std::string>{"D", "E"}));
-    ASSERT_GE(Steps.Calls.size(), 2u);
-    EXPECT_EQ(Steps.Calls[0], "CommitListSelection");
-    EXPECT_EQ(Steps.Calls[1], "ClearIndividualsList");
+    ASSERT_GE(Window.Calls.size(), 2u);
+    EXPECT_EQ(Window.Calls[0], "CommitListSelection");
+    EXPECT_EQ(Window.Calls[1], "ClearIndividualsList");
     EXPECT_EQ(CurrentViewPop, &PopNamed("Combination_1"));
 }
 
@@ -474,16 +474,16 @@ TEST_F(PopViewsTest, SetAsViewsSourceThenAddViews) {
         while (Target->ViewCount() > 2)
             Target->DeleteView(Target->Views.back()->Name);
         Click("Target");
-        Steps.Tab = c.tab;
-        Steps.Calls.clear();
+        Window.Tab = c.tab;
+        Window.Calls.clear();
         ProjectSaved = true;
         Commands->PopAddViewsExecute();
         EXPECT_EQ(ViewNames(*Target), (std::vector<std::string>{"&Overview", "A", "A_2", "B"}));
         EXPECT_EQ(Target->Views[3]->Options.GenerDist, 37);
         EXPECT_NE(Target->Views[0]->Options.GenerDist, 41) << "the overview is not copied";
         EXPECT_EQ(Target->CurrentView, c.currentView);
-        EXPECT_EQ(Steps.Calls, c.calls);
-        EXPECT_EQ(Steps.Tab, c.tab);
+        EXPECT_EQ(Window.Calls, c.calls);
+        EXPECT_EQ(Window.Tab, c.tab);
         EXPECT_FALSE(ProjectSaved);
     }
 }
@@ -491,19 +491,19 @@ TEST_F(PopViewsTest, SetAsViewsSourceThenAddViews) {
 TEST_F(PopViewsTest, AddViewsIntoTheSourceItselfDoesNothing) {
     Click("Source");
     Commands->PopViewsSourceExecute();
-    Steps.Calls.clear();
+    Window.Calls.clear();
     ProjectSaved = true;
     Commands->PopAddViewsExecute();
     EXPECT_EQ(ViewNames(*Source), (std::vector<std::string>{"&Overview", "A", "B"}));
-    EXPECT_TRUE(Steps.Calls.empty());
+    EXPECT_TRUE(Window.Calls.empty());
     EXPECT_TRUE(ProjectSaved);
     // Without a views source neither.
     ViewsSourcePop = nullptr;
     Click("Target");
-    Steps.Calls.clear();
+    Window.Calls.clear();
     Commands->PopAddViewsExecute();
     EXPECT_EQ(ViewNames(*Target), (std::vector<std::string>{"&Overview", "A"}));
-    EXPECT_TRUE(Steps.Calls.empty());
+    EXPECT_TRUE(Window.Calls.empty());
 }
 
 TEST_F(PopViewsTest, PopupItemsEnabled) {
@@ -726,7 +726,7 @@ TEST_F(PopCommandsTest, WithoutAProjectEveryPopCommandDoesNothing) {
         command();
     EXPECT_TRUE(Dialogs.Messages.empty());
     EXPECT_TRUE(Dialogs.Questions.empty());
-    EXPECT_TRUE(Steps.Calls.empty());
+    EXPECT_TRUE(Window.Calls.empty());
     EXPECT_TRUE(PopTree.Empty());
     EXPECT_TRUE(ProjectSaved);
     EXPECT_EQ(ViewsSourcePop, nullptr);

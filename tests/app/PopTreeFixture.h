@@ -6,7 +6,7 @@
 #include "app/tree/PopTreeModel.h"
 #include "app/tree/PopTreePanel.h"
 #include "app/tree/PopTreeProjectSteps.h"
-#include "app/tree/PopWindowSteps.h"
+#include "app/tree/PopWindow.h"
 #include "charts/PopTree.h"
 #include "charts/Populations.h"
 #include "charts/ProjectOpen.h"
@@ -23,10 +23,10 @@
 
 #include <QTreeView>
 
-/// The window steps of the tree's commands, recorded as lines ("FillViewTabs",
+/// The window as the tree's commands see it, its calls recorded as lines ("FillViewTabs",
 /// "SetTabIndex 2", ...). The tab index is what the test or SetTabIndex made it; OnCommit
 /// stands for the list writing its selection into the population.
-class TRecordingPopSteps : public TPopWindowSteps {
+class TRecordingPopWindow : public TPopWindow {
 public:
     void CommitListSelection() override {
         Calls.push_back("CommitListSelection");
@@ -78,7 +78,7 @@ protected:
         Model = std::make_unique<TPopTreeModel>(PopTree);
         Panel = std::make_unique<TPopTreePanel>(*Model);
         Info = std::make_unique<TInfoForm>();
-        Commands = std::make_unique<TPopCommands>(Dialogs, *Panel, *Info, Steps);
+        Commands = std::make_unique<TPopCommands>(Dialogs, *Panel, *Info, Window);
         View().resize(240, 400);
         View().show();
     }
@@ -91,7 +91,7 @@ protected:
         TPopTreeProjectSteps steps(*Model, *Panel);
         StartProject(steps);
         Panel->SelectNode(PopTree.Root());
-        Steps.Calls.clear();
+        Window.Calls.clear();
     }
 
     QTreeView& View() const { return static_cast<QTreeView&>(*Panel->Widget()); }
@@ -181,7 +181,7 @@ protected:
                Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     TFakeDialogs Dialogs;
-    TRecordingPopSteps Steps;
+    TRecordingPopWindow Window;
     std::unique_ptr<TPopTreeModel> Model;
     std::unique_ptr<TPopTreePanel> Panel;
     std::unique_ptr<TInfoForm> Info;

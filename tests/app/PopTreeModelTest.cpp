@@ -197,14 +197,14 @@ TEST_F(PopTreeModelTest, ClearedBeforeTheTreeGoesAndResetAfterAnOpenedProject) {
     EXPECT_EQ(ModelLines(*Model), tree) << "the notices alone keep the model right";
     EXPECT_EQ(TPopTreeModel::Node(View().currentIndex()), PopTree.Root());
     EXPECT_TRUE(View().isExpanded(Model->IndexOf(NodeNamed("Pop-2"))));
-    Steps.Calls.clear();
+    Window.Calls.clear();
     Commands->TreeRebuilt();
     EXPECT_EQ(reset.count(), 1);
     EXPECT_EQ(ModelLines(*Model), tree);
     EXPECT_EQ(Panel->FocusedNode(), PopTree.Root()) << "the shown population's node again";
     EXPECT_EQ(Panel->SelectedNodes(), std::vector<TPopNode*>{PopTree.Root()});
     EXPECT_TRUE(View().isExpanded(Model->IndexOf(NodeNamed("Pop-2"))));
-    EXPECT_TRUE(Steps.Calls.empty()) << "shown already";
+    EXPECT_TRUE(Window.Calls.empty()) << "shown already";
 }
 
 } // namespace

@@ -13,7 +13,7 @@
 #include "app/tree/PopTreeModel.h"
 #include "app/tree/PopTreePanel.h"
 #include "app/tree/PopTreeProjectSteps.h"
-#include "app/tree/PopWindowSteps.h"
+#include "app/tree/PopWindow.h"
 #include "charts/PopTree.h"
 #include "charts/Populations.h"
 #include "charts/ProjectOpen.h"
@@ -50,8 +50,8 @@ int Render(const char*, const std::string& file, const std::string& root) {
     TPopTreeModel model(PopTree);
     TPopTreePanel panel(model);
     TInfoForm info;
-    TPopWindowSteps windowSteps;
-    TPopCommands commands(dialogs, panel, info, windowSteps);
+    TPopWindow window;
+    TPopCommands commands(dialogs, panel, info, window);
     try {
         TPopTreeProjectSteps steps(model, panel);
         if (ec || !OpenProject(root + "/demo.abx", true, steps).Opened)

@@ -8,6 +8,7 @@
 #include "app/list/IndivListModel.h"
 #include "app/list/IndivListView.h"
 #include "app/list/SelectDlgForm.h"
+#include "app/main/SelectRelativesWindow.h"
 #include "charts/PopulationFixture.h"
 
 #include <functional>
@@ -21,8 +22,8 @@
 
 namespace {
 
-/// Window steps that record their calls; each may also do something.
-class TRecordingSteps : public TSelectRelativesSteps {
+/// The window around the command, recording its calls; each may also do something.
+class TRecordingWindow : public TSelectRelativesWindow {
 public:
     void MainTabctrlChanging() override {
         Calls.push_back("Changing");
@@ -84,8 +85,8 @@ protected:
     TViewPop* Pop = nullptr;
     TFakeDialogs Dialogs;
     TSelectDlgForm Dialog{Dialogs, nullptr};
-    TRecordingSteps Steps;
-    TSelectRelativesCommand Command{Dialog, Steps};
+    TRecordingWindow Window;
+    TSelectRelativesCommand Command{Dialog, Window};
 };
 
 TEST_F(SelectRelativesCommandTest, SelectsAndDeselectsRelativesAndRecordsTheRule) {
@@ -120,9 +121,9 @@ TEST_F(SelectRelativesCommandTest, SelectsAndDeselectsRelativesAndRecordsTheRule
         Pop->ClearSelection();
         Select(*Pop, c.Before);
         Pop->CurrentVPI = V(*Pop, c.Base);
-        Steps.Calls.clear();
+        Window.Calls.clear();
         EXPECT_TRUE(Run(Answer(c.Values))) << c.Base;
-        EXPECT_EQ(Steps.Calls, AllSteps);
+        EXPECT_EQ(Window.Calls, AllSteps);
         EXPECT_EQ(Selected(*Pop), c.After) << c.Base;
         ASSERT_GE(Pop->SelScript.Count(), 1);
         // The hand selection is recorded as one list line before the rule, unless it is the
@@ -143,24 +144,24 @@ TEST_F(SelectRelativesCommandTest, NothingWithoutACurrentIndividualOrWhenCancell
     Select(*Pop, {"A", "J"});
     Pop->CurrentVPI = -1;
     EXPECT_FALSE(Run([&] { Dialog.reject(); }));
-    EXPECT_EQ(Steps.Calls, std::vector<std::string>{"Changing"});
+    EXPECT_EQ(Window.Calls, std::vector<std::string>{"Changing"});
     EXPECT_EQ(Selected(*Pop), (std::vector<std::string>{"A", "J"}));
     EXPECT_EQ(Pop->SelScript.Count(), 0);
 
     Pop->CurrentVPI = V(*Pop, "F");
-    Steps.Calls.clear();
+    Window.Calls.clear();
     EXPECT_TRUE(Run([&] {
         NamedChild<TGenerationBox>(Dialog, "AncestorEd").SetText("4");
         NamedChild<QPushButton>(Dialog, "Cancelbtn").click();
     }));
-    EXPECT_EQ(Steps.Calls, std::vector<std::string>{"Changing"});
+    EXPECT_EQ(Window.Calls, std::vector<std::string>{"Changing"});
     EXPECT_EQ(Selected(*Pop), (std::vector<std::string>{"A", "J"}));
     EXPECT_EQ(Pop->SelScript.Count(), 0);
 
     CurrentViewPop = nullptr;
-    Steps.Calls.clear();
+    Window.Calls.clear();
     EXPECT_FALSE(Run([&] { Dialog.reject(); }));
-    EXPECT_EQ(Steps.Calls, std::vector<std::string>{"Changing"});
+    EXPECT_EQ(Window.Calls, std::vector<std::string>{"Changing"});
 }
 
 TEST_F(SelectRelativesCommandTest, TheDialogRemembersItsValues) {
@@ -182,10 +183,10 @@ TEST_F(SelectRelativesCommandTest, TheListShowsTheNewSelectionAndStaysVisible) {
     TIndivList list(*view, Dialogs);
     window.show();
     // The list tab: leaving it commits the list, showing it fills the list again.
-    Steps.OnChanging = [&] { list.MainListviewExit(); };
-    Steps.OnKeep = [&](bool keep) { list.SetKeepListVisible(keep); };
+    Window.OnChanging = [&] { list.MainListviewExit(); };
+    Window.OnKeep = [&](bool keep) { list.SetKeepListVisible(keep); };
     std::vector<bool> visibleDuringFill;
-    Steps.OnChange = [&] {
+    Window.OnChange = [&] {
         list.FillIndivList();
         visibleDuringFill.push_back(view->isVisible());
     };

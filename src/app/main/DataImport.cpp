@@ -3,9 +3,10 @@
 #include "app/dialogs/Dialogs.h"
 #include "app/dialogs/SlotGuard.h"
 #include "app/main/FileCommands.h"
-#include "app/main/MainForm.h"
+#include "app/main/MainActions.h"
 #include "app/main/ProjectFileNames.h"
 #include "app/project/ProjectEdits.h"
+#include "app/project/ProjectWindow.h"
 #include "charts/Populations.h"
 #include "charts/ProjectFile.h"
 #include "charts/ProjectOpen.h"
@@ -15,8 +16,12 @@
 #include "platform/Files.h"
 #include "platform/PrivateTempDir.h"
 
-TDataImport::TDataImport(TMainForm& form, TFileCommands& files, TDialogs& dialogs)
-    : Form(form), Files(files), Dialogs(dialogs) {}
+TDataImport::TDataImport(TProjectWindow& window, TFileCommands& files, TDialogs& dialogs)
+    : Window(window), Files(files), Dialogs(dialogs) {}
+
+void TDataImport::Attach(TMainActions& actions) {
+    actions.Attach(actions.FileImport, UpdatingActions(Window, [this] { FileImportExecute(); }));
+}
 
 void TDataImport::FileImportExecute() {
     const bool replacing = !PopTree.Empty();
@@ -26,9 +31,9 @@ void TDataImport::FileImportExecute() {
     TFileDialogResult chosen;
     if (!Dialogs.OpenFileName(TFileDialogRequest{}, chosen)) return;
 
-    TProjectWindowSteps& steps = Form.ProjectSteps();
+    TProjectWindowSteps& steps = Window.ProjectSteps();
     if (replacing) {
-        TOldProject old{ProjectName, ProjectDir, Form.Caption(), ProjectSaved, ""};
+        TOldProject old{ProjectName, ProjectDir, Window.Caption(), ProjectSaved, ""};
         // Written before anything is cleared: a save that fails changes nothing.
         const std::string dir = PrivateTempDir(TempDir);
         SaveProject(dir, ProjectName);
@@ -61,8 +66,8 @@ void TDataImport::FileImportExecute() {
         EditProject([&] {
             StartProject(steps);
             // The base population is shown already; its node becomes the selected one.
-            Form.PopTreeRebuilt();
-            Form.SetCaption(UnnamedProjectCaption);
+            Window.PopTreeRebuilt();
+            Window.SetCaption(UnnamedProjectCaption);
         });
     }
     steps.CalcLegendWidths();
@@ -76,7 +81,7 @@ void TDataImport::Restore(const TOldProject& old) {
     ProjectName = old.Name;
     ProjectDir = old.Dir;
     RestoreProjectSaved(old.Saved);
-    Form.SetCaption(old.Caption);
+    Window.SetCaption(old.Caption);
     DeleteFile(old.TempFile);
-    Form.ProjectSteps().CalcLegendWidths();
+    Window.ProjectSteps().CalcLegendWidths();
 }

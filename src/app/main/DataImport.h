@@ -4,13 +4,18 @@
 
 class TDialogs;
 class TFileCommands;
-class TMainForm;
+class TMainActions;
+class TProjectWindow;
 
 /// Import datafile: a data file becomes a new, unnamed project, or takes the place of the
 /// open project's data, the project being rebuilt on the new data.
 class TDataImport {
 public:
-    TDataImport(TMainForm& form, TFileCommands& files, TDialogs& dialogs);
+    TDataImport(TProjectWindow& window, TFileCommands& files, TDialogs& dialogs);
+
+    /// Attaches Import datafile, refused while a data file is being read; the actions
+    /// follow what it did.
+    void Attach(TMainActions& actions);
 
     /// With a project open, "Replace data in current project ?" (with a note when it is
     /// not saved) must be answered OK. Then the open dialog (nothing has changed when it is
@@ -37,7 +42,7 @@ private:
     /// Opens the old project again from its temporary file.
     void Restore(const TOldProject& old);
 
-    TMainForm& Form;
+    TProjectWindow& Window;
     TFileCommands& Files;
     TDialogs& Dialogs;
 };

@@ -2,12 +2,10 @@
 
 #include "app/dialogs/Dialogs.h"
 #include "app/dialogs/ReplaceQuestion.h"
-#include "app/main/DataImport.h"
 #include "app/main/MainActions.h"
-#include "app/main/MainForm.h"
 #include "app/main/ProjectFileNames.h"
 #include "app/main/RecentList.h"
-#include "app/tree/PopTreeModel.h"
+#include "app/project/ProjectWindow.h"
 #include "charts/Populations.h"
 #include "charts/ProjectFile.h"
 #include "charts/ProjectOpen.h"
@@ -17,6 +15,8 @@
 #include "platform/Host.h"
 
 #include <filesystem>
+
+#include <QWidget>
 
 namespace {
 
@@ -42,27 +42,16 @@ bool ProjectOpen(const TActionState& state) {
 
 } // namespace
 
-TFileCommands::TFileCommands(TMainForm& form, TDialogs& dialogs)
-    : Form(form), Dialogs(dialogs),
-      DataImport(std::make_unique<TDataImport>(form, *this, dialogs)) {}
-
-TFileCommands::~TFileCommands() = default;
+TFileCommands::TFileCommands(TProjectWindow& window, TDialogs& dialogs)
+    : Window(window), Dialogs(dialogs) {}
 
 void TFileCommands::Attach(TMainActions& actions) {
-    // What a command changed shows in the actions' states at once, also when it failed.
-    auto updating = [this](std::function<void()> command) {
-        return [this, command = std::move(command)] {
-            struct TUpdate {
-                TMainForm& Form;
-                ~TUpdate() { Form.UpdateActions(); }
-            } update{Form};
-            command();
-        };
+    const auto updating = [this](std::function<void()> command) {
+        return UpdatingActions(Window, std::move(command));
     };
     actions.Attach(actions.FileOpen, updating([this] { FileOpenExecute(); }));
     actions.Attach(actions.FileSave, updating([this] { FileSaveExecute(); }), ProjectOpen);
     actions.Attach(actions.FileSaveAs, updating([this] { FileSaveAsExecute(); }), ProjectOpen);
-    actions.Attach(actions.FileImport, updating([this] { DataImport->FileImportExecute(); }));
     actions.Attach(actions.FileClear, updating([this] { FileClearExecute(); }));
     actions.Attach(actions.FileExit, [this] { FileExitExecute(); });
 }
@@ -79,7 +68,7 @@ void TFileCommands::FileOpenExecute() {
     request.Filter = ProjectFileFilter();
     TFileDialogResult chosen;
     if (Dialogs.OpenFileName(request, chosen)) OpenProjectFile(chosen.FileName);
-    Form.ProjectSteps().CalcLegendWidths();
+    Window.ProjectSteps().CalcLegendWidths();
 }
 
 bool TFileCommands::FileSaveExecute() {
@@ -106,13 +95,13 @@ bool TFileCommands::FileSaveAsExecute() {
     // Only a project that was written takes the new name.
     ProjectDir = choice.Dir;
     ProjectName = choice.Name;
-    Form.SetCaption(ProjectCaption(ProjectName));
+    Window.SetCaption(ProjectCaption(ProjectName));
     AddToMRU(path);
     return true;
 }
 
 void TFileCommands::FileExitExecute() {
-    Form.close();
+    Window.Widget().close();
 }
 
 bool TFileCommands::AskSaveProject() {
@@ -129,14 +118,14 @@ bool TFileCommands::AskSaveProject() {
 
 void TFileCommands::CloseProject() {
     ClearData();
-    Form.ClearIndividualsList();
-    Form.ClearInfo();
-    Form.ClearChartPage();
+    Window.ClearIndividualsList();
+    Window.ClearInfo();
+    Window.ClearChartPage();
 }
 
 bool TFileCommands::OpenProject(const std::string& path, bool loadData) {
     try {
-        const TProjectOpenResult result = ::OpenProject(path, loadData, Form.ProjectSteps());
+        const TProjectOpenResult result = ::OpenProject(path, loadData, Window.ProjectSteps());
         if (!result.Opened) {
             // The data reader has shown its message and emptied the store.
             CloseProject();
@@ -144,7 +133,7 @@ bool TFileCommands::OpenProject(const std::string& path, bool loadData) {
         }
         // The reader reported every node to the tree's model, which expanded the tree and
         // selected its root; only a model that missed some is reset and filled again.
-        if (!Form.PopTreeItems().MirrorsTree()) Form.PopTreeRebuilt();
+        if (!Window.PopTreeMirrorsTree()) Window.PopTreeRebuilt();
         const std::string notice = ProjectOpenNotice(result.Skipped, result.EndedEarly);
         if (!notice.empty()) Dialogs.ShowMessage(notice);
         return true;
@@ -161,7 +150,7 @@ bool TFileCommands::OpenProjectFile(const std::string& path) {
     if (!OpenProject(path, true)) return false;
     ProjectDir = ExtractFilePath(path);
     ProjectName = ProjectNameOfFile(ExtractFileName(path));
-    Form.SetCaption(ProjectCaption(ProjectName));
+    Window.SetCaption(ProjectCaption(ProjectName));
     AddToMRU(path);
     return true;
 }
@@ -169,5 +158,5 @@ bool TFileCommands::OpenProjectFile(const std::string& path) {
 void TFileCommands::OpenRecentProject(const std::string& path) {
     if (!FileClearExecute()) return;
     OpenProjectFile(path);
-    Form.ProjectSteps().CalcLegendWidths();
+    Window.ProjectSteps().CalcLegendWidths();
 }

@@ -1,26 +1,23 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
-class TDataImport;
 class TDialogs;
 class TMainActions;
-class TMainForm;
+class TProjectWindow;
 
-/// The commands of the File category: open, save, save as and close projects, import a
-/// data file (TDataImport), open a recent project, exit. Every way of closing a project
+/// The commands of the File category: open, save, save as and close projects (the import of
+/// a data file is TDataImport's), open a recent project, exit. Every way of closing a project
 /// asks "Save project ?" first when it has unsaved changes, and closes only when the user
 /// said No or the project was really saved.
 class TFileCommands {
 public:
-    TFileCommands(TMainForm& form, TDialogs& dialogs);
-    ~TFileCommands();
+    TFileCommands(TProjectWindow& window, TDialogs& dialogs);
     TFileCommands(const TFileCommands&) = delete;
     TFileCommands& operator=(const TFileCommands&) = delete;
 
     /// Attaches the category's commands, each with the rule of its enabled state: Save and
-    /// Save As need an open project; Open, Import, Close and Exit are refused while a data
+    /// Save As need an open project; Open, Close and Exit are refused while a data
     /// file is being read.
     void Attach(TMainActions& actions);
 
@@ -76,11 +73,7 @@ public:
     /// `path` (the entry the item showed when it was chosen) and the legend's widths.
     void OpenRecentProject(const std::string& path);
 
-    /// The import of data files.
-    TDataImport& Import() { return *DataImport; }
-
 private:
-    TMainForm& Form;
+    TProjectWindow& Window;
     TDialogs& Dialogs;
-    std::unique_ptr<TDataImport> DataImport;
 };

@@ -13,6 +13,7 @@
 #include "app/list/IndivListView.h"
 #include "app/list/ListCommands.h"
 #include "app/list/SelectDlgForm.h"
+#include "app/main/DataImport.h"
 #include "app/main/ExportCommands.h"
 #include "app/main/FileCommands.h"
 #include "app/main/HelpCommands.h"
@@ -26,15 +27,14 @@
 #include "app/options/OptionsForm.h"
 #include "app/options/OptionsFormEditor.h"
 #include "app/options/SmallOptionForms.h"
-#include "app/project/MainFormSteps.h"
 #include "app/startup/CommandLine.h"
 #include "app/startup/ProgramDirs.h"
 #include "app/startup/UserSettings.h"
-#include "app/tools/ToolProjectSteps.h"
 #include "app/tree/InfoForm.h"
 #include "app/tree/PopCommands.h"
 #include "app/tree/PopTreeModel.h"
 #include "app/tree/PopTreePanel.h"
+#include "app/tree/PopTreeProjectSteps.h"
 #include "charts/ChartResolution.h"
 #include "charts/Populations.h"
 #include "data/DataFileReader.h"
@@ -75,10 +75,11 @@ TMainForm::TMainForm(TStringList args, TDialogs& dialogs)
     ViewOptionsForm = new TOptionsForm(dialogs, *OptionForms, this);
     Legend = new TLegendForm(this);
     InfoForm = new TInfoForm(this);
-    OwnSteps = std::make_unique<TMainFormSteps>(*this, dialogs, *PopTreeModel, *PopTreePanel);
-    Steps = OwnSteps.get();
-    PopCmds = std::make_unique<TPopCommands>(dialogs, *PopTreePanel, *InfoForm, *OwnSteps);
+    TreeSteps = std::make_unique<TPopTreeProjectSteps>(*PopTreeModel, *PopTreePanel);
+    Steps = this;
+    PopCmds = std::make_unique<TPopCommands>(dialogs, *PopTreePanel, *InfoForm, *this);
     FileCmds = std::make_unique<TFileCommands>(*this, dialogs);
+    Import = std::make_unique<TDataImport>(*this, *FileCmds, dialogs);
     RecentProjects =
         std::make_unique<TRecentProjects>(*FileMenu, dialogs, [this](const std::string& path) {
             FileCmds->OpenRecentProject(path);
@@ -87,7 +88,7 @@ TMainForm::TMainForm(TStringList args, TDialogs& dialogs)
     HelpCmds = std::make_unique<THelpCommands>(dialogs, *AboutboxForm);
     ToolsCmds = std::make_unique<TToolsCommands>(*Legend);
     ToolsCmds->SetPopCommands(PopCmds.get());
-    ToolsCmds->EnableSemiFounderTools(dialogs, this, MainWindowToolSteps(*this));
+    ToolsCmds->EnableSemiFounderTools(dialogs, *this, *FileCmds);
     ExportCmds = std::make_unique<TExportCommands>(dialogs);
     RenameDlg = new TRenameForm(dialogs, this);
     OptionsEditor = std::make_unique<TOptionsFormEditor>(*ViewOptionsForm);
@@ -117,6 +118,7 @@ TMainForm::~TMainForm() = default;
 
 void TMainForm::AttachCommands() {
     FileCmds->Attach(MainActions);
+    Import->Attach(MainActions);
     HelpCmds->Attach(MainActions);
     ToolsCmds->Attach(MainActions);
     PopCmds->Attach(MainActions);
@@ -170,7 +172,7 @@ void TMainForm::FileMenuClick() {
 }
 
 void TMainForm::SetProjectSteps(TProjectWindowSteps* steps) {
-    Steps = steps ? steps : OwnSteps.get();
+    Steps = steps ? steps : this;
 }
 
 void TMainForm::SetViewOptionsEditor(TViewOptionsEditor* editor) {
@@ -187,6 +189,10 @@ void TMainForm::HideListAndChart() {
     // The page lets go of its view too, before hiding lays it out.
     ChartArea->ClearPage();
     ChartArea->SetVisible(false);
+}
+
+void TMainForm::CloseLegendWindow() {
+    Legend->CloseLegend();
 }
 
 void TMainForm::ClearViewTabs() {
@@ -208,6 +214,10 @@ void TMainForm::ClearIndividualsList() {
 
 void TMainForm::CommitListSelection() {
     IndivList->MainListviewExit();
+}
+
+void TMainForm::ReleasePopulations() {
+    HideListAndChart();
 }
 
 void TMainForm::ClearInfo() {
@@ -264,6 +274,30 @@ bool TMainForm::CommitSessionData(const std::function<bool()>& interactionAllowe
     return proceed;
 }
 
+void TMainForm::ShowMessage(const std::string& text) {
+    Dialogs.ShowMessage(text);
+}
+
+void TMainForm::NodeAboutToBeAdded(TPopNode* parent) {
+    TreeSteps->NodeAboutToBeAdded(parent);
+}
+
+void TMainForm::NodeAdded(TPopNode& node) {
+    TreeSteps->NodeAdded(node);
+}
+
+void TMainForm::NodeChanged(TPopNode& node) {
+    TreeSteps->NodeChanged(node);
+}
+
+void TMainForm::ExpandWholeTree() {
+    TreeSteps->ExpandWholeTree();
+}
+
+void TMainForm::SelectRootNode() {
+    TreeSteps->SelectRootNode();
+}
+
 void TMainForm::SetParentCaptions() {
     SelectDlgForm->SetParentCaptions(MotherColumn);
     ViewOptionsForm->SetParentCaptions(MotherColumn);
@@ -279,6 +313,10 @@ int TMainForm::TabIndex() const {
 
 void TMainForm::PopTreeViewChange() {
     PopCmds->PopTreeViewChange();
+}
+
+bool TMainForm::PopTreeMirrorsTree() const {
+    return PopTreeModel->MirrorsTree();
 }
 
 void TMainForm::PopTreeRebuilt() {

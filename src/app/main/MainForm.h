@@ -2,7 +2,11 @@
 
 #include "app/main/ActionState.h"
 #include "app/main/MainActions.h"
+#include "app/main/SelectRelativesWindow.h"
 #include "app/main/ViewWindow.h"
+#include "app/project/ProjectWindow.h"
+#include "app/tree/PopWindow.h"
+#include "charts/ProjectWindowSteps.h"
 #include "platform/StringList.h"
 
 #include <functional>
@@ -26,6 +30,7 @@ class TAboutboxForm;
 class TChartArea;
 class TChartCommands;
 class TChartDisplay;
+class TDataImport;
 class TDialogs;
 class TExportCommands;
 class TFileCommands;
@@ -37,19 +42,17 @@ class TIndivListView;
 class TInfoForm;
 class TListCommands;
 class TOptionsFormEditor;
-class TMainFormSteps;
 class TOpenProgressForm;
 class TOptionsForm;
 class TPopCommands;
 class TPopTreeModel;
 class TPopTreePanel;
-class TProjectWindowSteps;
+class TPopTreeProjectSteps;
 class TQtHost;
 class TRecentProjects;
 class TRenameForm;
 class TSelectDlgForm;
 class TSelectRelativesCommand;
-class TSelectRelativesSteps;
 class TSmallOptionForms;
 class TToolsCommands;
 class TUserSettings;
@@ -61,11 +64,18 @@ class TViewTabs;
 /// The main window: the population tree and the information memo on the left, the tab
 /// strip with the individuals list or the chart area on the right, menus, tool bar and the
 /// actions. Its components carry their names as objectName and are its own: other classes
-/// change them only through the small methods below. The commands live in one handler
-/// class per action category. Constructing it sets the drawing resolution, the program and
-/// temporary directories and installs the Qt host of the core; it starts with an empty
-/// project.
-class TMainForm : public QMainWindow, public TViewWindow {
+/// change them only through the narrow interfaces it implements (TProjectWindow for the
+/// file commands, the import, the tools and the host; TViewWindow for the view-tab, chart and
+/// list commands; TPopWindow for the tree's commands; TSelectRelativesWindow; and the core's
+/// TProjectWindowSteps). The commands live in one handler class per action category.
+/// Constructing it sets the drawing resolution, the program and temporary directories and
+/// installs the Qt host of the core; it starts with an empty project.
+class TMainForm : public QMainWindow,
+                  public TProjectWindow,
+                  public TProjectWindowSteps,
+                  public TViewWindow,
+                  public TPopWindow,
+                  public TSelectRelativesWindow {
     Q_OBJECT
 public:
     /// `args` are the program's arguments (argument 0 the program), which the first showing
@@ -126,9 +136,10 @@ public:
     void FileMenuClick();
 
     /// The window's part of the project commands. The core's StartProject and OpenProject
-    /// and the file commands take their window steps from here; a test may put a recorder
-    /// in place of the window's own steps (null gives them back).
-    TProjectWindowSteps& ProjectSteps() { return *Steps; }
+    /// and the file commands take their window steps from here: the window itself, or a
+    /// recorder a test put in its place (null gives the window's own back).
+    QWidget& Widget() override { return *this; }
+    TProjectWindowSteps& ProjectSteps() override { return *Steps; }
     void SetProjectSteps(TProjectWindowSteps* steps);
 
     /// What View Options edits a view's options with (EditViewOptions): the view-options
@@ -141,39 +152,45 @@ public:
     /// The population tree's commands and the Info dialog.
     TPopCommands& PopCommands() { return *PopCmds; }
     TInfoForm& PopInfoForm() { return *InfoForm; }
-    /// A reader rebuilt the whole tree: the model shows it anew, expanded, with the shown
-    /// population's node selected.
-    void PopTreeRebuilt();
+    bool PopTreeMirrorsTree() const override;
+    void PopTreeRebuilt() override;
 
-    // The window steps of the project commands, named after the window's routines.
+    // The window steps of the project commands (TProjectWindowSteps), named after the
+    // window's routines.
 
+    void ShowMessage(const std::string& text) override;
+    void NodeAboutToBeAdded(TPopNode* parent) override;
+    void NodeAdded(TPopNode& node) override;
+    void NodeChanged(TPopNode& node) override;
+    void ExpandWholeTree() override;
+    void SelectRootNode() override;
     /// The parent-role captions of the select-relatives and view-options dialogs.
-    void SetParentCaptions();
+    void SetParentCaptions() override;
     /// The individuals list's trait-column widths.
-    void CalcTraitColWidths();
+    void CalcTraitColWidths() override;
     /// The tree's focused node changed: its population is shown (TPopCommands).
-    void PopTreeViewChange();
+    void PopTreeViewChange() override;
     /// The legend window's column widths.
-    void CalcLegendWidths();
+    void CalcLegendWidths() override;
 
     // The tab strip and what it shows (MainFormTabs.cpp).
 
     /// Rebuilds the tabs for CurrentViewPop: "&Individuals", then its views; no tabs
     /// without a population. Tells nobody: the caller sets the index and shows the tab.
-    void FillViewTabs();
+    void FillViewTabs() override;
     /// The selected tab: -1 none, 0 the individuals list, k view k - 1.
-    int TabIndex() const;
+    int TabIndex() const override;
     /// Selects tab `index` of the strip without showing it.
-    void SetTabIndex(int index);
+    void SetTabIndex(int index) override;
     /// Shows what the selected tab stands for: the memo emptied and the legend's pages
     /// hidden; a view tab makes its view current and shows its chart from page state 0,
     /// with the legend pages of the view; the list tab shows the individuals list, with no
     /// current view.
-    void MainTabctrlChange();
+    void MainTabctrlChange() override;
     /// Tab `previous` is being left: the individuals list gives up its current row.
     void MainTabctrlChanging(int previous);
     /// Hides every page of the legend window.
-    void HideLegendPages();
+    void HideLegendPages() override;
     /// Shows the legend pages that apply to `view`.
     void UpdateLegend(TView& view) override;
     /// The information memo shows `lines`, from its first line; none empties it.
@@ -195,31 +212,29 @@ public:
     TActionState ActionState() const;
 
     /// Sets the enabled state of every action from ActionState().
-    void UpdateActions();
+    void UpdateActions() override;
 
     // What the host of the core and the commands change in the window.
 
-    /// The font of the individuals list, in which name widths are measured.
-    const QFont& ListFont() const;
-    /// The individuals list lets go of its population and the chart page of its view; then
-    /// both are hidden.
-    void HideListAndChart();
-    /// Removes every tab of the tab strip.
-    void ClearViewTabs();
-    /// The population tree shows no node until a root exists again.
-    void ClearPopulationTree();
-    /// The window's caption, a byte text of the program.
-    void SetCaption(const std::string& caption);
-    /// The caption as last set.
-    const std::string& Caption() const { return CaptionText; }
-    /// The individuals list shows no rows.
-    void ClearIndividualsList();
+    const QFont& ListFont() const override;
+    void CloseLegendWindow() override;
+    void HideListAndChart() override;
+    void ClearViewTabs() override;
+    void ClearPopulationTree() override;
+    void SetCaption(const std::string& caption) override;
+    const std::string& Caption() const override { return CaptionText; }
+    void ClearIndividualsList() override;
+    void ClearInfo() override;
+    void ClearChartPage() override;
+
+    // What the tree's commands and Select Relatives ask of the window (TPopWindow,
+    // TSelectRelativesWindow).
+
     /// Writes the individuals list's selection into its population.
-    void CommitListSelection();
-    /// Empties the information memo.
-    void ClearInfo();
-    /// Empties the chart page (nothing rendered, size 0).
-    void ClearChartPage();
+    void CommitListSelection() override;
+    void ReleasePopulations() override;
+    void MainTabctrlChanging() override;
+    void KeepListVisible(bool keep) override;
     /// Width of the rendered chart page; 0 when it is to be rendered again.
     int ChartPageWidth() const;
     /// The scroll box's frame margin measured at the first showing.
@@ -297,6 +312,7 @@ private:
 
     // The command handlers.
     std::unique_ptr<TFileCommands> FileCmds;
+    std::unique_ptr<TDataImport> Import;
     std::unique_ptr<THelpCommands> HelpCmds;
     std::unique_ptr<TToolsCommands> ToolsCmds;
     std::unique_ptr<TPopCommands> PopCmds;
@@ -307,12 +323,12 @@ private:
     std::unique_ptr<TViewTabCommands> ViewTabCmds;
     std::unique_ptr<TChartCommands> ChartCmds;
     std::unique_ptr<TListCommands> ListCmds;
-    std::unique_ptr<TSelectRelativesSteps> RelativesSteps;
     std::unique_ptr<TSelectRelativesCommand> SelectRelatives;
 
     std::unique_ptr<TUserSettings> UserSettings;
 
-    std::unique_ptr<TMainFormSteps> OwnSteps;
+    // The tree's part of the window's project steps.
+    std::unique_ptr<TPopTreeProjectSteps> TreeSteps;
     TProjectWindowSteps* Steps;
     std::string CaptionText;
 

@@ -1,15 +1,16 @@
 #include "app/main/SelectRelativesCommand.h"
 
 #include "app/list/SelectDlgForm.h"
+#include "app/main/SelectRelativesWindow.h"
 #include "charts/Populations.h"
 #include "charts/ViewPop.h"
 
 TSelectRelativesCommand::TSelectRelativesCommand(TSelectDlgForm& dialog,
-                                                 TSelectRelativesSteps& steps)
-    : Dialog(dialog), Steps(steps) {}
+                                                 TSelectRelativesWindow& window)
+    : Dialog(dialog), Window(window) {}
 
 void TSelectRelativesCommand::Execute() {
-    Steps.MainTabctrlChanging();
+    Window.MainTabctrlChanging();
     TViewPop* pop = CurrentViewPop;
     if (!pop || pop->CurrentVPI < 0 || pop->CurrentVPI >= pop->VPICount()) return;
     const int base = pop->CurrentVPI;
@@ -21,11 +22,11 @@ void TSelectRelativesCommand::Execute() {
     pop->SelectRelatives(base, v.Ancestors, v.Progeny, v.Line, v.Select, v.Sibs, v.ProgParents);
 
     struct TKeepVisible {
-        TSelectRelativesSteps& Steps;
-        explicit TKeepVisible(TSelectRelativesSteps& steps) : Steps(steps) {
-            Steps.KeepListVisible(true);
+        TSelectRelativesWindow& Window;
+        explicit TKeepVisible(TSelectRelativesWindow& window) : Window(window) {
+            Window.KeepListVisible(true);
         }
-        ~TKeepVisible() { Steps.KeepListVisible(false); }
-    } keep(Steps);
-    Steps.MainTabctrlChange();
+        ~TKeepVisible() { Window.KeepListVisible(false); }
+    } keep(Window);
+    Window.MainTabctrlChange();
 }

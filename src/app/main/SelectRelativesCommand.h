@@ -1,26 +1,13 @@
 #pragma once
 
 class TSelectDlgForm;
-
-/// The window steps around the Select Relatives command: the main window implements them
-/// with its tab strip and individuals list, tests record them.
-class TSelectRelativesSteps {
-public:
-    virtual ~TSelectRelativesSteps() = default;
-
-    /// The tab being left gives up its selection (the list's into the population).
-    virtual void MainTabctrlChanging() = 0;
-    /// While set, a refill of the individuals list leaves it visible.
-    virtual void KeepListVisible(bool keep) = 0;
-    /// Shows what the selected tab stands for again: the list or the chart.
-    virtual void MainTabctrlChange() = 0;
-};
+class TSelectRelativesWindow;
 
 /// Select Relatives: selects or deselects the relatives of CurrentViewPop's current
 /// individual as the dialog asks and records the step in the population's selection script.
 class TSelectRelativesCommand {
 public:
-    TSelectRelativesCommand(TSelectDlgForm& dialog, TSelectRelativesSteps& steps);
+    TSelectRelativesCommand(TSelectDlgForm& dialog, TSelectRelativesWindow& window);
 
     /// MainTabctrlChanging first; nothing more without a population or a current
     /// individual. The dialog; anything but OK stops, and so does a generation text that is
@@ -32,5 +19,5 @@ public:
 
 private:
     TSelectDlgForm& Dialog;
-    TSelectRelativesSteps& Steps;
+    TSelectRelativesWindow& Window;
 };

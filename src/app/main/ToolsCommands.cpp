@@ -2,14 +2,17 @@
 
 #include "app/dialogs/Dialogs.h"
 #include "app/legend/LegendForm.h"
+#include "app/main/FileCommands.h"
 #include "app/main/MainActions.h"
 #include "app/main/SelectRelativesCommand.h"
 #include "app/project/ProjectEdits.h"
+#include "app/project/ProjectWindow.h"
 #include "app/tools/AddSFparentsForm.h"
 #include "app/tools/ImputeSFparentAllelesForm.h"
 #include "app/tree/PopCommands.h"
 #include "charts/Populations.h"
 #include "data/DataStore.h"
+#include "platform/PrivateTempDir.h"
 #include "tools/AddSFparents.h"
 #include "tools/FounderImputation.h"
 #include "tools/NewDataFileChecks.h"
@@ -33,13 +36,14 @@ bool MayStart(const TToolStart& start, TDialogs& dialogs) {
 
 TToolsCommands::TToolsCommands(TLegendForm& legend) : Legend(legend) {}
 
-void TToolsCommands::EnableSemiFounderTools(TDialogs& dialogs, QWidget* parent,
-                                            TToolProjectSteps steps) {
+void TToolsCommands::EnableSemiFounderTools(TDialogs& dialogs, TProjectWindow& window,
+                                            TFileCommands& files) {
     Dialogs = &dialogs;
-    if (!AddSFparentsForm) AddSFparentsForm = new TAddSFparentsForm(dialogs, parent);
+    Window = &window;
+    Files = &files;
+    if (!AddSFparentsForm) AddSFparentsForm = new TAddSFparentsForm(dialogs, &window.Widget());
     if (!ImputeSFparentAllelesForm)
-        ImputeSFparentAllelesForm = new TImputeSFparentAllelesForm(dialogs, parent);
-    ProjectSteps = std::move(steps);
+        ImputeSFparentAllelesForm = new TImputeSFparentAllelesForm(dialogs, &window.Widget());
 }
 
 void TToolsCommands::Attach(TMainActions& actions) {
@@ -87,16 +91,16 @@ void TToolsCommands::AddSFparents(const std::string& path, bool import) {
     TViewPop* base = BasePopulation();
     if (!base) return;
     const TAddSFparentsResult result =
-        AddSFparentsToNewDataFile(*base, path, ProjectSteps.PrivateTempDir());
+        AddSFparentsToNewDataFile(*base, path, PrivateTempDir(TempDir));
     if (!result.Message.empty()) Dialogs->ShowMessage(result.Message);
     if (!result.DataReplaced()) return;
     if (import && result.Outcome == TAddSFparentsOutcome::Written) {
         EditProject([&] {
             UseNewDataFile(path);
-            ProjectSteps.ReopenProject(false);
+            ReopenProject(false);
         });
     } else {
-        ProjectSteps.ReopenProject(true);
+        ReopenProject(true);
     }
 }
 
@@ -108,12 +112,12 @@ void TToolsCommands::ImputeSFparentAlleles(const std::string& path, const std::s
         result = ImputeToNewDataFile(path, alleleText, code);
     } catch (const std::exception& e) {
         Dialogs->ShowMessage(e.what());
-        ProjectSteps.ReopenProject(true);
+        ReopenProject(true);
         return;
     }
     if (!result.WriteError.empty()) {
         Dialogs->ShowMessage(result.WriteError);
-        ProjectSteps.ReopenProject(true);
+        ReopenProject(true);
         return;
     }
     if (!result.LogError.empty()) Dialogs->ShowMessage(result.LogError);
@@ -121,11 +125,23 @@ void TToolsCommands::ImputeSFparentAlleles(const std::string& path, const std::s
         EditProject([&] { UseNewDataFile(path); });
         // The data in memory are the new file's: the project stays unsaved whatever follows.
         EditProject([&] {
-            ProjectSteps.EmptyPopulationTree();
+            EmptyPopulationTree();
             CountImputedColorCode(code);
-            ProjectSteps.ReopenProject(false);
+            ReopenProject(false);
         });
     } else {
-        ProjectSteps.ReopenProject(true);
+        ReopenProject(true);
     }
+}
+
+void TToolsCommands::ReopenProject(bool loadData) {
+    Files->OpenProject(ProjectDir + ProjectName + ProjectExt, loadData);
+    Window->UpdateActions();
+}
+
+void TToolsCommands::EmptyPopulationTree() {
+    Window->HideListAndChart();
+    Window->ClearViewTabs();
+    Window->ClearPopulationTree();
+    ClearPopulations();
 }

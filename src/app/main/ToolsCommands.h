@@ -1,17 +1,16 @@
 #pragma once
 
-#include "app/tools/ToolProjectSteps.h"
-
 #include <cstdint>
 #include <string>
 
-class QWidget;
 class TAddSFparentsForm;
 class TDialogs;
+class TFileCommands;
 class TImputeSFparentAllelesForm;
 class TLegendForm;
 class TMainActions;
 class TPopCommands;
+class TProjectWindow;
 class TSelectRelativesCommand;
 
 /// The commands of the Tools category.
@@ -26,10 +25,10 @@ public:
     /// The population tree's commands, which make Create Subpop's population in the tree;
     /// give them before Attach. Without them Create Subpop is not attached.
     void SetPopCommands(TPopCommands* commands) { PopCommands = commands; }
-    /// Makes the dialogs of the semi-founder tools once, as children of `parent`, with the
-    /// project steps they take; give it before Attach. Without it neither tool is
-    /// attached.
-    void EnableSemiFounderTools(TDialogs& dialogs, QWidget* parent, TToolProjectSteps steps);
+    /// Makes the dialogs of the semi-founder tools once, as children of the window, which the
+    /// tools empty and open the project in again through the file commands; give it before
+    /// Attach. Without it neither tool is attached.
+    void EnableSemiFounderTools(TDialogs& dialogs, TProjectWindow& window, TFileCommands& files);
 
     /// Attaches the category's commands, each with the rule of its enabled state.
     void Attach(TMainActions& actions);
@@ -66,11 +65,22 @@ private:
     void ImputeSFparentAlleles(const std::string& path, const std::string& alleleText, uint8_t code,
                                bool import);
 
+    /// Opens the project file ProjectDir + ProjectName + ProjectExt again (the file
+    /// commands' OpenProject, which fills the tree, selects its root, lists the sections left
+    /// out and closes a project that cannot be opened, with its message): with `loadData`
+    /// from the project's own data file, otherwise on the data in memory into an empty
+    /// population tree. Then the actions follow.
+    void ReopenProject(bool loadData);
+    /// Empties the population tree while the data stay: the list and the chart hidden, the
+    /// view tabs and the tree cleared, every population freed (ClearPopulations).
+    void EmptyPopulationTree();
+
     TLegendForm& Legend;
     TSelectRelativesCommand* SelectRelatives = nullptr;
     TPopCommands* PopCommands = nullptr;
     TDialogs* Dialogs = nullptr;
+    TProjectWindow* Window = nullptr;
+    TFileCommands* Files = nullptr;
     TAddSFparentsForm* AddSFparentsForm = nullptr;
     TImputeSFparentAllelesForm* ImputeSFparentAllelesForm = nullptr;
-    TToolProjectSteps ProjectSteps;
 };

@@ -7,7 +7,7 @@
 #include "app/tree/InfoForm.h"
 #include "app/tree/PopTreeModel.h"
 #include "app/tree/PopTreePanel.h"
-#include "app/tree/PopWindowSteps.h"
+#include "app/tree/PopWindow.h"
 #include "charts/NewPopulations.h"
 #include "charts/PopDeletion.h"
 #include "charts/PopInfoLines.h"
@@ -47,8 +47,8 @@ private:
 } // namespace
 
 TPopCommands::TPopCommands(TDialogs& dialogs, TPopTreePanel& panel, TInfoForm& info,
-                           TPopWindowSteps& steps)
-    : Dialogs(dialogs), Panel(panel), Info(info), Steps(steps) {
+                           TPopWindow& window)
+    : Dialogs(dialogs), Panel(panel), Info(info), Window(window) {
     GuardedConnect(Dialogs, &Panel, &TPopTreePanel::FocusedNodeChanged, &Panel,
                    [this] { PopTreeViewChange(); });
     GuardedConnect(Dialogs, &Panel, &TPopTreePanel::SelectionEmptied, &Panel,
@@ -92,14 +92,14 @@ void TPopCommands::PopTreeViewChange() {
     const TPopNode* node = Panel.FocusedNode();
     TViewPop* pop = node ? node->Population() : nullptr;
     if (!pop) return;
-    if (pop != CurrentViewPop && Steps.TabIndex() <= 0 && CurrentViewPop)
-        Steps.CommitListSelection();
-    Steps.ClearIndividualsList();
+    if (pop != CurrentViewPop && Window.TabIndex() <= 0 && CurrentViewPop)
+        Window.CommitListSelection();
+    Window.ClearIndividualsList();
     CurrentViewPop = pop;
-    Steps.FillViewTabs();
+    Window.FillViewTabs();
     if (pop->CurrentView < -1 || pop->CurrentView >= pop->ViewCount()) pop->CurrentView = -1;
-    Steps.SetTabIndex(pop->CurrentView + 1);
-    Steps.MainTabctrlChange();
+    Window.SetTabIndex(pop->CurrentView + 1);
+    Window.MainTabctrlChange();
 }
 
 void TPopCommands::TreeRebuilt() {
@@ -117,14 +117,14 @@ void TPopCommands::ToolsCreateSubpopExecute() {
         return;
     }
     TViewPop& origin = *CurrentViewPop;
-    if (Steps.TabIndex() <= 0) Steps.CommitListSelection();
+    if (Window.TabIndex() <= 0) Window.CommitListSelection();
     // Counted before the list is cleared, so that the list still shows the population
     // when there is nothing to make.
     if (std::none_of(origin.Sel.begin(), origin.Sel.end(), [](uint8_t s) { return s != 0; })) {
         Dialogs.ShowMessage("No individuals selected");
         return;
     }
-    Steps.ClearIndividualsList();
+    Window.ClearIndividualsList();
 
     EditProject([&] {
         CurrentViewPop = nullptr;
@@ -159,7 +159,7 @@ void TPopCommands::PopDeleteExecute() {
 
     EditProject([&] {
         const TDeletion deletion = PlanDeletion(PopTree, *focused, selected);
-        Steps.ReleasePopulations();
+        Window.ReleasePopulations();
         {
             // The node shown next is chosen here, not by the view's reaction to the removal.
             TPopTreePanel::TQuiet quiet(Panel);
@@ -202,9 +202,9 @@ void TPopCommands::PopAddViewsExecute() {
     TViewPop& pop = *CurrentViewPop;
     EditProject([&] {
         AddViewsFromSource(pop, *ViewsSourcePop);
-        const int tab = Steps.TabIndex();
-        Steps.FillViewTabs();
-        Steps.SetTabIndex(tab);
+        const int tab = Window.TabIndex();
+        Window.FillViewTabs();
+        Window.SetTabIndex(tab);
         if (tab > 0) pop.CurrentView = tab - 1;
     });
 }
@@ -230,8 +230,8 @@ void TPopCommands::PopCombinePopsExecute() {
         return;
     }
     // The list's selection is kept, as Create Subpop keeps it.
-    if (CurrentViewPop && Steps.TabIndex() <= 0) Steps.CommitListSelection();
-    Steps.ClearIndividualsList();
+    if (CurrentViewPop && Window.TabIndex() <= 0) Window.CommitListSelection();
+    Window.ClearIndividualsList();
     const std::vector<TPopNode*> order = Panel.SelectionOrder();
     TViewPop* shown = CurrentViewPop;
     CurrentViewPop = nullptr;

@@ -3,9 +3,9 @@
 /// What the population tree's commands ask of the rest of the window: the individuals list
 /// and the tab strip. The main window implements them; tests record them; by default every
 /// step does nothing and no tab is selected.
-class TPopWindowSteps {
+class TPopWindow {
 public:
-    virtual ~TPopWindowSteps() = default;
+    virtual ~TPopWindow() = default;
 
     /// Writes the individuals list's selection into its population (MainListviewExit).
     virtual void CommitListSelection() {}

@@ -282,7 +282,7 @@ TEST_F(HelperTest, AHelperThatHangsIsStoppedAtTheTimeLimit) {
     Recorder("update-mime-database", "exec sleep 60\n");
     Recorder("update-desktop-database");
     TMainForm& form = MakeForm({StartProject.Path});
-    form.Settings().Association().HelperTimeout = std::chrono::milliseconds(300);
+    Probe(form).Settings().Association().HelperTimeout = std::chrono::milliseconds(300);
     const auto started = std::chrono::steady_clock::now();
     form.show();
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));

@@ -4,6 +4,7 @@
 //     make screenshot
 // or  build/tests/app/arbolux_chart_screenshot docs/chart-window.png
 
+#include "MainFormProbe.h"
 #include "ScreenshotMain.h"
 #include "app/chart/ChartDisplay.h"
 #include "app/dialogs/QtDialogs.h"
@@ -61,8 +62,8 @@ int Render(const char* program, const std::string& file, const std::string& root
     std::error_code ec;
     std::filesystem::copy_file(std::string(ARBOLUX_SOURCE_DIR) + "/examples/demo.txt", dialogs.File,
                                ec);
-    form.UpdateActions();
-    if (!ec) form.Actions().FileImport->trigger();
+    Probe(form).UpdateActions();
+    if (!ec) Probe(form).Actions().FileImport->trigger();
     if (!CurrentViewPop) {
         std::fprintf(stderr, "arbolux_chart_screenshot: cannot import %s\n", dialogs.File.c_str());
         return 1;
@@ -74,7 +75,7 @@ int Render(const char* program, const std::string& file, const std::string& root
     pop.Sel[size_t(21)] = 1;
     pop.Sel[size_t(34)] = 1;
     pop.CurrentVPI = 34;
-    form.ChartDisplay().ViewImageMouseMove(BoxPoint(view, 47));
+    Probe(form).ChartDisplay().ViewImageMouseMove(BoxPoint(view, 47));
     form.update();
     for (int k = 0; k < 5; ++k)
         QApplication::processEvents();

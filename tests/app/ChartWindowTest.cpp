@@ -61,7 +61,7 @@ TEST_P(ChartWindowTest, AnImportShowsTheOverviewAtTheFirstZoomEntry) {
     EXPECT_EQ(view.Zoom, std::stoi(view.ZoomList[0]));
     EXPECT_EQ(Panel().size(), QSize(view.BitmapWidth, view.BitmapHeight));
     EXPECT_EQ(Page().size(), Panel().size());
-    EXPECT_EQ(Form->ChartPageWidth(), view.BitmapWidth);
+    EXPECT_EQ(Probe(*Form).ChartPageWidth(), view.BitmapWidth);
     EXPECT_TRUE(Dialogs.Messages.empty());
 }
 
@@ -165,12 +165,12 @@ TEST_P(ChartWindowTest, TheListTabShowsTheListAndTheChartComesBackAtItsZoom) {
     EXPECT_FALSE(Box().isVisible());
     EXPECT_TRUE(List().isVisible());
     EXPECT_EQ(List().model()->rowCount(), Pop().VPICount());
-    EXPECT_EQ(Form->ChartPageWidth(), 0);
+    EXPECT_EQ(Probe(*Form).ChartPageWidth(), 0);
     EXPECT_EQ(Page().View(), nullptr) << "the page let go of the view";
 
     // Leaving the list takes the focused row's member as the current individual.
     List().setCurrentIndex(List().model()->index(7, 0));
-    const int focused = Form->IndividualsList().Model().VPIOfRow(7);
+    const int focused = Probe(*Form).IndividualsList().Model().VPIOfRow(7);
     ClickTab(1);
     EXPECT_EQ(Pop().CurrentVPI, focused);
     EXPECT_EQ(Pop().CurrentView, 0);
@@ -184,14 +184,14 @@ TEST_P(ChartWindowTest, TheListTabShowsTheListAndTheChartComesBackAtItsZoom) {
 TEST_P(ChartWindowTest, ChangesMadeInCodeShowNothingByThemselves) {
     ImportDemo();
     const int builds = Page().BuildCount();
-    Form->FillViewTabs();
-    Form->SetTabIndex(0);
+    Probe(*Form).FillViewTabs();
+    Probe(*Form).SetTabIndex(0);
     Settle();
     EXPECT_EQ(Tabs().currentIndex(), 0);
     EXPECT_EQ(Pop().CurrentView, 0) << "nothing was shown";
     EXPECT_TRUE(Box().isVisible());
     EXPECT_EQ(Page().BuildCount(), builds);
-    Form->MainTabctrlChange();
+    Probe(*Form).MainTabctrlChange();
     EXPECT_EQ(Pop().CurrentView, -1);
     EXPECT_TRUE(List().isVisible());
 }
@@ -380,14 +380,14 @@ TEST_P(ChartWindowTest, APageOverTheLimitIsReportedOnceAndTriedAgain) {
     EXPECT_TRUE(Dialogs.Messages.empty()) << "nothing is shown during the choice";
     Settle();
     EXPECT_EQ(Dialogs.Messages, (std::vector<std::string>{TChartArea::CannotDisplayText}));
-    EXPECT_EQ(Form->ChartPageWidth(), 0);
+    EXPECT_EQ(Probe(*Form).ChartPageWidth(), 0);
     Page().repaint();
     Settle();
     EXPECT_EQ(Dialogs.Messages.size(), 1u) << "once";
 
     Page().SetMaxPageSide(TChartPage::DefaultMaxPageSide);
     ChooseZoom(entry);
-    EXPECT_EQ(Form->ChartPageWidth(), ShownView().BitmapWidth);
+    EXPECT_EQ(Probe(*Form).ChartPageWidth(), ShownView().BitmapWidth);
     EXPECT_EQ(ShownView().Zoom, 200);
     EXPECT_EQ(Dialogs.Messages.size(), 1u);
 }
@@ -397,7 +397,7 @@ TEST_P(ChartWindowTest, ANewChartIsShownAtTheFirstEntry) {
     ChooseZoom(EntryOf("200"));
     TView& view = ShownView();
     view.ChartMetafile.reset();
-    Form->ChartDisplay().DrawCurrentView(Pop());
+    Probe(*Form).ChartDisplay().DrawCurrentView(Pop());
     Settle();
     ASSERT_NE(view.ChartMetafile, nullptr);
     EXPECT_EQ(view.Zoom, std::stoi(view.ZoomList[0]));
@@ -407,10 +407,10 @@ TEST_P(ChartWindowTest, ANewChartIsShownAtTheFirstEntry) {
 
 TEST_P(ChartWindowTest, PrintWritesTheChartOrSaysThereIsNone) {
     ImportDemo();
-    ASSERT_EQ(Form->Actions().FilePrint->shortcut(), QKeySequence("Ctrl+P"));
+    ASSERT_EQ(Probe(*Form).Actions().FilePrint->shortcut(), QKeySequence("Ctrl+P"));
     const std::string pdf = Dir.File("chart.pdf");
     Dialogs.SetNextPrintFile(pdf);
-    Form->Actions().FilePrint->trigger();
+    Probe(*Form).Actions().FilePrint->trigger();
     const std::string bytes = ReadFileBytes(pdf);
     EXPECT_EQ(bytes.substr(0, 4), "%PDF");
     EXPECT_NE(bytes.find("/Type /Page\n"), std::string::npos);
@@ -418,7 +418,7 @@ TEST_P(ChartWindowTest, PrintWritesTheChartOrSaysThereIsNone) {
 
     Dialogs.SetNextPrintFile(""); // cancelled
     const std::string cancelled = Dir.File("cancelled.pdf");
-    Form->Actions().FilePrint->trigger();
+    Probe(*Form).Actions().FilePrint->trigger();
     EXPECT_FALSE(FileExists(cancelled));
 
     // Ctrl+P on the list tab: the print dialog first; its OK finds nothing to print.
@@ -444,7 +444,7 @@ TEST_P(ChartWindowTest, AChartOverTheDrawLimitPrintsItsNotice) {
     ImportDemo();
     const std::string pdf = Dir.File("notice.pdf");
     Dialogs.SetNextPrintFile(pdf);
-    Form->Actions().FilePrint->trigger();
+    Probe(*Form).Actions().FilePrint->trigger();
     EXPECT_EQ(ReadFileBytes(pdf).substr(0, 4), "%PDF");
     EXPECT_TRUE(Dialogs.Messages.empty());
 }
@@ -461,9 +461,9 @@ namespace {
 
 /// Presses OK in the Select Relatives dialog once it shows; records that it showed.
 void AcceptSelectDialog(TMainForm& form, bool& shown) {
-    QTimer::singleShot(0, &form.SelectDlg(), [&form, &shown] {
-        shown = form.SelectDlg().isVisible();
-        NamedChild<QPushButton>(form.SelectDlg(), "OKbtn").click();
+    QTimer::singleShot(0, &Probe(form).SelectDlg(), [&form, &shown] {
+        shown = Probe(form).SelectDlg().isVisible();
+        NamedChild<QPushButton>(Probe(form).SelectDlg(), "OKbtn").click();
     });
 }
 
@@ -486,7 +486,7 @@ TEST_P(ChartWindowTest, SelectRelativesShowsItsSelectionOnTheTabShown) {
     const int builds = Page().BuildCount();
     bool shown = false;
     AcceptSelectDialog(*Form, shown);
-    Form->Actions().ToolsSelectRelatives->trigger();
+    Probe(*Form).Actions().ToolsSelectRelatives->trigger();
     Settle();
     EXPECT_TRUE(shown);
     const std::vector<int> chart = Selected(pop);
@@ -504,11 +504,11 @@ TEST_P(ChartWindowTest, SelectRelativesShowsItsSelectionOnTheTabShown) {
     ClickTab(0);
     pop.ClearSelection();
     pop.CurrentVPI = base;
-    Form->IndividualsList().MainListviewEnter();
+    Probe(*Form).IndividualsList().MainListviewEnter();
     List().setCurrentIndex(
-        List().model()->index(Form->IndividualsList().Model().RowOfVPI(base), 0));
+        List().model()->index(Probe(*Form).IndividualsList().Model().RowOfVPI(base), 0));
     AcceptSelectDialog(*Form, shown);
-    Form->Actions().ToolsSelectRelatives->trigger();
+    Probe(*Form).Actions().ToolsSelectRelatives->trigger();
     Settle();
     EXPECT_EQ(Selected(pop), chart);
     EXPECT_EQ(Pop().CurrentView, -1);

@@ -83,16 +83,16 @@ protected:
             Actions().FileOpen->trigger();
             return PopTree.Empty();
         case TPath::Recent: {
-            Form->FileMenuClick();
+            Probe(*Form).FileMenuClick();
             const size_t k =
                 size_t(std::find(MRUList.begin(), MRUList.end(), Other()) - MRUList.begin());
-            Form->MRUItems()[k]->trigger();
+            Probe(*Form).MRUItems()[k]->trigger();
             return ProjectName == "other";
         }
         case TPath::Exit:
             return Form->close();
         case TPath::Logout:
-            return Form->CommitSessionData([] { return true; });
+            return Probe(*Form).CommitSessionData([] { return true; });
         }
         return false;
     }
@@ -181,36 +181,36 @@ TEST_F(ClosingPathsTest, TheLogoutAsksOnlyWhenTheSessionAllowsIt) {
     OpenFamily();
     Change();
     int asked = 0;
-    EXPECT_TRUE(Form->CommitSessionData([&] { return ++asked, false; }));
+    EXPECT_TRUE(Probe(*Form).CommitSessionData([&] { return ++asked, false; }));
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(Dialogs.Questions.empty()) << "no leave to show a box";
     EXPECT_FALSE(ProjectSaved);
 
     ProjectSaved = true;
-    EXPECT_TRUE(Form->CommitSessionData([&] { return ++asked, true; }));
+    EXPECT_TRUE(Probe(*Form).CommitSessionData([&] { return ++asked, true; }));
     EXPECT_EQ(asked, 1) << "nothing to save: the session manager is not asked";
 }
 
 TEST_F(ClosingPathsTest, NoCommandThatClosesAProjectRunsWhileADataFileIsRead) {
     OpenFamily();
-    Form->FileMenuClick();
+    Probe(*Form).FileMenuClick();
     {
         TDataStoreLock reading; // what ReadDataFile holds while it runs
-        Form->UpdateActions();
+        Probe(*Form).UpdateActions();
         for (QAction* action : {Actions().FileOpen, Actions().FileImport, Actions().FileClear})
             EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
-        EXPECT_FALSE(Form->MRUItems()[0]->isEnabled());
+        EXPECT_FALSE(Probe(*Form).MRUItems()[0]->isEnabled());
         // As if the update had not come yet.
-        Form->MRUItems()[0]->setEnabled(true);
-        Form->MRUItems()[0]->trigger();
+        Probe(*Form).MRUItems()[0]->setEnabled(true);
+        Probe(*Form).MRUItems()[0]->trigger();
         Actions().FileClear->setEnabled(true);
         Actions().FileClear->trigger();
     }
     EXPECT_EQ(ProjectName, "family");
     EXPECT_FALSE(PopTree.Empty());
     EXPECT_TRUE(Dialogs.Questions.empty());
-    Form->UpdateActions();
-    EXPECT_TRUE(Form->MRUItems()[0]->isEnabled());
+    Probe(*Form).UpdateActions();
+    EXPECT_TRUE(Probe(*Form).MRUItems()[0]->isEnabled());
 }
 
 } // namespace

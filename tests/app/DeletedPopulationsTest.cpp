@@ -77,18 +77,19 @@ protected:
         ClearDataHooks.ClearPopulations = [this] {
             if (Form) {
                 ExpectNoneHeld(LivePopulations());
-                EXPECT_EQ(Form->PopTreeItems().rowCount(), 0) << "the tree shows no node";
-                EXPECT_EQ(Form->LegendForm().Content().Options(), nullptr) << "the legend closed";
+                EXPECT_EQ(Probe(*Form).PopTreeItems().rowCount(), 0) << "the tree shows no node";
+                EXPECT_EQ(Probe(*Form).LegendForm().Content().Options(), nullptr)
+                    << "the legend closed";
                 ++Deletions;
             }
             SavedClearPopulations();
         };
         // The tree's commands delete a subtree.
-        QObject::connect(&Form->PopTreeItems(), &QAbstractItemModel::rowsAboutToBeRemoved,
+        QObject::connect(&Probe(*Form).PopTreeItems(), &QAbstractItemModel::rowsAboutToBeRemoved,
                          Form.get(), [this](const QModelIndex& parent, int first, int last) {
                              for (int row = first; row <= last; ++row) {
                                  const QModelIndex index =
-                                     Form->PopTreeItems().index(row, 0, parent);
+                                     Probe(*Form).PopTreeItems().index(row, 0, parent);
                                  ExpectNoneHeld(SubtreePopulations(TPopTreeModel::Node(index)));
                              }
                              ++Deletions;
@@ -101,7 +102,7 @@ protected:
 
     /// Neither the individuals list nor the chart page holds one of `going`.
     void ExpectNoneHeld(const TPopSet& going) const {
-        EXPECT_FALSE(going.count(Form->IndividualsList().Model().Population()))
+        EXPECT_FALSE(going.count(Probe(*Form).IndividualsList().Model().Population()))
             << "the list holds a population that goes";
         const TView* view = Page().View();
         EXPECT_FALSE(view && going.count(view->ViewPop)) << "the page holds a view that goes";
@@ -110,7 +111,7 @@ protected:
     /// Whatever the window holds is a population of the tree.
     void ExpectOnlyLiveHeld() const {
         const TPopSet live = LivePopulations();
-        const TViewPop* listed = Form->IndividualsList().Model().Population();
+        const TViewPop* listed = Probe(*Form).IndividualsList().Model().Population();
         EXPECT_TRUE(!listed || live.count(listed)) << "the list";
         const TView* view = Page().View();
         EXPECT_TRUE(!view || live.count(view->ViewPop)) << "the chart page";
@@ -125,7 +126,7 @@ protected:
     TViewPop& CreateSubpop(int count) {
         for (int v = 0; v < count; ++v)
             Pop().Sel[size_t(v)] = 1;
-        Trigger(Form->Actions().ToolsCreateSubpop);
+        Trigger(Probe(*Form).Actions().ToolsCreateSubpop);
         return Pop();
     }
 
@@ -133,19 +134,19 @@ protected:
     /// 5, "SS", shown on the tab `shown` (a chart: a view made for it), the legend open.
     void Prepare(TTab shown) {
         ImportDemo();
-        Trigger(Form->Actions().ToolsShowLegend);
+        Trigger(Probe(*Form).Actions().ToolsShowLegend);
         TViewPop& s = CreateSubpop(20);
-        Trigger(Form->Actions().PopViewsSource);
+        Trigger(Probe(*Form).Actions().PopViewsSource);
         ASSERT_EQ(ViewsSourcePop, &s);
         TViewPop& ss = CreateSubpop(5);
         ASSERT_EQ(ss.Node->Parent(), s.Node);
         if (shown == TTab::Chart) {
-            Trigger(Form->Actions().ToolsCreateView);
+            Trigger(Probe(*Form).Actions().ToolsCreateView);
             ASSERT_NE(Page().View(), nullptr);
             ASSERT_EQ(Page().View()->ViewPop, &ss);
         } else {
             ClickTab(0);
-            ASSERT_EQ(Form->IndividualsList().Model().Population(), &ss);
+            ASSERT_EQ(Probe(*Form).IndividualsList().Model().Population(), &ss);
         }
     }
 
@@ -153,12 +154,12 @@ protected:
         switch (path) {
         case TPath::Close:
             Dialogs.SetNextAnswer(TAnswer::No); // "Save project ?"
-            Trigger(Form->Actions().FileClear);
+            Trigger(Probe(*Form).Actions().FileClear);
             break;
         case TPath::Open:
             Dialogs.SetNextAnswer(TAnswer::No); // "Save project ?"
             Dialogs.SetNextFileName(Dir.File("demo.abx"));
-            Trigger(Form->Actions().FileOpen);
+            Trigger(Probe(*Form).Actions().FileOpen);
             ASSERT_FALSE(PopTree.Empty());
             break;
         case TPath::Import:
@@ -167,19 +168,19 @@ protected:
             break;
         case TPath::DeleteShown:
             Dialogs.SetNextAnswer(TAnswer::Yes);
-            Trigger(Form->Actions().PopDelete);
+            Trigger(Probe(*Form).Actions().PopDelete);
             break;
         case TPath::DeleteWithParent: {
             // The parent joins the selection; the shown population stays the focused one.
             TPopNode* shown = CurrentViewPop->Node;
-            Form->PopTreeView().SelectNode(shown->Parent());
-            TreeView().selectionModel()->setCurrentIndex(Form->PopTreeItems().IndexOf(shown),
+            Probe(*Form).PopTreeView().SelectNode(shown->Parent());
+            TreeView().selectionModel()->setCurrentIndex(Probe(*Form).PopTreeItems().IndexOf(shown),
                                                          QItemSelectionModel::Select |
                                                              QItemSelectionModel::Rows);
             Settle();
             ASSERT_EQ(CurrentViewPop->Node, shown);
             Dialogs.SetNextAnswer(TAnswer::Yes);
-            Trigger(Form->Actions().PopDelete);
+            Trigger(Probe(*Form).Actions().PopDelete);
             ASSERT_EQ(PopTree.Count(), 1);
             break;
         }
@@ -195,7 +196,7 @@ private:
 TEST_P(DeletedPopulationsTest, NothingShowsAPopulationOnceItIsDeleted) {
     for (const TDeletionCase& c : DeletionCases) {
         SCOPED_TRACE(c.Name);
-        Form->FileCommands().CloseProject();
+        Probe(*Form).FileCommands().CloseProject();
         Prepare(c.Shown);
         Deletions = 0;
         Run(c.Path);
@@ -204,7 +205,7 @@ TEST_P(DeletedPopulationsTest, NothingShowsAPopulationOnceItIsDeleted) {
         // The window and the legend laid out and painted over what remains.
         Settle();
         EXPECT_FALSE(Form->grab().isNull());
-        EXPECT_FALSE(Form->LegendForm().grab().isNull());
+        EXPECT_FALSE(Probe(*Form).LegendForm().grab().isNull());
         ExpectOnlyLiveHeld();
         Dialogs.Messages.clear();
     }

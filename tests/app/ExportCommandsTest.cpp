@@ -34,11 +34,11 @@ class ExportCommandsTest : public MainWindowTest {
 protected:
     void SetUp() override {
         TMainForm& form = MakeForm();
-        ASSERT_TRUE(form.Actions().Attached(form.Actions().PopExportAllData));
+        ASSERT_TRUE(Probe(form).Actions().Attached(Probe(form).Actions().PopExportAllData));
         const std::string data =
             Dir.Write("demo.txt", ReadFileBytes(SourcePath("examples/demo.txt")));
         Dialogs.SetNextFileName(data);
-        form.Actions().FileImport->trigger();
+        Probe(form).Actions().FileImport->trigger();
         ASSERT_TRUE(Dialogs.Messages.empty()) << Dialogs.Messages[0];
         ASSERT_FALSE(PopTree.Empty());
         Base = PopTree.Root()->Population();
@@ -59,7 +59,7 @@ protected:
 
     /// Runs the action as the window does: its enabled state from the window, then a click.
     void Run(QAction* action) {
-        Form->UpdateActions();
+        Probe(*Form).UpdateActions();
         ASSERT_TRUE(action->isEnabled()) << action->objectName().toStdString();
         action->trigger();
     }
@@ -84,7 +84,7 @@ protected:
         return size_t(std::distance(std::filesystem::directory_iterator(Dir.Path()), {}));
     }
 
-    TMainActions& Actions() { return Form->Actions(); }
+    TMainActions& Actions() { return Probe(*Form).Actions(); }
 
     TTempDir Dir;
     TViewPop* Base = nullptr;
@@ -145,7 +145,7 @@ TEST_F(ExportCommandsTest, ExportSubpopulationOfTheBasePopulationWritesTheFullPo
 // head names the node path and the name gets the default extension.
 TEST_F(ExportCommandsTest, ExportSubpopulationWritesTheShownSubpopulation) {
     SaveAsProject();
-    TPopNode* node = Form->PopTreeItems().AppendNode(PopTree.Root(), "Sub", 57);
+    TPopNode* node = Probe(*Form).PopTreeItems().AppendNode(PopTree.Root(), "Sub", 57);
     TViewPop& sub = node->MakePopulation(-1);
     sub.AddVPInds({FindIndiv("I44"), FindIndiv("I29")});
     CurrentViewPop = &sub;
@@ -217,19 +217,19 @@ TEST_F(ExportCommandsTest, AFullDiskKeepsTheOlderExportAndShowsTheError) {
 // Without data or a shown population the commands are disabled and, called all the same,
 // ask nothing.
 TEST_F(ExportCommandsTest, WithoutDataOrPopulationTheCommandsDoNothing) {
-    Form->UpdateActions();
+    Probe(*Form).UpdateActions();
     EXPECT_TRUE(Actions().PopExportAllData->isEnabled());
     EXPECT_TRUE(Actions().PopExportPopData->isEnabled());
 
     CurrentViewPop = nullptr;
-    Form->UpdateActions();
+    Probe(*Form).UpdateActions();
     EXPECT_TRUE(Actions().PopExportAllData->isEnabled());
     EXPECT_FALSE(Actions().PopExportPopData->isEnabled());
     TExportCommands commands(Dialogs);
     commands.PopExportPopDataExecute();
 
     ClearData();
-    Form->UpdateActions();
+    Probe(*Form).UpdateActions();
     EXPECT_FALSE(Actions().PopExportAllData->isEnabled());
     EXPECT_FALSE(Actions().PopExportPopData->isEnabled());
     commands.PopExportAllDataExecute();

@@ -34,7 +34,7 @@ protected:
         Start();
     }
     ~FileCommandsTest() override {
-        if (Form) Form->SetProjectSteps(nullptr);
+        if (Form) Probe(*Form).SetProjectSteps(nullptr);
         ClearData();
         MRUList.fill("");
     }
@@ -62,14 +62,14 @@ protected:
     std::string Other() const { return Dir.File("other/other.abx"); }
     std::string FamilyData() const { return Dir.File("family.txt"); }
 
-    TMainActions& Actions() { return Form->Actions(); }
-    TFileCommands& Files() { return Form->FileCommands(); }
+    TMainActions& Actions() { return Probe(*Form).Actions(); }
+    TFileCommands& Files() { return Probe(*Form).FileCommands(); }
 
     /// Opens the golden project "family" as a recent project is opened.
     void OpenFamily() {
         ASSERT_TRUE(Files().OpenProjectFile(Family()));
         // The read disabled the commands; the event loop would enable them again.
-        Form->UpdateActions();
+        Probe(*Form).UpdateActions();
     }
 
     /// Imports the data file as the File menu does (answering the question first when a

@@ -25,16 +25,16 @@ TEST_F(MainWindowTest, ManualOpensFromTheProgramOrTheDocumentationDirectory) {
     ProgramDir = bin;
 
     // Neither: the message names both places.
-    form.Actions().HelpManual->trigger();
+    Probe(form).Actions().HelpManual->trigger();
     EXPECT_EQ(Dialogs.Messages,
               std::vector<std::string>{"The manual ArboluxManual.pdf was not found in " + bin +
                                        " or " + doc});
     EXPECT_TRUE(Dialogs.Opened.empty());
 
     root.Write("share/doc/arbolux/ArboluxManual.pdf", "%PDF-1.4\n");
-    form.Actions().HelpManual->trigger();
+    Probe(form).Actions().HelpManual->trigger();
     root.Write("bin/ArboluxManual.pdf", "%PDF-1.4\n");
-    form.Actions().HelpManual->trigger(); // the program's own directory comes first
+    Probe(form).Actions().HelpManual->trigger(); // the program's own directory comes first
     EXPECT_EQ(Dialogs.Opened,
               (std::vector<std::string>{doc + "ArboluxManual.pdf", bin + "ArboluxManual.pdf"}));
     EXPECT_EQ(Dialogs.Messages.size(), 1u);
@@ -43,7 +43,7 @@ TEST_F(MainWindowTest, ManualOpensFromTheProgramOrTheDocumentationDirectory) {
 
 TEST_F(MainWindowTest, AboutBoxShowsTheProgramAndOpensItsWebAddress) {
     TMainForm& form = MakeForm();
-    TAboutboxForm& about = form.AboutBox();
+    TAboutboxForm& about = Probe(form).AboutBox();
     int result = -1;
     QTimer::singleShot(0, &about, [&] {
         EXPECT_TRUE(about.isVisible());
@@ -52,7 +52,7 @@ TEST_F(MainWindowTest, AboutBoxShowsTheProgramAndOpensItsWebAddress) {
         NamedChild<QPushButton>(about, "OkPanel").click();
     });
     QObject::connect(&about, &QDialog::finished, &about, [&](int r) { result = r; });
-    form.Actions().HelpAbout->trigger();
+    Probe(form).Actions().HelpAbout->trigger();
 
     EXPECT_EQ(result, 1);
     EXPECT_EQ(NamedChild<QLabel>(about, "SoftwareLbl").text(), "Arbolux");

@@ -76,8 +76,8 @@ protected:
 };
 
 TEST_F(ImportTest, WithoutAProjectTheDataBecomeANewUnnamedProject) {
-    TRecordingSteps steps(&Form->ProjectSteps());
-    Form->SetProjectSteps(&steps);
+    TRecordingSteps steps(&Probe(*Form).ProjectSteps());
+    Probe(*Form).SetProjectSteps(&steps);
     Import(FamilyData());
     EXPECT_TRUE(Dialogs.Questions.empty());
     ASSERT_EQ(Dialogs.OpenRequests.size(), 1u);
@@ -151,10 +151,10 @@ TEST_F(ImportTest, TheLegendIsMeasuredOnTheDataKept) {
         SCOPED_TRACE(data);
         OpenFamily();
         ClearDialogs();
-        TRecordingSteps steps(&Form->ProjectSteps());
-        Form->SetProjectSteps(&steps);
+        TRecordingSteps steps(&Probe(*Form).ProjectSteps());
+        Probe(*Form).SetProjectSteps(&steps);
         ImportInto(Dir.File(data));
-        Form->SetProjectSteps(nullptr);
+        Probe(*Form).SetProjectSteps(nullptr);
         ASSERT_FALSE(steps.Calls.empty());
         EXPECT_EQ(steps.Calls.back(), "CalcLegendWidths");
         EXPECT_EQ(std::count(steps.Calls.begin(), steps.Calls.end(), "CalcLegendWidths"), 1);
@@ -208,7 +208,7 @@ TEST_F(ImportTest, AProjectThatDoesNotRebuildOnTheNewDataComesBackOnItsOwn) {
     OpenFamily();
     Change();
     const TStringList before = ProjectAsSaved();
-    THookedSteps steps(&Form->ProjectSteps());
+    THookedSteps steps(&Probe(*Form).ProjectSteps());
     bool failed = false;
     std::string temp;
     steps.OnNodeAdded = [&](TPopNode& node) {
@@ -218,7 +218,7 @@ TEST_F(ImportTest, AProjectThatDoesNotRebuildOnTheNewDataComesBackOnItsOwn) {
         EXPECT_EQ(PrivateFiles(), std::vector<std::string>{"family.abx"});
         throw Exception("the window cannot show it");
     };
-    Form->SetProjectSteps(&steps);
+    Probe(*Form).SetProjectSteps(&steps);
     ImportInto(Dir.File("new/family2.txt"));
     ASSERT_TRUE(failed);
     EXPECT_EQ(Dialogs.Messages,
@@ -229,14 +229,14 @@ TEST_F(ImportTest, AProjectThatDoesNotRebuildOnTheNewDataComesBackOnItsOwn) {
 TEST_F(ImportTest, AFailureBetweenTheReadAndTheRebuildBringsTheOldProjectBack) {
     OpenFamily();
     const TStringList before = ProjectAsSaved();
-    THookedSteps steps(&Form->ProjectSteps());
+    THookedSteps steps(&Probe(*Form).ProjectSteps());
     bool failed = false;
     steps.OnParentCaptions = [&] {
         if (failed) return; // the restore's own captions
         failed = true;
         throw Exception("the captions cannot be set");
     };
-    Form->SetProjectSteps(&steps);
+    Probe(*Form).SetProjectSteps(&steps);
     ImportInto(Dir.File("new/family2.txt"));
     ASSERT_TRUE(failed);
     EXPECT_EQ(Dialogs.Messages, std::vector<std::string>{"the captions cannot be set"});
@@ -303,7 +303,7 @@ TEST_F(ImportTest, ALinkPlantedInTheSharedTemporaryDirectoryIsLeftAlone) {
     fs::remove(planted);
     fs::create_symlink(target, planted);
     ASSERT_TRUE(Files().OpenProjectFile(project));
-    Form->UpdateActions();
+    Probe(*Form).UpdateActions();
     ImportInto(Dir.File("new/family2.txt"));
     EXPECT_EQ(ProjectName, "p");
     EXPECT_EQ(NodeTexts().size(), 4u);

@@ -82,8 +82,8 @@ protected:
     /// Close project: the list goes with the data.
     void CloseProject() {
         Dialogs.SetNextAnswer(TAnswer::No); // "Save project ?"
-        Form->UpdateActions();
-        Form->Actions().FileClear->trigger();
+        Probe(*Form).UpdateActions();
+        Probe(*Form).Actions().FileClear->trigger();
         Settle();
     }
 
@@ -111,7 +111,7 @@ protected:
         return order;
     }
 
-    TIndivListModel& Rows() const { return Form->IndividualsList().Model(); }
+    TIndivListModel& Rows() const { return Probe(*Form).IndividualsList().Model(); }
     int RowOf(const std::string& name) const { return Rows().RowOfVPI(V(name)); }
     /// The member of the list's focused row ("" for none).
     std::string FocusedName() const { return NameOf(Rows().VPIOfRow(List().currentIndex().row())); }
@@ -186,7 +186,7 @@ protected:
     /// whether it showed.
     void AnswerSelectDialog(std::function<void(TSelectDlgForm&)> answer) {
         DialogShown = false;
-        TSelectDlgForm& dialog = Form->SelectDlg();
+        TSelectDlgForm& dialog = Probe(*Form).SelectDlg();
         QTimer::singleShot(0, &dialog, [this, &dialog, answer] {
             DialogShown = dialog.isVisible();
             answer(dialog);
@@ -195,9 +195,9 @@ protected:
     /// Select Relatives from the Tools menu, the dialog answered by `answer`.
     void SelectRelatives(std::function<void(TSelectDlgForm&)> answer) {
         AnswerSelectDialog(std::move(answer));
-        Form->UpdateActions();
-        ASSERT_TRUE(Form->Actions().ToolsSelectRelatives->isEnabled());
-        Form->Actions().ToolsSelectRelatives->trigger();
+        Probe(*Form).UpdateActions();
+        ASSERT_TRUE(Probe(*Form).Actions().ToolsSelectRelatives->isEnabled());
+        Probe(*Form).Actions().ToolsSelectRelatives->trigger();
         Settle();
         QApplication::processEvents(); // an answer without a dialog runs out here
     }
@@ -220,7 +220,7 @@ protected:
 };
 
 TEST_P(IndivListWindowTest, TheColumnsShowEveryMemberUnderEachParentConvention) {
-    EXPECT_EQ(TraceCaptions(Form->SelectDlg()),
+    EXPECT_EQ(TraceCaptions(Probe(*Form).SelectDlg()),
               (std::vector<QString>{"Parent 1", "Parent 2", "Both"}));
     // Colour, H, Y and Class, of the base population.
     const std::map<std::string, TNames> cells = {
@@ -263,7 +263,7 @@ TEST_P(IndivListWindowTest, TheColumnsShowEveryMemberUnderEachParentConvention) 
         if (CurrentViewPop) CloseProject();
         ImportFamily(c.Columns);
         ASSERT_EQ(MotherColumn, c.Convention);
-        EXPECT_EQ(TraceCaptions(Form->SelectDlg()),
+        EXPECT_EQ(TraceCaptions(Probe(*Form).SelectDlg()),
                   (std::vector<QString>{c.FirstLine, c.SecondLine, "Both"}));
         ClickTab(0);
         ASSERT_TRUE(List().isVisible());
@@ -316,13 +316,13 @@ TEST_P(IndivListWindowTest, TheColumnsShowEveryMemberUnderEachParentConvention) 
         base.ClearSelection();
         for (const auto& [name, parents] : subParents)
             base.Sel[size_t(V(name))] = 1;
-        TPopNode* node = Form->PopTreeItems().AppendNode(base.Node, "Sub", NoFlagImage);
+        TPopNode* node = Probe(*Form).PopTreeItems().AppendNode(base.Node, "Sub", NoFlagImage);
         TViewPop& sub = node->MakePopulation(-1);
         FillSubpop(sub, base);
         CurrentViewPop = &sub;
-        Form->FillViewTabs();
-        Form->SetTabIndex(0);
-        Form->MainTabctrlChange();
+        Probe(*Form).FillViewTabs();
+        Probe(*Form).SetTabIndex(0);
+        Probe(*Form).MainTabctrlChange();
         Settle();
         ASSERT_TRUE(List().isVisible());
         ASSERT_EQ(model.rowCount(), int(subParents.size()));
@@ -386,16 +386,16 @@ TEST_P(IndivListWindowTest, ListAndChartShowOneSelection) {
     // A tab change made in code, and Create View, which leaves the list in code.
     ClickRow("D");
     ClickRow("E", Qt::ControlModifier);
-    Form->SetTabIndex(1);
-    Form->MainTabctrlChange();
+    Probe(*Form).SetTabIndex(1);
+    Probe(*Form).MainTabctrlChange();
     Settle();
     EXPECT_EQ(Selected(Pop()), (TNames{"D", "E"}));
     EXPECT_EQ(NameOf(Pop().CurrentVPI), "E");
     ExpectChartShowsTheSelection();
     ClickTab(0);
     ClickRow("F", Qt::ControlModifier);
-    Form->UpdateActions();
-    Form->Actions().ToolsCreateView->trigger();
+    Probe(*Form).UpdateActions();
+    Probe(*Form).Actions().ToolsCreateView->trigger();
     Settle();
     ASSERT_EQ(Tabs().currentIndex(), 2);
     EXPECT_EQ(Selected(Pop()), (TNames{"D", "E", "F"}));
@@ -528,7 +528,7 @@ TEST_P(IndivListWindowTest, SelectRelativesFromTheListAndFromTheChart) {
                 // Marks and the current individual set outside, then shown again.
                 Select(c.Before);
                 pop.CurrentVPI = V(c.Base);
-                Form->MainTabctrlChange();
+                Probe(*Form).MainTabctrlChange();
                 Settle();
             }
             ASSERT_EQ(Selected(pop), Sorted(c.Before));
@@ -552,7 +552,7 @@ TEST_P(IndivListWindowTest, SelectRelativesFromTheListAndFromTheChart) {
 
 TEST_P(IndivListWindowTest, SelectRelativesSpecialCases) {
     ImportFamily();
-    TSelectDlgForm& dialog = Form->SelectDlg();
+    TSelectDlgForm& dialog = Probe(*Form).SelectDlg();
     auto field = [&](const char* name) -> QAbstractSpinBox& {
         return NamedChild<QAbstractSpinBox>(dialog, name);
     };
@@ -562,7 +562,7 @@ TEST_P(IndivListWindowTest, SelectRelativesSpecialCases) {
         TViewPop& pop = Pop();
         pop.ClearSelection();
         pop.CurrentVPI = -1;
-        Form->MainTabctrlChange();
+        Probe(*Form).MainTabctrlChange();
         Settle();
 
         // No current individual: no dialog, nothing changes.
@@ -575,7 +575,7 @@ TEST_P(IndivListWindowTest, SelectRelativesSpecialCases) {
 
         // Cancel: nothing, whatever was typed.
         pop.CurrentVPI = V("J");
-        Form->MainTabctrlChange();
+        Probe(*Form).MainTabctrlChange();
         Settle();
         SelectRelatives([&](TSelectDlgForm& d) {
             TypeGenerations(d, "AncestorEd", "4");
@@ -643,7 +643,7 @@ TEST_P(IndivListWindowTest, SelectRelativesSpecialCases) {
         pop.ClearSelection();
         Select({"J"});
         pop.CurrentVPI = V("J");
-        Form->MainTabctrlChange();
+        Probe(*Form).MainTabctrlChange();
         Settle();
         SelectRelatives(TSelectValues{true, 0, 0, 2, false, false});
         EXPECT_EQ(Selected(pop), TNames{"J"});

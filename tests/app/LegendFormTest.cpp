@@ -286,13 +286,13 @@ TEST_F(LegendFormTest, RowsFollowTheWidthOfTheWindow) {
 // emptied by ClearData (Close project).
 TEST_F(MainWindowTest, ShowLegendShowsTheToolWindowAndClearDataClosesIt) {
     TMainForm& form = MakeForm();
-    TLegendForm& legend = form.LegendForm();
+    TLegendForm& legend = Probe(form).LegendForm();
     EXPECT_EQ(legend.parentWidget(), &form);
     EXPECT_TRUE(legend.isWindow());
     EXPECT_FALSE(legend.isVisible());
     EXPECT_EQ(form.findChildren<TLegendForm*>().size(), 1);
-    QAction* show = form.Actions().ToolsShowLegend;
-    EXPECT_TRUE(form.Actions().Attached(show));
+    QAction* show = Probe(form).Actions().ToolsShowLegend;
+    EXPECT_TRUE(Probe(form).Actions().Attached(show));
     EXPECT_TRUE(show->isEnabled());
 
     form.show();

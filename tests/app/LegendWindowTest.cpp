@@ -25,11 +25,11 @@ const TPages MapPages = {"LGMapSheet", "IBDColSheet"};
 
 class LegendWindowTest : public ChartWindowTest {
 protected:
-    TLegendForm& Legend() const { return Form->LegendForm(); }
-    TLegendProbe Probe() const { return TLegendProbe(Legend()); }
+    TLegendForm& Legend() const { return Probe(*Form).LegendForm(); }
+    TLegendProbe LegendProbe() const { return TLegendProbe(Legend()); }
 
     void Trigger(QAction* action) {
-        Form->UpdateActions();
+        Probe(*Form).UpdateActions();
         ASSERT_TRUE(action->isEnabled()) << action->objectName().toStdString();
         action->trigger();
         Settle();
@@ -38,7 +38,7 @@ protected:
     /// Imports `text` as the data file `name` through File > Import.
     void ImportFile(const std::string& name, const std::string& text) {
         Dialogs.SetNextFileName(Dir.Write(name, text));
-        Trigger(Form->Actions().FileImport);
+        Trigger(Probe(*Form).Actions().FileImport);
         ASSERT_NE(CurrentViewPop, nullptr) << (Dialogs.Messages.empty() ? "" : Dialogs.Messages[0]);
     }
 
@@ -52,7 +52,7 @@ protected:
             edit(*form);
             NamedChild<QPushButton>(*form, "OKbtn").click();
         });
-        Trigger(Form->Actions().ToolsViewOptions);
+        Trigger(Probe(*Form).Actions().ToolsViewOptions);
         ASSERT_TRUE(shown) << "the options dialog";
         ASSERT_TRUE(Dialogs.Messages.empty()) << Dialogs.Messages[0];
     }
@@ -89,30 +89,30 @@ protected:
 };
 
 TEST_P(LegendWindowTest, ShowLegendOpensTheToolWindowAndTheTabsChooseItsPages) {
-    QAction* show = Form->Actions().ToolsShowLegend;
+    QAction* show = Probe(*Form).Actions().ToolsShowLegend;
     Trigger(show);
     EXPECT_TRUE(Legend().isVisible());
     EXPECT_FALSE(Legend().isModal());
-    EXPECT_EQ(Probe().ShownPages().size(), size_t(LegendPageCount)) << "before any view";
+    EXPECT_EQ(LegendProbe().ShownPages().size(), size_t(LegendPageCount)) << "before any view";
 
     ImportDemo();
     EXPECT_EQ(Tabs().currentIndex(), 1) << "the overview";
-    EXPECT_TRUE(Probe().ShownPages().empty()) << "the overview shows names only";
-    Trigger(Form->Actions().ToolsCreateView);
+    EXPECT_TRUE(LegendProbe().ShownPages().empty()) << "the overview shows names only";
+    Trigger(Probe(*Form).Actions().ToolsCreateView);
     EditOptions([](QDialog& form) { ShowIBDProbabilities(form, "chr1"); });
-    EXPECT_EQ(Probe().ShownPages(), MapPages);
+    EXPECT_EQ(LegendProbe().ShownPages(), MapPages);
 
     ClickTab(0);
     EXPECT_EQ(Pop().CurrentView, -1);
-    EXPECT_TRUE(Probe().ShownPages().empty()) << "the list tab: an empty page control";
+    EXPECT_TRUE(LegendProbe().ShownPages().empty()) << "the list tab: an empty page control";
     for (int p = 0; p < LegendPageCount; ++p)
-        EXPECT_FALSE(Probe().Pages().widget(p)->isVisible()) << p;
+        EXPECT_FALSE(LegendProbe().Pages().widget(p)->isVisible()) << p;
     ClickTab(2);
-    EXPECT_EQ(Probe().ShownPages(), MapPages) << "back on the view";
+    EXPECT_EQ(LegendProbe().ShownPages(), MapPages) << "back on the view";
     ClickTab(1);
-    EXPECT_TRUE(Probe().ShownPages().empty()) << "the overview again";
+    EXPECT_TRUE(LegendProbe().ShownPages().empty()) << "the overview again";
     ClickTab(2);
-    EXPECT_EQ(Probe().ShownPages(), MapPages);
+    EXPECT_EQ(LegendProbe().ShownPages(), MapPages);
     EXPECT_TRUE(Legend().isVisible()) << "the tab changes leave the window open";
 }
 
@@ -120,12 +120,12 @@ TEST_P(LegendWindowTest, IBDProbabilitiesOfChr1ShowTheMapAroundItsLociAndTheFoun
     ImportDemo();
     EXPECT_EQ(Legend().Widths(), CalcLegendWidths()) << "measured after the import";
     EXPECT_GT(Legend().Widths().PositionWidth, 0);
-    Trigger(Form->Actions().ToolsCreateView);
+    Trigger(Probe(*Form).Actions().ToolsCreateView);
     EditOptions([](QDialog& form) { ShowIBDProbabilities(form, "chr1"); });
     ASSERT_EQ(ShownView().Options.IndivContents, icIBDprob);
-    Trigger(Form->Actions().ToolsShowLegend);
+    Trigger(Probe(*Form).Actions().ToolsShowLegend);
 
-    const TLegendProbe probe = Probe();
+    const TLegendProbe probe = LegendProbe();
     EXPECT_EQ(probe.ShownPages(), MapPages);
     EXPECT_EQ(probe.Label("LGmapPanel"), "Linkage group chr1");
     const TLinkGrp& chr1 = *LinkGrp[0];
@@ -171,11 +171,11 @@ TEST_P(LegendWindowTest, AViewColouredByHeightShowsTheScaleWithTheTraitsRange) {
         if (v != MissingInt) lowest = std::min(lowest, v), highest = std::max(highest, v);
     ASSERT_LT(lowest, highest);
 
-    Trigger(Form->Actions().ToolsShowLegend);
-    Trigger(Form->Actions().ToolsCreateView);
+    Trigger(Probe(*Form).Actions().ToolsShowLegend);
+    Trigger(Probe(*Form).Actions().ToolsCreateView);
     EditOptions([](QDialog& form) { ColourByTrait(form, "Height"); });
     ASSERT_EQ(ShownView().Options.ColorTrait, height);
-    const TLegendProbe probe = Probe();
+    const TLegendProbe probe = LegendProbe();
     EXPECT_EQ(probe.ShownPages(), TPages{"ContinuousTraitColSheet"});
     EXPECT_EQ(probe.Label("ContTraitLbl"), "Trait: Height");
     EXPECT_EQ(probe.Label("MaxVallbl"), std::to_string(highest));
@@ -200,13 +200,13 @@ const char* const CategoryData = "PEDIGREE\n"
 TEST_P(LegendWindowTest, PastedOptionsBringTheirCategoryRows) {
     ImportFile("categories.txt", CategoryData);
     ASSERT_EQ(IndivDatum[size_t(TraitNamed("Kind"))].CategoryCount(), 10);
-    Trigger(Form->Actions().ToolsShowLegend);
+    Trigger(Probe(*Form).Actions().ToolsShowLegend);
     for (const char* trait : {"Shape", "Kind", "Kind"}) {
-        Trigger(Form->Actions().ToolsCreateView);
+        Trigger(Probe(*Form).Actions().ToolsCreateView);
         EditOptions([trait](QDialog& form) { ColourByTrait(form, trait); });
     }
     ASSERT_EQ(Pop().Views.size(), 4u);
-    const TLegendProbe probe = Probe();
+    const TLegendProbe probe = LegendProbe();
     EXPECT_EQ(probe.ShownPages(), TPages{"DiscreteTraitColSheet"});
     EXPECT_EQ(probe.Label("DiscrTraitPanel"), "Trait: Kind");
     EXPECT_EQ(probe.Rows("DiscrColListbox"), 11);
@@ -216,12 +216,12 @@ TEST_P(LegendWindowTest, PastedOptionsBringTheirCategoryRows) {
     ASSERT_EQ(probe.Rows("DiscrColListbox"), 4);
     EXPECT_EQ(probe.RowTexts("DiscrColListbox", 0), TPages{"(missing value)"});
     EXPECT_EQ(probe.RowTexts("DiscrColListbox", 3), TPages{"C"});
-    Trigger(Form->Actions().ViewTabCopyOptions);
+    Trigger(Probe(*Form).Actions().ViewTabCopyOptions);
 
     ClickTab(3); // ten categories, then the three pasted
     ASSERT_EQ(probe.Rows("DiscrColListbox"), 11);
     EXPECT_EQ(probe.RowTexts("DiscrColListbox", 10), TPages{"k9"});
-    Trigger(Form->Actions().ViewTabPasteOptions);
+    Trigger(Probe(*Form).Actions().ViewTabPasteOptions);
     ASSERT_EQ(ShownView().Options.TraitColCount(), 3);
     EXPECT_EQ(probe.Label("DiscrTraitPanel"), "Trait: Shape");
     EXPECT_EQ(probe.Rows("DiscrColListbox"), 4) << "the rows follow the paste";
@@ -230,9 +230,9 @@ TEST_P(LegendWindowTest, PastedOptionsBringTheirCategoryRows) {
         EXPECT_TRUE(probe.RowTexts("DiscrColListbox", row).empty()) << "blank row " << row;
 
     ClickTab(4); // and back: ten categories pasted over three
-    Trigger(Form->Actions().ViewTabCopyOptions);
+    Trigger(Probe(*Form).Actions().ViewTabCopyOptions);
     ClickTab(2);
-    Trigger(Form->Actions().ViewTabPasteOptions);
+    Trigger(Probe(*Form).Actions().ViewTabPasteOptions);
     EXPECT_EQ(probe.Label("DiscrTraitPanel"), "Trait: Kind");
     ASSERT_EQ(probe.Rows("DiscrColListbox"), 11);
     EXPECT_EQ(probe.RowTexts("DiscrColListbox", 10), TPages{"k9"});
@@ -241,22 +241,22 @@ TEST_P(LegendWindowTest, PastedOptionsBringTheirCategoryRows) {
 
 TEST_P(LegendWindowTest, CloseProjectClosesTheWindowAndShowLegendThenShowsEmptyPages) {
     ImportDemo();
-    Trigger(Form->Actions().ToolsCreateView);
+    Trigger(Probe(*Form).Actions().ToolsCreateView);
     EditOptions([](QDialog& form) {
         ShowIBDProbabilities(form, "chr2");
         ColourByTrait(form, "Colour");
     });
-    Trigger(Form->Actions().ToolsShowLegend);
-    const TLegendProbe probe = Probe();
+    Trigger(Probe(*Form).Actions().ToolsShowLegend);
+    const TLegendProbe probe = LegendProbe();
     ASSERT_EQ(probe.ShownPages(), (TPages{"LGMapSheet", "IBDColSheet", "DiscreteTraitColSheet"}));
     ASSERT_GT(probe.Rows("DiscrColListbox"), 1);
 
     Dialogs.SetNextAnswer(TAnswer::No); // the imported data are not saved
-    Trigger(Form->Actions().FileClear);
+    Trigger(Probe(*Form).Actions().FileClear);
     ASSERT_EQ(CurrentViewPop, nullptr);
     EXPECT_FALSE(Legend().isVisible()) << "closed with the project";
 
-    Trigger(Form->Actions().ToolsShowLegend);
+    Trigger(Probe(*Form).Actions().ToolsShowLegend);
     EXPECT_TRUE(Legend().isVisible());
     EXPECT_EQ(probe.ShownPages().size(), size_t(LegendPageCount)) << "every page, empty";
     for (const char* name : LegendListNames) {
@@ -273,10 +273,10 @@ TEST_P(LegendWindowTest, CloseProjectClosesTheWindowAndShowLegendThenShowsEmptyP
 TEST_P(LegendWindowTest, AGroupWithIBDPositionsOnlyHasAnEmptyMap) {
     ImportFile("ibd-only.txt", ReadFileBytes(FixturePath("markers/ibd-only.txt")));
     ASSERT_EQ(LinkGrp[0]->nLoci(), 0);
-    Trigger(Form->Actions().ToolsCreateView);
+    Trigger(Probe(*Form).Actions().ToolsCreateView);
     EditOptions([](QDialog& form) { ShowIBDProbabilities(form, "G1"); });
-    Trigger(Form->Actions().ToolsShowLegend);
-    const TLegendProbe probe = Probe();
+    Trigger(Probe(*Form).Actions().ToolsShowLegend);
+    const TLegendProbe probe = LegendProbe();
     EXPECT_EQ(probe.ShownPages(), MapPages);
     EXPECT_EQ(probe.Label("LGmapPanel"), "Linkage group G1");
     EXPECT_EQ(probe.Rows("LGmapLbox"), 0);

@@ -69,12 +69,12 @@ TEST_F(MainWindowTest, NewWindowShowsAnEmptyProject) {
     EXPECT_EQ(NamedChild<QTreeView>(form, "PopTreeView").model()->rowCount(), 0);
     EXPECT_TRUE(NamedChild<QPlainTextEdit>(form, "InfoMemo").toPlainText().isEmpty());
     EXPECT_EQ(NamedChild<QFrame>(form, "PagePanel").size(), QSize(0, 0));
-    EXPECT_EQ(form.ChartPageWidth(), 0);
+    EXPECT_EQ(Probe(form).ChartPageWidth(), 0);
     EXPECT_TRUE(ProjectSaved);
     EXPECT_EQ(IndivCount(), 0) << "the data loaded before is freed";
     EXPECT_EQ(ProjectName, "");
     EXPECT_TRUE(Dialogs.Questions.empty()) << "nothing is asked";
-    EXPECT_EQ(WindowHost(), &form.CoreHost());
+    EXPECT_EQ(WindowHost(), &Probe(form).CoreHost());
     EXPECT_EQ(form.size(), QSize(822, 637));
 }
 
@@ -90,7 +90,7 @@ TEST_F(MainWindowTest, NewWindowSetsTheResolutionAndTheDirectories) {
     EXPECT_EQ(DataDir, ProgramDir);
     // The test main points TMP at the test's own directory, without a trailing "/".
     EXPECT_EQ(TempDir, TestCaseRoot() + "tmp/");
-    EXPECT_EQ(form.Arguments(), TStringList{"arbolux"});
+    EXPECT_EQ(Probe(form).Arguments(), TStringList{"arbolux"});
 }
 
 TEST_F(MainWindowTest, ComponentsCarryTheirNames) {
@@ -125,7 +125,7 @@ TEST_F(MainWindowTest, ComponentsCarryTheirNames) {
             << name << " is a " << object->metaObject()->className();
     }
     EXPECT_EQ(form.findChild<QMenuBar*>("MainMenu1"), form.menuBar());
-    EXPECT_EQ(form.findChild<QAction*>("MRUbreak"), form.MRUbreak());
+    EXPECT_EQ(form.findChild<QAction*>("MRUbreak"), Probe(form).MRUbreak());
     EXPECT_TRUE(NamedChild<QScrollArea>(form, "ViewScrollbox")
                     .isAncestorOf(&NamedChild<QFrame>(form, "PagePanel")));
     EXPECT_TRUE(NamedChild<QTreeView>(form, "PopTreeView").selectionMode() ==
@@ -222,9 +222,9 @@ TEST_F(MainWindowTest, EveryActionHasItsCaptionShortcutCategoryAndHint) {
     };
     // clang-format on
     TMainForm& form = MakeForm();
-    ASSERT_EQ(form.Actions().All().size(), std::size(table));
+    ASSERT_EQ(Probe(form).Actions().All().size(), std::size(table));
     for (const Expected& e : table) {
-        const QAction* action = form.Actions().Find(e.name);
+        const QAction* action = Probe(form).Actions().Find(e.name);
         ASSERT_NE(action, nullptr) << e.name;
         EXPECT_EQ(form.findChild<QAction*>(e.name), action) << e.name;
         EXPECT_EQ(action->text().toStdString(), e.caption) << e.name;
@@ -241,7 +241,7 @@ TEST_F(MainWindowTest, EveryActionHasItsCaptionShortcutCategoryAndHint) {
 TEST_F(MainWindowTest, OnlyTheCommandsThatExistAreEnabled) {
     TMainForm& form = MakeForm();
     std::vector<std::string> enabled;
-    for (const QAction* action : form.Actions().All())
+    for (const QAction* action : Probe(form).Actions().All())
         if (action->isEnabled()) enabled.push_back(action->objectName().toStdString());
     EXPECT_EQ(enabled,
               (std::vector<std::string>{"FileOpen", "FileImport", "FileClear", "FileExit",
@@ -266,15 +266,15 @@ TEST_F(MainWindowTest, FirstShowingReadsTheDrawLimitAndOpensTheProjectArgument) 
     EXPECT_TRUE(PopTree.Empty()) << "not opened again";
     EXPECT_TRUE(Dialogs.Messages.empty());
 
-    ASSERT_EQ(form.MRUItems().size(), 5u);
+    ASSERT_EQ(Probe(form).MRUItems().size(), 5u);
     const QList<QAction*> file = NamedChild<QMenu>(form, "FileMenu").actions();
-    const qsizetype first = file.indexOf(form.MRUbreak()) + 1;
+    const qsizetype first = file.indexOf(Probe(form).MRUbreak()) + 1;
     for (int k = 0; k < 5; ++k) {
-        EXPECT_EQ(file.value(first + k), form.MRUItems()[size_t(k)]);
-        EXPECT_EQ(form.MRUItems()[size_t(k)]->text(), "&" + QString::number(k + 1));
-        EXPECT_FALSE(form.MRUItems()[size_t(k)]->isVisible()) << "until the File menu opens";
+        EXPECT_EQ(file.value(first + k), Probe(form).MRUItems()[size_t(k)]);
+        EXPECT_EQ(Probe(form).MRUItems()[size_t(k)]->text(), "&" + QString::number(k + 1));
+        EXPECT_FALSE(Probe(form).MRUItems()[size_t(k)]->isVisible()) << "until the File menu opens";
     }
-    EXPECT_EQ(form.ChartScrollbarMargin(),
+    EXPECT_EQ(Probe(form).ChartScrollbarMargin(),
               2 * NamedChild<QScrollArea>(form, "ViewScrollbox").frameWidth());
     EXPECT_FALSE(
         NamedChild<QScrollArea>(form, "ViewScrollbox").horizontalScrollBar()->hasTracking());
@@ -285,7 +285,7 @@ TEST_F(MainWindowTest, FirstShowingReadsTheDrawLimitAndOpensTheProjectArgument) 
 TEST_F(MainWindowTest, ExitClosesTheWindow) {
     TMainForm& form = MakeForm();
     form.show();
-    form.Actions().FileExit->trigger();
+    Probe(form).Actions().FileExit->trigger();
     EXPECT_FALSE(form.isVisible());
 }
 
@@ -294,17 +294,17 @@ TEST_F(MainWindowTest, NeitherExitNorClosingWhileADataFileIsRead) {
     form.show();
     {
         TDataStoreLock reading; // what ReadDataFile holds while it runs
-        form.UpdateActions();
-        EXPECT_FALSE(form.Actions().FileExit->isEnabled());
-        EXPECT_TRUE(form.Actions().HelpAbout->isEnabled());
-        form.Actions().FileExit->setEnabled(true); // as if the update had not come yet
-        form.Actions().FileExit->trigger();
+        Probe(form).UpdateActions();
+        EXPECT_FALSE(Probe(form).Actions().FileExit->isEnabled());
+        EXPECT_TRUE(Probe(form).Actions().HelpAbout->isEnabled());
+        Probe(form).Actions().FileExit->setEnabled(true); // as if the update had not come yet
+        Probe(form).Actions().FileExit->trigger();
         EXPECT_TRUE(form.isVisible());
         EXPECT_FALSE(form.close());
         EXPECT_TRUE(form.isVisible());
     }
-    form.UpdateActions();
-    EXPECT_TRUE(form.Actions().FileExit->isEnabled());
+    Probe(form).UpdateActions();
+    EXPECT_TRUE(Probe(form).Actions().FileExit->isEnabled());
     EXPECT_TRUE(form.close());
 }
 
@@ -317,7 +317,7 @@ TEST_F(MainWindowTest, ClearDataEmptiesTheWindow) {
     NamedChild<QScrollArea>(form, "ViewScrollbox").show();
     form.setWindowTitle("Arbolux - trial");
     LoadSmallPedigree();
-    form.PopTreeItems().AppendNode(nullptr, "Base", 0);
+    Probe(form).PopTreeItems().AppendNode(nullptr, "Base", 0);
     ASSERT_EQ(NamedChild<QTreeView>(form, "PopTreeView").model()->rowCount(), 1);
     ProjectSaved = false;
 
@@ -337,16 +337,16 @@ TEST_F(MainWindowTest, CloseProjectEmptiesTheListTheMemoAndThePage) {
     NamedChild<QFrame>(form, "PagePanel").resize(300, 200);
     LoadSmallPedigree();
     CurrentViewPop = &CreateRootPop(*PopTree.AddRoot("Pop"));
-    form.IndividualsList().FillIndivList();
+    Probe(form).IndividualsList().FillIndivList();
     const QTreeView& list = NamedChild<QTreeView>(form, "MainListview");
     ASSERT_EQ(list.model()->rowCount(), 3);
-    form.FileCommands().CloseProject();
+    Probe(form).FileCommands().CloseProject();
     EXPECT_TRUE(NamedChild<QPlainTextEdit>(form, "InfoMemo").toPlainText().isEmpty());
     EXPECT_EQ(NamedChild<QFrame>(form, "PagePanel").size(), QSize(0, 0));
     EXPECT_EQ(IndivCount(), 0);
     EXPECT_EQ(list.model()->rowCount(), 0) << "the list shows no rows";
     EXPECT_EQ(list.model()->columnCount(), 0);
-    EXPECT_EQ(form.IndividualsList().Model().Population(), nullptr);
+    EXPECT_EQ(Probe(form).IndividualsList().Model().Population(), nullptr);
     EXPECT_FALSE(list.isVisibleTo(&form));
 }
 
@@ -412,7 +412,7 @@ TEST_F(MainWindowTest, AnAttachedActionIsEnabledWhenItsRuleHoldsAndNoReadBlocksI
 
 TEST_F(MainWindowTest, TheActionStateIsReadFromTheWindowAndTheData) {
     TMainForm& form = MakeForm();
-    TActionState state = form.ActionState();
+    TActionState state = Probe(form).ActionState();
     EXPECT_FALSE(state.DataLoaded);
     EXPECT_FALSE(state.ProjectOpen);
     EXPECT_EQ(state.TabIndex, -1);
@@ -424,15 +424,15 @@ TEST_F(MainWindowTest, TheActionStateIsReadFromTheWindowAndTheData) {
     NamedChild<QTabBar>(form, "MainTabctrl").addTab("&Individuals");
     NamedChild<QTabBar>(form, "MainTabctrl").addTab("Overview");
     NamedChild<QTabBar>(form, "MainTabctrl").setCurrentIndex(1);
-    state = form.ActionState();
+    state = Probe(form).ActionState();
     EXPECT_TRUE(state.DataLoaded);
     EXPECT_TRUE(state.ProjectOpen);
     EXPECT_EQ(state.CurrentPop, CurrentViewPop);
     EXPECT_TRUE(state.ViewTabShown());
     {
         TDataStoreLock reading;
-        EXPECT_TRUE(form.ActionState().Reading);
+        EXPECT_TRUE(Probe(form).ActionState().Reading);
     }
-    form.FileCommands().CloseProject();
-    EXPECT_FALSE(form.ActionState().ProjectOpen);
+    Probe(form).FileCommands().CloseProject();
+    EXPECT_FALSE(Probe(form).ActionState().ProjectOpen);
 }

@@ -38,15 +38,16 @@ std::string LargeDataFile(int individuals) {
 class TStopWhenShown : public QObject {
 public:
     explicit TStopWhenShown(TMainForm& form) : Form(form) {
-        Form.ProgressForm().installEventFilter(this);
+        Probe(Form).ProgressForm().installEventFilter(this);
     }
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show) {
             ++Shown;
             MainWindowEnabled = Form.isEnabled();
-            DialogEnabled = Form.ProgressForm().isEnabled();
-            Section = NamedChild<QLabel>(Form.ProgressForm(), "ReadLbl1").text().toStdString();
-            QTimer::singleShot(0, &NamedChild<QPushButton>(Form.ProgressForm(), "StopBtn"),
+            DialogEnabled = Probe(Form).ProgressForm().isEnabled();
+            Section =
+                NamedChild<QLabel>(Probe(Form).ProgressForm(), "ReadLbl1").text().toStdString();
+            QTimer::singleShot(0, &NamedChild<QPushButton>(Probe(Form).ProgressForm(), "StopBtn"),
                                &QPushButton::click);
         }
         return QObject::eventFilter(watched, event);
@@ -66,7 +67,7 @@ TEST_F(MainWindowTest, StopInTheProgressDialogEndsTheRead) {
     form.show();
     // Pending events are handled at every chance, so that the click is seen at the first
     // stop test after it, however fast the machine is.
-    form.CoreHost().ProcessInterval = 0;
+    Probe(form).CoreHost().ProcessInterval = 0;
     TTempDir dir;
     const std::string path = dir.Write("large.txt", LargeDataFile(5000));
     TStopWhenShown stopper(form);
@@ -80,13 +81,13 @@ TEST_F(MainWindowTest, StopInTheProgressDialogEndsTheRead) {
               std::vector<std::string>{"Error reading file " + path + ":\nOpening file aborted"});
     EXPECT_EQ(IndivCount(), 0);
     EXPECT_TRUE(form.isEnabled());
-    EXPECT_FALSE(form.ProgressForm().isVisible());
-    EXPECT_EQ(NamedChild<QLabel>(form.ProgressForm(), "FileLbl").text().toStdString(), path);
+    EXPECT_FALSE(Probe(form).ProgressForm().isVisible());
+    EXPECT_EQ(NamedChild<QLabel>(Probe(form).ProgressForm(), "FileLbl").text().toStdString(), path);
 }
 
 TEST_F(MainWindowTest, ProgressDialogIsModelessWithStopOnEscape) {
     TMainForm& form = MakeForm();
-    TOpenProgressForm& progress = form.ProgressForm();
+    TOpenProgressForm& progress = Probe(form).ProgressForm();
     EXPECT_EQ(progress.windowTitle(), "Arbolux - Open file progress");
     EXPECT_FALSE(progress.isModal());
     EXPECT_FALSE(progress.windowFlags() & Qt::WindowCloseButtonHint);
@@ -100,7 +101,7 @@ TEST_F(MainWindowTest, ProgressDialogIsModelessWithStopOnEscape) {
     EXPECT_TRUE(progress.StopRequested());
     EXPECT_FALSE(progress.isVisible());
 
-    TQtHost& host = form.CoreHost();
+    TQtHost& host = Probe(form).CoreHost();
     host.ClearStopRequested();
     EXPECT_FALSE(host.StopRequested());
     NamedChild<QPushButton>(progress, "StopBtn").click();
@@ -109,8 +110,8 @@ TEST_F(MainWindowTest, ProgressDialogIsModelessWithStopOnEscape) {
 
 TEST_F(MainWindowTest, HostDrivesTheLabelsAndTheBar) {
     TMainForm& form = MakeForm();
-    TQtHost& host = form.CoreHost();
-    TOpenProgressForm& progress = form.ProgressForm();
+    TQtHost& host = Probe(form).CoreHost();
+    TOpenProgressForm& progress = Probe(form).ProgressForm();
     host.SetProgressFile("/data/cross.txt");
     host.SetProgressSection("Linkage group chr1");
     host.SetProgressItem("Locus m\xE9"); // Latin-1 text
@@ -210,10 +211,10 @@ TEST_F(MainWindowTest, StopWhileMarkerLinesAreReadEndsTheRead) {
     TMainForm& form = MakeForm();
     form.show();
     // Paced by time as always, at a short interval so that a fast read has many updates.
-    form.CoreHost().ProcessInterval = 2;
+    Probe(form).CoreHost().ProcessInterval = 2;
     TTempDir dir;
     const std::string path = MarkerDataFile(dir);
-    TDialogSamples dialog(form.ProgressForm());
+    TDialogSamples dialog(Probe(form).ProgressForm());
     dialog.StopWhen = [](const TDialogSamples::TSample& s) { return StartsWith(s.Item, "Locus "); };
 
     EXPECT_FALSE(ReadDataFile(path));
@@ -227,7 +228,7 @@ TEST_F(MainWindowTest, StopWhileMarkerLinesAreReadEndsTheRead) {
     EXPECT_EQ(LinkGrpCount(), 0);
     EXPECT_FALSE(FileExists(TMarkerCache::PathFor(path))) << "no partial cache is left";
     EXPECT_TRUE(form.isEnabled());
-    EXPECT_FALSE(form.ProgressForm().isVisible());
+    EXPECT_FALSE(Probe(form).ProgressForm().isVisible());
     EXPECT_FALSE(DataFileReadInProgress());
 }
 
@@ -235,10 +236,10 @@ TEST_F(MainWindowTest, ProgressDialogFollowsTheMarkerTextPacedByTime) {
     TMainForm& form = MakeForm();
     form.show();
     constexpr int Interval = 2; // ms
-    form.CoreHost().ProcessInterval = Interval;
+    Probe(form).CoreHost().ProcessInterval = Interval;
     TTempDir dir;
     const std::string path = MarkerDataFile(dir);
-    TDialogSamples dialog(form.ProgressForm());
+    TDialogSamples dialog(Probe(form).ProgressForm());
     QElapsedTimer clock;
     clock.start();
     ASSERT_TRUE(ReadDataFile(path)) << LastReadError();
@@ -257,7 +258,7 @@ TEST_F(MainWindowTest, ProgressDialogFollowsTheMarkerTextPacedByTime) {
     }
     EXPECT_TRUE(barMoved);
     // At the end it shows the last block, its bar full.
-    const TOpenProgressForm& progress = form.ProgressForm();
+    const TOpenProgressForm& progress = Probe(form).ProgressForm();
     EXPECT_EQ(NamedChild<QLabel>(progress, "ReadLbl1").text().toStdString(),
               "Linkage group " + LinkGrp.back()->Name);
     EXPECT_TRUE(

@@ -257,8 +257,8 @@ TEST_F(OptionsFormTest, ParentCaptionsOnTheColourButtons) {
 
 TEST_F(MainWindowTest, ViewOptionsDialogIsMadeOnceWithTheWindow) {
     TMainForm& form = MakeForm();
-    TOptionsForm& dialog = form.OptionsForm();
-    EXPECT_EQ(&dialog, &form.OptionsForm());
+    TOptionsForm& dialog = Probe(form).OptionsForm();
+    EXPECT_EQ(&dialog, &Probe(form).OptionsForm());
     EXPECT_EQ(dialog.objectName(), "OptionsForm");
     EXPECT_EQ(dialog.parentWidget(), &form);
     EXPECT_EQ(form.findChildren<TOptionsForm*>().size(), 1);

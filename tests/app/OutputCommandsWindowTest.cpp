@@ -80,7 +80,7 @@ protected:
     /// `filterIndex`.
     void SaveChart(const std::string& path, int filterIndex) {
         Dialogs.SetNextFileName(path, filterIndex);
-        Trigger(Form->Actions().ChartSaveAs);
+        Trigger(Probe(*Form).Actions().ChartSaveAs);
     }
 
     TTempDir Out;
@@ -192,8 +192,9 @@ TEST_P(OutputCommandsWindowTest, AFullDiskSaysWhyTheChartOrTheListWasNotSaved) {
         Dialogs.SetNextFileName(Out.File(c.Name), c.FilterIndex);
         {
             const TFileSizeLimit limit(1024);
-            Form->UpdateActions();
-            (c.List ? Form->Actions().ListSaveAs : Form->Actions().ChartSaveAs)->trigger();
+            Probe(*Form).UpdateActions();
+            (c.List ? Probe(*Form).Actions().ListSaveAs : Probe(*Form).Actions().ChartSaveAs)
+                ->trigger();
         }
         Settle();
         EXPECT_EQ(
@@ -210,7 +211,7 @@ TEST_P(OutputCommandsWindowTest, AFullDiskSaysWhyTheChartOrTheListWasNotSaved) {
 TEST_P(OutputCommandsWindowTest, ChartSaveProposesThePopulationAndTheView) {
     ImportDemoIntoOut();
     PopTree.Root()->Text = "F2/x.y";
-    Trigger(Form->Actions().ToolsCreateView);
+    Trigger(Probe(*Form).Actions().ToolsCreateView);
     ASSERT_EQ(StoredText(Tabs().tabText(Tabs().currentIndex())), "View1");
     SaveChart("", 1);
     ASSERT_EQ(Dialogs.SaveRequests.size(), 1u);
@@ -266,7 +267,7 @@ TEST_P(OutputCommandsWindowTest, TheSavedFilesHoldTheFramedChart) {
 TEST_P(OutputCommandsWindowTest, CopyChartPutsTheEmfAndABitmapOnTheClipboard) {
     ImportDemoIntoOut();
     QGuiApplication::clipboard()->setText("before");
-    Trigger(Form->Actions().ChartCopy);
+    Trigger(Probe(*Form).Actions().ChartCopy);
     EXPECT_TRUE(Dialogs.Messages.empty());
     const std::string path = Out.File("chart.emf");
     SaveChart(path, 1);
@@ -291,8 +292,8 @@ TEST_P(OutputCommandsWindowTest, CopyChartPutsTheEmfAndABitmapOnTheClipboard) {
     const auto before = ClipboardFormats();
     ASSERT_FALSE(before.empty());
     Dialogs.Messages.clear();
-    Trigger(Form->Actions().ChartCopy);
-    Trigger(Form->Actions().ChartSaveAs); // a file dialog would fail the test
+    Trigger(Probe(*Form).Actions().ChartCopy);
+    Trigger(Probe(*Form).Actions().ChartSaveAs); // a file dialog would fail the test
     EXPECT_EQ(Dialogs.Messages,
               (std::vector<std::string>{"No chart to copy", "No chart to export"}));
     EXPECT_EQ(ClipboardFormats(), before);
@@ -330,8 +331,8 @@ TEST_P(OutputCommandsWindowTest, TheListGoesOnTheClipboardAndIntoAFile) {
 
     // A view tab: no list for either command.
     QGuiApplication::clipboard()->setText("kept");
-    Trigger(Form->Actions().ListCopy);
-    Trigger(Form->Actions().ListSaveAs);
+    Trigger(Probe(*Form).Actions().ListCopy);
+    Trigger(Probe(*Form).Actions().ListSaveAs);
     EXPECT_EQ(Dialogs.Messages,
               (std::vector<std::string>{"No list to export", "No list to export"}));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
@@ -344,13 +345,13 @@ TEST_P(OutputCommandsWindowTest, TheListGoesOnTheClipboardAndIntoAFile) {
     std::string joined;
     for (const std::string& line : lines)
         joined += (joined.empty() ? "" : "\n") + line;
-    Trigger(Form->Actions().ListCopy);
+    Trigger(Probe(*Form).Actions().ListCopy);
     EXPECT_EQ(StoredText(QGuiApplication::clipboard()->text()), joined);
 
     const std::string golden = ReadFileBytes(SourcePath("tests/app/golden/list-trial.txt"));
     ASSERT_FALSE(golden.empty());
     Dialogs.SetNextFileName(Out.File("Base-&Individuals"));
-    Trigger(Form->Actions().ListSaveAs);
+    Trigger(Probe(*Form).Actions().ListSaveAs);
     ASSERT_EQ(Dialogs.SaveRequests.size(), 1u);
     EXPECT_EQ(Dialogs.SaveRequests[0],
               (TFileDialogRequest{Out.Path(), "Base-&Individuals", ListFileFilter, 1}));
@@ -359,12 +360,12 @@ TEST_P(OutputCommandsWindowTest, TheListGoesOnTheClipboardAndIntoAFile) {
 
     // A name with an extension stays; an appended name that exists is asked about.
     Dialogs.SetNextFileName(Out.File("list.csv"));
-    Trigger(Form->Actions().ListSaveAs);
+    Trigger(Probe(*Form).Actions().ListSaveAs);
     EXPECT_EQ(ReadFileBytes(Out.File("list.csv")), golden);
     Dialogs.SetNextFileName(Out.File("Base-&Individuals"));
     Dialogs.SetNextAnswer(TAnswer::No);
     Out.Write("Base-&Individuals.txt", "old");
-    Trigger(Form->Actions().ListSaveAs);
+    Trigger(Probe(*Form).Actions().ListSaveAs);
     EXPECT_EQ(Dialogs.Questions, std::vector<std::string>{Out.File("Base-&Individuals.txt") +
                                                           " already exists.\nDo you want to "
                                                           "replace it?"});
@@ -372,7 +373,7 @@ TEST_P(OutputCommandsWindowTest, TheListGoesOnTheClipboardAndIntoAFile) {
 
     // A directory that does not exist.
     Dialogs.SetNextFileName(Out.File("missing/list.txt"));
-    Trigger(Form->Actions().ListSaveAs);
+    Trigger(Probe(*Form).Actions().ListSaveAs);
     EXPECT_EQ(Dialogs.Messages,
               std::vector<std::string>{"Error saving file " + Out.File("missing/list.txt") +
                                        ": No such file or directory"});
@@ -403,12 +404,12 @@ protected:
         OutputCommandsWindowTest::SetUp();
         Import("large.txt", SyntheticDataFileText(ChartDataFile(0)));
         ProjectDir = Out.Path();
-        Form->SetViewOptionsEditor(&Editor);
-        Trigger(Form->Actions().ToolsCreateView);
-        Trigger(Form->Actions().ToolsViewOptions);
+        Probe(*Form).SetViewOptionsEditor(&Editor);
+        Trigger(Probe(*Form).Actions().ToolsCreateView);
+        Trigger(Probe(*Form).Actions().ToolsViewOptions);
     }
     void TearDown() override {
-        if (Form) Form->SetViewOptionsEditor(nullptr);
+        if (Form) Probe(*Form).SetViewOptionsEditor(nullptr);
         OutputCommandsWindowTest::TearDown();
     }
 
@@ -436,7 +437,7 @@ TEST_P(LargeChartWindowTest, ABitmapTooLargeForTheFormatIsRefused) {
 // The copy of the large chart: its metafile, and its bitmap reduced to 16384 pixels high.
 TEST_P(LargeChartWindowTest, TheCopiedBitmapIsReduced) {
     const TView& view = ShownView();
-    Trigger(Form->Actions().ChartCopy);
+    Trigger(Probe(*Form).Actions().ChartCopy);
     EXPECT_TRUE(Dialogs.Messages.empty());
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     ASSERT_TRUE(data);

@@ -31,13 +31,13 @@ protected:
 
     void ImportDemo() {
         Import(Dir.File("demo.txt"));
-        Form->UpdateActions();
+        Probe(*Form).UpdateActions();
         ASSERT_FALSE(PopTree.Empty());
     }
 
     QTreeView& Tree() { return NamedChild<QTreeView>(*Form, "PopTreeView"); }
-    TPopTreeModel& Model() { return Form->PopTreeItems(); }
-    TPopTreePanel& Panel() { return Form->PopTreeView(); }
+    TPopTreeModel& Model() { return Probe(*Form).PopTreeItems(); }
+    TPopTreePanel& Panel() { return Probe(*Form).PopTreeView(); }
 
     /// The rows the view shows, in pre-order, indented two spaces a level; every row with
     /// children is expanded.
@@ -87,7 +87,7 @@ protected:
     /// The individuals list shows CurrentViewPop with the rows of these members selected;
     /// then Create Subpop runs from the Tools menu. The members' names.
     std::vector<std::string> CreateSubpopOfRows(const std::vector<int>& rows) {
-        Form->IndividualsList().FillIndivList();
+        Probe(*Form).IndividualsList().FillIndivList();
         QTreeView& list = NamedChild<QTreeView>(*Form, "MainListview");
         list.clearSelection();
         std::vector<std::string> names;
@@ -95,10 +95,10 @@ protected:
             const QModelIndex index = list.model()->index(row, 0);
             list.selectionModel()->select(index,
                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
-            const int vpi = Form->IndividualsList().Model().VPIOfRow(row);
+            const int vpi = Probe(*Form).IndividualsList().Model().VPIOfRow(row);
             names.push_back(Indiv[CurrentViewPop->VPInd[vpi]].Name);
         }
-        Form->UpdateActions();
+        Probe(*Form).UpdateActions();
         Actions().ToolsCreateSubpop->trigger();
         return names;
     }
@@ -202,7 +202,7 @@ TEST_F(PopTreeWindowTest, CombineJoinsTheSelectedPopulationsUnderTheRoot) {
     CreateSubpopOfRows({2, 6});
     Panel().SelectNode(NodeNamed(base + "-2"));
     AddToSelection(base + "-1");
-    Form->UpdateActions();
+    Probe(*Form).UpdateActions();
     Actions().PopCombinePops->trigger();
     EXPECT_TRUE(Dialogs.Messages.empty()) << Dialogs.Messages[0];
 
@@ -248,7 +248,7 @@ TEST_F(PopTreeWindowTest, SortingAlphabeticallyIgnoresCaseInEveryLocale) {
         QLocale::setDefault(QLocale(locale));
         Panel().SelectNode(PopTree.Root());
         Actions().PopSortOrig->trigger();
-        Form->UpdateActions();
+        Probe(*Form).UpdateActions();
         ASSERT_TRUE(Actions().PopSortAlpha->isEnabled());
         Actions().PopSortAlpha->trigger();
         EXPECT_EQ(ShownRows(), (std::vector<std::string>{base, "  _x", "  2b", "  alpha", "  Alpha",
@@ -263,7 +263,7 @@ TEST_F(PopTreeWindowTest, SortingAlphabeticallyIgnoresCaseInEveryLocale) {
 TEST_F(PopTreeWindowTest, InfoShowsTheHistoryAndTakesTheEditedNotes) {
     ImportDemo();
     ProjectSaved = true; // as after a save
-    TInfoForm& info = Form->PopInfoForm();
+    TInfoForm& info = Probe(*Form).PopInfoForm();
     bool shown = false;
     std::string history;
     QTimer::singleShot(0, &info, [&] {

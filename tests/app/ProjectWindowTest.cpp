@@ -59,7 +59,7 @@ class ProjectWindowTest : public MainWindowTest {
 protected:
     ProjectWindowTest() { MakeForm().show(); }
     ~ProjectWindowTest() override {
-        if (Form) Form->SetProjectSteps(nullptr);
+        if (Form) Probe(*Form).SetProjectSteps(nullptr);
         ClearData();
     }
 
@@ -92,9 +92,9 @@ const std::vector<std::string> GoldenTexts = {"All plants", "Line 7", "Sel", "Co
 
 TEST_F(ProjectWindowTest, TheGoldenProjectIsShownExpandedWithItsRootSelected) {
     const std::string path = Place(ReadFileBytes(GoldenPath("family.abx")));
-    TRecordingSteps steps(&Form->ProjectSteps());
-    Form->SetProjectSteps(&steps);
-    ASSERT_TRUE(Form->FileCommands().OpenProject(path, true));
+    TRecordingSteps steps(&Probe(*Form).ProjectSteps());
+    Probe(*Form).SetProjectSteps(&steps);
+    ASSERT_TRUE(Probe(*Form).FileCommands().OpenProject(path, true));
 
     const std::vector<TShownItem> items = ShownItems(TreeView());
     std::vector<std::string> texts;
@@ -142,9 +142,9 @@ TEST_F(ProjectWindowTest, TheGoldenProjectIsShownExpandedWithItsRootSelected) {
 TEST_F(ProjectWindowTest, StartProjectShowsTheBasePopulation) {
     Place(std::nullopt);
     ASSERT_TRUE(ReadDataFile(Dir.File("family.txt")));
-    TRecordingSteps steps(&Form->ProjectSteps());
-    Form->SetProjectSteps(&steps);
-    StartProject(Form->ProjectSteps());
+    TRecordingSteps steps(&Probe(*Form).ProjectSteps());
+    Probe(*Form).SetProjectSteps(&steps);
+    StartProject(Probe(*Form).ProjectSteps());
     EXPECT_EQ(steps.Calls,
               (std::vector<std::string>{"NodeAboutToBeAdded -", "NodeAdded Family",
                                         "NodeChanged Family", "CalcTraitColWidths", "FillViewTabs",
@@ -164,19 +164,19 @@ TEST_F(ProjectWindowTest, ADamagedProjectLeavesNothingHalfLoaded) {
             const std::string path = Dir.File("family.abx");
             if (loadData) {
                 // A project shown before the open goes too.
-                ASSERT_TRUE(Form->FileCommands().OpenProject(Place(golden), true)) << row;
+                ASSERT_TRUE(Probe(*Form).FileCommands().OpenProject(Place(golden), true)) << row;
                 Place(c.Edit(golden));
             } else {
                 // As the tools and the import open a project on the data just read.
-                Form->FileCommands().CloseProject();
+                Probe(*Form).FileCommands().CloseProject();
                 Place(c.Edit(golden));
                 ASSERT_TRUE(ReadDataFile(Dir.File("family.txt"))) << row;
-                Form->SetCaption("Arbolux - family");
+                Probe(*Form).SetCaption("Arbolux - family");
             }
             ProjectSaved = false;
             Dialogs.Messages.clear();
 
-            EXPECT_FALSE(Form->FileCommands().OpenProject(path, loadData)) << row;
+            EXPECT_FALSE(Probe(*Form).FileCommands().OpenProject(path, loadData)) << row;
             ExpectEmptyWindow(row);
             EXPECT_EQ(Dialogs.Messages,
                       std::vector<std::string>{OpenProjectErrorMessage(path, c.MessageFor(path))})
@@ -188,7 +188,7 @@ TEST_F(ProjectWindowTest, ADamagedProjectLeavesNothingHalfLoaded) {
 TEST_F(ProjectWindowTest, AProjectWhoseDataDoNotReadShowsOnlyTheReadersMessage) {
     const std::string path = Place(ReadFileBytes(GoldenPath("family.abx")));
     std::filesystem::remove(Dir.File("family.txt"));
-    EXPECT_FALSE(Form->FileCommands().OpenProject(path, true));
+    EXPECT_FALSE(Probe(*Form).FileCommands().OpenProject(path, true));
     ExpectEmptyWindow("no data file");
     ASSERT_EQ(Dialogs.Messages.size(), 1u);
     EXPECT_EQ(Dialogs.Messages[0].rfind("Error reading file " + Dir.File("family.txt") + ":", 0),
@@ -199,7 +199,7 @@ TEST_F(ProjectWindowTest, AProjectWhoseDataDoNotReadShowsOnlyTheReadersMessage) 
 TEST_F(ProjectWindowTest, SectionsLeftOutAreListedOnce) {
     const std::string path =
         Place(ReplaceFirst(ReadFileBytes(GoldenPath("family.abx")), "1 0 B\r\n", "1 0 Zed\r\n"));
-    ASSERT_TRUE(Form->FileCommands().OpenProject(path, true));
+    ASSERT_TRUE(Probe(*Form).FileCommands().OpenProject(path, true));
     EXPECT_EQ(Dialogs.Messages, std::vector<std::string>{SkippedSectionsMessage(
                                     {{"Line 7", TSkipReason::ScriptUnreadable},
                                      {"Sel", TSkipReason::OriginAbsent}})});
@@ -215,7 +215,7 @@ TEST_F(ProjectWindowTest, TenThousandNestedSectionsAreShownExpandedSavedAndClose
     const TStringList lines = ChainProjectLines(
         Depth, {"ArboluxFileVersion=10", "DataFile \"family.txt\"", "IBDAlleles 4"});
     const std::string path = Dir.Write("deep.abx", JoinLines(lines));
-    ASSERT_TRUE(Form->FileCommands().OpenProject(path, true));
+    ASSERT_TRUE(Probe(*Form).FileCommands().OpenProject(path, true));
     QApplication::processEvents(); // laid out and painted
 
     const std::vector<TShownItem> items = ShownItems(TreeView());
@@ -239,21 +239,21 @@ TEST_F(ProjectWindowTest, ATreeDeeperThanTheWidgetCanRecurseIsShownAndCleared) {
     constexpr int Depth = 250000;
     Place(std::nullopt);
     ASSERT_TRUE(ReadDataFile(Dir.File("family.txt")));
-    TPopTreeModel& model = Form->PopTreeItems();
+    TPopTreeModel& model = Probe(*Form).PopTreeItems();
     TPopNode* node = model.AppendNode(nullptr, "P0", 0);
     for (int k = 1; k <= Depth; ++k)
         node = model.AppendNode(node, "P" + std::to_string(k), 57);
-    Form->PopTreeView().ExpandAll();
-    Form->PopTreeView().SelectNode(node);
+    Probe(*Form).PopTreeView().ExpandAll();
+    Probe(*Form).PopTreeView().SelectNode(node);
     QApplication::processEvents(); // laid out and painted
-    EXPECT_EQ(Form->PopTreeView().FocusedNode(), node);
+    EXPECT_EQ(Probe(*Form).PopTreeView().FocusedNode(), node);
     int expanded = 0;
     for (QModelIndex index = model.index(0, 0); index.isValid() && TreeView().isExpanded(index);
          index = model.index(0, 0, index))
         ++expanded;
     EXPECT_EQ(expanded, TPopTreePanel::MaxExpandedLevels);
 
-    Form->FileCommands().CloseProject();
+    Probe(*Form).FileCommands().CloseProject();
     EXPECT_EQ(TopLevelRows(), 0);
     EXPECT_TRUE(PopTree.Empty());
 }

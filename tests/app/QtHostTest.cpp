@@ -15,7 +15,7 @@
 
 TEST_F(MainWindowTest, ListTextWidthMeasuresInTheListsFont) {
     TMainForm& form = MakeForm();
-    TQtHost& host = form.CoreHost();
+    TQtHost& host = Probe(form).CoreHost();
     const std::string name = "Wide name 123";
     EXPECT_EQ(host.ListTextWidth(name),
               QFontMetrics(NamedChild<QTreeView>(form, "MainListview").font())
@@ -32,7 +32,7 @@ TEST_F(MainWindowTest, ListTextWidthMeasuresInTheListsFont) {
 // Windows-1252.
 TEST_F(MainWindowTest, NamesAreShownAsUtf8OrWindows1252) {
     TMainForm& form = MakeForm();
-    TQtHost& host = form.CoreHost();
+    TQtHost& host = Probe(form).CoreHost();
     const QString shown = QString::fromUtf16(u"C\u00E8amp \u20AC");
     for (const std::string bytes : {"C\xC3\xA8"
                                     "amp \xE2\x82\xAC",
@@ -41,15 +41,15 @@ TEST_F(MainWindowTest, NamesAreShownAsUtf8OrWindows1252) {
         host.SetMainCaption("Arbolux - " + bytes);
         EXPECT_EQ(form.windowTitle(), "Arbolux - " + shown);
         host.SetProgressItem(bytes);
-        EXPECT_EQ(NamedChild<QLabel>(form.ProgressForm(), "ReadLbl2").text(), shown);
+        EXPECT_EQ(NamedChild<QLabel>(Probe(form).ProgressForm(), "ReadLbl2").text(), shown);
         EXPECT_EQ(host.ListTextWidth(bytes),
-                  QFontMetrics(form.ListFont()).horizontalAdvance(shown));
+                  QFontMetrics(Probe(form).ListFont()).horizontalAdvance(shown));
     }
 }
 
 TEST_F(MainWindowTest, PendingEventsAreProcessedAtMostOncePerInterval) {
     TMainForm& form = MakeForm();
-    TQtHost& host = form.CoreHost();
+    TQtHost& host = Probe(form).CoreHost();
     int handled = 0;
     auto post = [&] { QTimer::singleShot(0, &form, [&] { ++handled; }); };
 
@@ -68,7 +68,7 @@ TEST_F(MainWindowTest, PendingEventsAreProcessedAtMostOncePerInterval) {
 
 TEST_F(MainWindowTest, BusyCursorNestsAndIsRestored) {
     TMainForm& form = MakeForm();
-    TQtHost& host = form.CoreHost();
+    TQtHost& host = Probe(form).CoreHost();
     ASSERT_EQ(QApplication::overrideCursor(), nullptr);
     host.BeginBusy();
     host.BeginBusy();
@@ -83,7 +83,7 @@ TEST_F(MainWindowTest, BusyCursorNestsAndIsRestored) {
 
 TEST_F(MainWindowTest, MessagesOfTheCoreGoToTheDialogs) {
     TMainForm& form = MakeForm();
-    form.CoreHost().ShowMessage("GS[1]->ICount==0 in CalcStrip");
+    Probe(form).CoreHost().ShowMessage("GS[1]->ICount==0 in CalcStrip");
     EXPECT_EQ(Dialogs.Messages, std::vector<std::string>{"GS[1]->ICount==0 in CalcStrip"});
 }
 
@@ -96,14 +96,14 @@ TEST_F(MainWindowTest, CommandsThatReadOrClearAreDisabledWhileAReadRuns) {
     bool aboutDuringRead = false;
     // Handled at the read's first processing of events.
     QTimer::singleShot(0, &form, [&] {
-        exitDuringRead = form.Actions().FileExit->isEnabled();
-        aboutDuringRead = form.Actions().HelpAbout->isEnabled();
+        exitDuringRead = Probe(form).Actions().FileExit->isEnabled();
+        aboutDuringRead = Probe(form).Actions().HelpAbout->isEnabled();
     });
     EXPECT_TRUE(ReadDataFile(path));
     EXPECT_FALSE(exitDuringRead);
     EXPECT_TRUE(aboutDuringRead);
     QApplication::processEvents();
-    EXPECT_TRUE(form.Actions().FileExit->isEnabled()) << "enabled again after the read";
+    EXPECT_TRUE(Probe(form).Actions().FileExit->isEnabled()) << "enabled again after the read";
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     ClearData();
 }

@@ -61,7 +61,7 @@ protected:
     std::vector<std::string> ShownItems() {
         emit NamedChild<QMenu>(*Form, "FileMenu").aboutToShow();
         std::vector<std::string> shown;
-        for (const QAction* item : Form->MRUItems())
+        for (const QAction* item : Probe(*Form).MRUItems())
             if (item->isVisible()) shown.push_back(item->text().toStdString());
         return shown;
     }
@@ -69,29 +69,29 @@ protected:
 
 TEST_F(RecentProjectsTest, TheFileMenuShowsTheUsedEntries) {
     EXPECT_EQ(ShownItems(), std::vector<std::string>{});
-    EXPECT_FALSE(Form->MRUbreak()->isVisible());
+    EXPECT_FALSE(Probe(*Form).MRUbreak()->isVisible());
 
     MRUList = {"/p/a.abx", "", "", "", ""};
     EXPECT_EQ(ShownItems(), std::vector<std::string>{"&1 /p/a.abx"});
-    EXPECT_TRUE(Form->MRUbreak()->isVisible());
+    EXPECT_TRUE(Probe(*Form).MRUbreak()->isVisible());
 
     MRUList = {"/p/a.abx", "/p/R&D.abx", "/p/c.abx", "/p/d.abx", "/p/\xc3\xa9.abx"};
     EXPECT_EQ(ShownItems(),
               (std::vector<std::string>{"&1 /p/a.abx", "&2 /p/R&&D.abx", "&3 /p/c.abx",
                                         "&4 /p/d.abx", "&5 /p/\xc3\xa9.abx"}));
-    EXPECT_TRUE(Form->MRUbreak()->isVisible());
+    EXPECT_TRUE(Probe(*Form).MRUbreak()->isVisible());
 
     MRUList = {"", "", "/p/c.abx", "", ""};
     EXPECT_EQ(ShownItems(), std::vector<std::string>{"&3 /p/c.abx"});
-    EXPECT_TRUE(Form->MRUItems()[2]->isVisible());
+    EXPECT_TRUE(Probe(*Form).MRUItems()[2]->isVisible());
 }
 
 TEST_F(RecentProjectsTest, AnItemOpensItsProjectWithItsData) {
     MRUList = {"/p/gone.abx", Family(), "", "", ""};
-    TRecordingSteps steps(&Form->ProjectSteps());
-    Form->SetProjectSteps(&steps);
+    TRecordingSteps steps(&Probe(*Form).ProjectSteps());
+    Probe(*Form).SetProjectSteps(&steps);
     ShownItems();
-    Form->MRUItems()[1]->trigger();
+    Probe(*Form).MRUItems()[1]->trigger();
     EXPECT_EQ(ProjectName, "family");
     EXPECT_EQ(NodeTexts().size(), 4u);
     EXPECT_EQ(Form->windowTitle(), "Arbolux - family");
@@ -103,16 +103,17 @@ TEST_F(RecentProjectsTest, AnItemOpensItsProjectWithItsData) {
 }
 
 TEST_F(RecentProjectsTest, AnOpenedProjectReachesTheLegendAndTheDialogs) {
-    const QRadioButton& firstLine = NamedChild<QRadioButton>(Form->SelectDlg(), "ParentlineItem0");
+    const QRadioButton& firstLine =
+        NamedChild<QRadioButton>(Probe(*Form).SelectDlg(), "ParentlineItem0");
     EXPECT_EQ(firstLine.text(), "Parent 1") << "before any data";
-    EXPECT_EQ(Form->LegendForm().Widths(), TLegendWidths{});
+    EXPECT_EQ(Probe(*Form).LegendForm().Widths(), TLegendWidths{});
     MRUList = {Family(), "", "", "", ""};
     ShownItems();
-    Form->MRUItems()[0]->trigger();
+    Probe(*Form).MRUItems()[0]->trigger();
     ASSERT_EQ(ProjectName, "family");
     EXPECT_EQ(firstLine.text(), "First parent") << "the data's parent columns";
-    EXPECT_GT(Form->LegendForm().Widths().LocusNameWidth, 0);
-    EXPECT_GT(Form->LegendForm().Widths().GroupNameWidth, 0);
+    EXPECT_GT(Probe(*Form).LegendForm().Widths().LocusNameWidth, 0);
+    EXPECT_GT(Probe(*Form).LegendForm().Widths().GroupNameWidth, 0);
 }
 
 TEST_F(RecentProjectsTest, AnEntryWhoseFileHasGoneFailsAndStays) {
@@ -121,7 +122,7 @@ TEST_F(RecentProjectsTest, AnEntryWhoseFileHasGoneFailsAndStays) {
     MRUList = {Family(), gone, "", "", ""};
     const auto before = MRUList;
     ShownItems();
-    Form->MRUItems()[1]->trigger();
+    Probe(*Form).MRUItems()[1]->trigger();
     EXPECT_EQ(Dialogs.Messages,
               std::vector<std::string>{OpenProjectErrorMessage(gone, "Cannot open file " + gone)});
     EXPECT_EQ(MRUList, before);
@@ -134,7 +135,7 @@ TEST_F(RecentProjectsTest, AnEntryWhoseFileHasGoneFailsAndStays) {
 TEST_F(RecentProjectsTest, AFreeEntryOpensNothing) {
     OpenFamily();
     MRUList = {Family(), "", "", "", ""};
-    Form->MRUItems()[3]->trigger(); // hidden, but its action can still be triggered
+    Probe(*Form).MRUItems()[3]->trigger(); // hidden, but its action can still be triggered
     EXPECT_EQ(ProjectName, "family");
     EXPECT_TRUE(Dialogs.Questions.empty());
 }
@@ -149,16 +150,16 @@ TEST_F(RecentProjectsTest, TheOpenShowsTheHourglassUntilItEnds) {
             TRecordingSteps::SelectRootNode();
         }
         bool Busy = false;
-    } steps(&Form->ProjectSteps());
-    Form->SetProjectSteps(&steps);
+    } steps(&Probe(*Form).ProjectSteps());
+    Probe(*Form).SetProjectSteps(&steps);
     EXPECT_TRUE(Files().OpenProjectFile(Family()));
     EXPECT_TRUE(steps.Busy);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(RecentProjectsTest, OpenProjectShowsTheProjectFilesAndMeasuresTheLegendAlsoWhenCancelled) {
-    TRecordingSteps steps(&Form->ProjectSteps());
-    Form->SetProjectSteps(&steps);
+    TRecordingSteps steps(&Probe(*Form).ProjectSteps());
+    Probe(*Form).SetProjectSteps(&steps);
     Dialogs.SetNextFileName("");
     Actions().FileOpen->trigger();
     ASSERT_EQ(Dialogs.OpenRequests.size(), 1u);
@@ -175,15 +176,15 @@ TEST_F(RecentProjectsTest, OpenProjectShowsTheProjectFilesAndMeasuresTheLegendAl
 
 TEST_F(RecentProjectsTest, TheProjectOnTheCommandLineIsOpenedAtTheFirstShowing) {
     TMainForm& form = MakeForm({Family()});
-    TRecordingSteps steps(&form.ProjectSteps());
-    form.SetProjectSteps(&steps);
+    TRecordingSteps steps(&Probe(form).ProjectSteps());
+    Probe(form).SetProjectSteps(&steps);
     form.show();
     EXPECT_EQ(ProjectName, "family");
     EXPECT_EQ(MRUList[0], Family());
     ASSERT_FALSE(steps.Calls.empty());
     EXPECT_EQ(steps.Calls.front(), "SetParentCaptions");
     EXPECT_EQ(steps.Calls.back(), "CalcLegendWidths");
-    form.SetProjectSteps(nullptr);
+    Probe(form).SetProjectSteps(nullptr);
 }
 
 } // namespace

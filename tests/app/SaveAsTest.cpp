@@ -169,7 +169,7 @@ TEST_F(SaveAsTest, SaveAndSaveAsNeedAnOpenProject) {
     EXPECT_FALSE(Actions().FileSave->isEnabled());
     EXPECT_FALSE(Actions().FileSaveAs->isEnabled());
     OpenFamily();
-    Form->UpdateActions();
+    Probe(*Form).UpdateActions();
     EXPECT_TRUE(Actions().FileSave->isEnabled());
     EXPECT_TRUE(Actions().FileSaveAs->isEnabled());
     Actions().FileClear->trigger();
@@ -231,9 +231,9 @@ TEST_F(SaveAsTest, AWholeSession) {
     EXPECT_EQ(Dialogs.Questions, std::vector<std::string>{"Save project ?"});
     EXPECT_TRUE(PopTree.Empty());
 
-    Form->FileMenuClick();
-    ASSERT_TRUE(Form->MRUItems()[0]->isVisible());
-    Form->MRUItems()[0]->trigger();
+    Probe(*Form).FileMenuClick();
+    ASSERT_TRUE(Probe(*Form).MRUItems()[0]->isVisible());
+    Probe(*Form).MRUItems()[0]->trigger();
     EXPECT_EQ(NodeTexts(), saved);
     EXPECT_EQ(PopTree.Root()->Population()->Notes, TStringList{}) << "the change was not saved";
     EXPECT_EQ(Form->windowTitle(), "Arbolux - demo");

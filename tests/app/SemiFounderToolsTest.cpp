@@ -47,8 +47,8 @@ protected:
         TViewPop& base = *PopTree.Root()->Population();
         for (const char* name : {"I7", "I42", "I84"})
             base.Sel[size_t(base.IndexOfIndiv(FindIndiv(name)))] = 1;
-        Trigger(Form->Actions().ToolsCreateSubpop);
-        Trigger(Form->Actions().FileSave);
+        Trigger(Probe(*Form).Actions().ToolsCreateSubpop);
+        Trigger(Probe(*Form).Actions().FileSave);
         ASSERT_TRUE(ProjectSaved);
         DemoPopulations = Populations();
         ASSERT_EQ((std::vector<std::string>{PopTree.Root()->Text + " 100",
@@ -66,7 +66,7 @@ protected:
 
     // Runs the action as the window does: its enabled state from the window, then a click.
     void Trigger(QAction* action) {
-        Form->UpdateActions();
+        Probe(*Form).UpdateActions();
         ASSERT_TRUE(action->isEnabled()) << action->objectName().toStdString();
         action->trigger();
         ASSERT_TRUE(Dialogs.Messages.empty()) << Dialogs.Messages[0];
@@ -75,14 +75,14 @@ protected:
     // Closes the project open, imports the data file through the File menu and saves the
     // new project as Dir + name + ".abx".
     void OpenNewProject(const std::string& data, const std::string& name) {
-        if (!PopTree.Empty()) Trigger(Form->Actions().FileClear);
+        if (!PopTree.Empty()) Trigger(Probe(*Form).Actions().FileClear);
         Dialogs.SetNextFileName(data);
-        Trigger(Form->Actions().FileImport);
+        Trigger(Probe(*Form).Actions().FileImport);
         ASSERT_FALSE(PopTree.Empty());
         // The commands are enabled again once the read's end reaches the event loop.
         QCoreApplication::processEvents();
         Dialogs.SetNextFileName(Dir.File(name + ".abx"));
-        Trigger(Form->Actions().FileSave);
+        Trigger(Probe(*Form).Actions().FileSave);
         ASSERT_EQ(name, ProjectName);
         ASSERT_TRUE(ProjectSaved);
         EXPECT_TRUE(Dialogs.Questions.empty());
@@ -134,10 +134,11 @@ protected:
         return shown;
     }
     bool AddSFparents(const std::function<void(QDialog&)>& answer = {}) {
-        return Run(Form->Actions().ToolsAddSFparents, "AddSFparentsForm", answer);
+        return Run(Probe(*Form).Actions().ToolsAddSFparents, "AddSFparentsForm", answer);
     }
     bool Impute(const std::function<void(QDialog&)>& answer = {}) {
-        return Run(Form->Actions().ToolsImputeSFparentAlleles, "ImputeSFparentAllelesForm", answer);
+        return Run(Probe(*Form).Actions().ToolsImputeSFparentAlleles, "ImputeSFparentAllelesForm",
+                   answer);
     }
     static std::function<void(QDialog&)> Import(bool import,
                                                 const std::function<void(QDialog&)>& more = {}) {
@@ -165,8 +166,8 @@ protected:
         EXPECT_EQ(100, IndivCount());
         EXPECT_EQ(DemoPopulations, Populations());
         // The window's tree shows the project again, its root selected and shown.
-        EXPECT_EQ(Form->PopTreeItems().rowCount(), 1);
-        EXPECT_EQ(Form->PopTreeView().FocusedNode(), PopTree.Root());
+        EXPECT_EQ(Probe(*Form).PopTreeItems().rowCount(), 1);
+        EXPECT_EQ(Probe(*Form).PopTreeView().FocusedNode(), PopTree.Root());
         EXPECT_EQ(CurrentViewPop, PopTree.Root()->Population());
         ExpectNoTemporaryFiles();
     }
@@ -222,7 +223,7 @@ TEST_F(SemiFounderToolsTest, AddWritesTheNewFileAndReopensTheProject) {
     ExpectProjectOnDemo();
     EXPECT_GT(0, FindIndiv("sfF_I42"));
     EXPECT_TRUE(ProjectSaved);
-    EXPECT_EQ("Arbolux", Form->Caption());
+    EXPECT_EQ("Arbolux", Probe(*Form).Caption());
 
     // The new file reads back with its new founders and no semi-founder.
     ClearData();
@@ -249,7 +250,7 @@ TEST_F(SemiFounderToolsTest, AddWithImportGoesOnWithTheNewData) {
                                         PopTree.Root()->Child(0)->Text + " 3"}),
               Populations());
     EXPECT_LE(0, FindIndiv("sfM_I84"));
-    EXPECT_EQ("Arbolux", Form->Caption());
+    EXPECT_EQ("Arbolux", Probe(*Form).Caption());
     ExpectNoTemporaryFiles();
     // Saved, the project names the new data file.
     SaveProject(ProjectDir, ProjectName);
@@ -296,7 +297,7 @@ TEST_F(SemiFounderToolsTest, ANewFileThatCannotBeWrittenReopensTheOwnData) {
 TEST_F(SemiFounderToolsTest, AReadOfTheTemporaryFileStoppedFromTheProgressDialog) {
     // Pending events are handled at every chance during a read, so that the short read of
     // the demo's temporary file sees the Stop at all; by default they wait 30 ms.
-    Form->CoreHost().ProcessInterval = 0;
+    Probe(*Form).CoreHost().ProcessInterval = 0;
     const std::string temp = Private() + "tempdata.tmp";
     // Stop is pressed from a zero-delay timer once the read of the temporary file is under
     // way: its file label names the file, and the reader clears the Stop flag right after
@@ -304,12 +305,13 @@ TEST_F(SemiFounderToolsTest, AReadOfTheTemporaryFileStoppedFromTheProgressDialog
     // the timer starts itself again.
     int pressed = 0;
     std::function<void()> stopTheRead = [&] {
-        if (FileNameBytes(NamedChild<QLabel>(Form->ProgressForm(), "FileLbl").text()) != temp) {
+        if (FileNameBytes(NamedChild<QLabel>(Probe(*Form).ProgressForm(), "FileLbl").text()) !=
+            temp) {
             QTimer::singleShot(0, Form.get(), stopTheRead);
             return;
         }
         ++pressed;
-        NamedChild<QPushButton>(Form->ProgressForm(), "StopBtn").click();
+        NamedChild<QPushButton>(Probe(*Form).ProgressForm(), "StopBtn").click();
     };
     ASSERT_TRUE(AddSFparents(
         Import(true, [&](QDialog&) { QTimer::singleShot(0, Form.get(), stopTheRead); })));
@@ -358,7 +360,7 @@ TEST_F(SemiFounderToolsTest, ImputeWritesTheNewFileAndItsLog) {
     EXPECT_TRUE(ProjectSaved);
     EXPECT_EQ(102, PopTree.Root()->Population()->VPICount());
     EXPECT_EQ(0, LociWithCode("sfF_I42", 1));
-    EXPECT_EQ("Arbolux", Form->Caption());
+    EXPECT_EQ("Arbolux", Probe(*Form).Caption());
 
     // The new file holds the imputed alleles.
     ClearData();
@@ -411,7 +413,7 @@ TEST_F(SemiFounderToolsTest, TheImportCountsTheImputedColourCode) {
         EXPECT_EQ(row.after, ColorCodeCount);
         EXPECT_EQ(1, LociWithCode("F", 3));
         // Saved, so that closing it asks nothing; the next row writes its own new file.
-        Trigger(Form->Actions().FileSave);
+        Trigger(Probe(*Form).Actions().FileSave);
         fs::remove(Dir.File("small_imputed.txt"));
     }
 }

@@ -13,8 +13,8 @@
 
 TEST_F(MainWindowTest, SmallOptionDialogsAreMadeOnceWithTheWindow) {
     TMainForm& form = MakeForm();
-    TSmallOptionForms& forms = form.SmallOptionForms();
-    EXPECT_EQ(&forms, &form.SmallOptionForms());
+    TSmallOptionForms& forms = Probe(form).SmallOptionForms();
+    EXPECT_EQ(&forms, &Probe(form).SmallOptionForms());
     const QDialog* dialogs[] = {&forms.FontForm(), &forms.ContinuousColorForm(),
                                 &forms.DiscreteColorForm(), &forms.DefaultsForm(),
                                 &forms.IBDMarkerForm()};

@@ -100,7 +100,7 @@ protected:
     void ExpectStarted(const std::string& row) {
         EXPECT_TRUE(ReachedTheProject) << row;
         ASSERT_NE(Form, nullptr);
-        EXPECT_EQ(Form->MRUItems().size(), 5u) << row;
+        EXPECT_EQ(Probe(*Form).MRUItems().size(), 5u) << row;
     }
 
     TPrivateDesktop Desktop;
@@ -154,7 +154,7 @@ TEST_F(UserSettingsTest, AProjectOpenedInOneSessionIsARecentProjectOfTheNext) {
         dir.Write("demo.abx", ReadFileBytes(SourcePath("examples/demo.abx")));
     TMainForm& first = Start();
     Dialogs.SetNextFileName(project);
-    first.Actions().FileOpen->trigger();
+    Probe(first).Actions().FileOpen->trigger();
     ASSERT_EQ(ProjectName, "demo");
     EXPECT_TRUE(first.close());
     EXPECT_EQ(StoredValues(Desktop.SettingsFile()).at("MRUlist/1"), project);
@@ -162,9 +162,9 @@ TEST_F(UserSettingsTest, AProjectOpenedInOneSessionIsARecentProjectOfTheNext) {
     MRUList.fill("");
     TMainForm& second = Start();
     emit NamedChild<QMenu>(second, "FileMenu").aboutToShow();
-    ASSERT_TRUE(second.MRUItems()[0]->isVisible());
-    EXPECT_EQ(second.MRUItems()[0]->text().toStdString(), "&1 " + project);
-    second.MRUItems()[0]->trigger();
+    ASSERT_TRUE(Probe(second).MRUItems()[0]->isVisible());
+    EXPECT_EQ(Probe(second).MRUItems()[0]->text().toStdString(), "&1 " + project);
+    Probe(second).MRUItems()[0]->trigger();
     EXPECT_EQ(ProjectName, "demo");
     EXPECT_EQ(second.windowTitle().toStdString(), "Arbolux - demo");
     EXPECT_GT(PopTree.Count(), 1);
@@ -176,7 +176,7 @@ TEST_F(UserSettingsTest, TheLogoutHandlerStoresTheRecentList) {
     TMainForm& form = Start();
     MRUList = {"/p/a.abx", "", "", "", ""};
     int asked = 0;
-    EXPECT_TRUE(form.CommitSessionData([&] { return ++asked > 0; }));
+    EXPECT_TRUE(Probe(form).CommitSessionData([&] { return ++asked > 0; }));
     EXPECT_EQ(asked, 0) << "nothing to ask";
     EXPECT_EQ(StoredValues(Desktop.SettingsFile()).at("MRUlist/1"), "/p/a.abx");
     EXPECT_TRUE(form.isVisible());

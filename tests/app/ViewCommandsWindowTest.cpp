@@ -40,7 +40,7 @@ public:
 class ViewCommandsWindowTest : public ChartWindowTest {
 protected:
     void TearDown() override {
-        if (Form) Form->SetViewOptionsEditor(nullptr);
+        if (Form) Probe(*Form).SetViewOptionsEditor(nullptr);
         ChartWindowTest::TearDown();
     }
 
@@ -62,11 +62,11 @@ protected:
     /// the core, and the window shows tab `shown`.
     void SetViews(const std::vector<std::string>& names, int shown) {
         // The overview is shown while the other views go.
-        Form->RebuildTabs(1);
+        Probe(*Form).RebuildTabs(1);
         Pop().Views.resize(1);
         for (const std::string& name : names)
             Pop().AddView(name, false);
-        Form->RebuildTabs(shown);
+        Probe(*Form).RebuildTabs(shown);
         Settle();
     }
 
@@ -79,7 +79,7 @@ protected:
     }
 
     QMenu& TabMenu() const { return NamedChild<QMenu>(*Form, "ViewTabMenu"); }
-    const TLegendContent& Legend() const { return Form->LegendForm().Content(); }
+    const TLegendContent& Legend() const { return Probe(*Form).LegendForm().Content(); }
 
     /// Runs Rename View with `text` typed into the rename dialog and the button `button`
     /// pressed; false when the dialog was not shown with the view's name selected.
@@ -96,9 +96,9 @@ protected:
             NamedChild<QPushButton>(*form, button).click();
             if (form->isVisible()) form->reject();
         });
-        Form->UpdateActions();
-        EXPECT_TRUE(Form->Actions().ViewTabRename->isEnabled());
-        Form->Actions().ViewTabRename->trigger();
+        Probe(*Form).UpdateActions();
+        EXPECT_TRUE(Probe(*Form).Actions().ViewTabRename->isEnabled());
+        Probe(*Form).Actions().ViewTabRename->trigger();
         Settle();
         return shown;
     }
@@ -109,9 +109,9 @@ protected:
 TEST_P(ViewCommandsWindowTest, CreateViewAddsATabShowsItAndDeleteTakesItAway) {
     ImportDemo();
     ASSERT_EQ(Tabs().count(), 2);
-    EXPECT_FALSE(Form->Actions().ViewTabDelete->isEnabled()) << "the overview stays";
+    EXPECT_FALSE(Probe(*Form).Actions().ViewTabDelete->isEnabled()) << "the overview stays";
 
-    Trigger(Form->Actions().ToolsCreateView);
+    Trigger(Probe(*Form).Actions().ToolsCreateView);
     ASSERT_EQ(Pop().Views.size(), 2u);
     EXPECT_EQ(Tabs().count(), 3);
     EXPECT_EQ(Tabs().currentIndex(), 2);
@@ -120,7 +120,7 @@ TEST_P(ViewCommandsWindowTest, CreateViewAddsATabShowsItAndDeleteTakesItAway) {
     EXPECT_NE(ShownView().ChartMetafile, nullptr) << "the new view is drawn";
     EXPECT_FALSE(ProjectSaved);
 
-    Trigger(Form->Actions().ViewTabDelete);
+    Trigger(Probe(*Form).Actions().ViewTabDelete);
     EXPECT_EQ(Pop().Views.size(), 1u);
     EXPECT_EQ(Tabs().count(), 2);
     EXPECT_EQ(Tabs().currentIndex(), 1);
@@ -128,7 +128,7 @@ TEST_P(ViewCommandsWindowTest, CreateViewAddsATabShowsItAndDeleteTakesItAway) {
 
 TEST_P(ViewCommandsWindowTest, ViewOptionsEditsTheShownViewAndDrawsItAgain) {
     ImportDemo();
-    Trigger(Form->Actions().ToolsCreateView);
+    Trigger(Probe(*Form).Actions().ToolsCreateView);
     const auto before = ShownView().ChartMetafile;
     ASSERT_NE(ShownView().Options.IndivContents, icMarkers);
 
@@ -140,7 +140,7 @@ TEST_P(ViewCommandsWindowTest, ViewOptionsEditsTheShownViewAndDrawsItAgain) {
         NamedChild<QRadioButton>(*form, "MarkRbtn").click();
         NamedChild<QPushButton>(*form, "OKbtn").click();
     });
-    Trigger(Form->Actions().ToolsViewOptions);
+    Trigger(Probe(*Form).Actions().ToolsViewOptions);
     ASSERT_TRUE(shown);
     EXPECT_EQ(ShownView().Options.IndivContents, icMarkers);
     EXPECT_NE(ShownView().ChartMetafile, before) << "drawn again";
@@ -149,9 +149,9 @@ TEST_P(ViewCommandsWindowTest, ViewOptionsEditsTheShownViewAndDrawsItAgain) {
 
 TEST_P(ViewCommandsWindowTest, TheOptionsDialogTakesCommaNumbersAndKeepsAnOutOfRangeOneOpen) {
     ImportDemo();
-    Trigger(Form->Actions().ToolsViewOptions);
+    Trigger(Probe(*Form).Actions().ToolsViewOptions);
     EXPECT_TRUE(Dialogs.Messages.empty()) << "the overview: nothing";
-    Trigger(Form->Actions().ToolsCreateView);
+    Trigger(Probe(*Form).Actions().ToolsCreateView);
     ProjectSaved = true;
     const auto before = ShownView().ChartMetafile;
 
@@ -167,7 +167,7 @@ TEST_P(ViewCommandsWindowTest, TheOptionsDialogTakesCommaNumbersAndKeepsAnOutOfR
         EXPECT_EQ(size.selectedText(), "1000");
         NamedChild<QPushButton>(*form, "Cancelbtn").click();
     });
-    Trigger(Form->Actions().ToolsViewOptions);
+    Trigger(Probe(*Form).Actions().ToolsViewOptions);
     EXPECT_TRUE(stayed);
     EXPECT_EQ(Dialogs.Messages,
               std::vector<std::string>{"Error in Other options:\nNumber out of range"});
@@ -181,7 +181,7 @@ TEST_P(ViewCommandsWindowTest, TheOptionsDialogTakesCommaNumbersAndKeepsAnOutOfR
         NamedChild<QLineEdit>(*form, "CrossSizeEd").setText("4,5");
         NamedChild<QPushButton>(*form, "OKbtn").click();
     });
-    Trigger(Form->Actions().ToolsViewOptions);
+    Trigger(Probe(*Form).Actions().ToolsViewOptions);
     EXPECT_EQ(ShownView().Options.CrossSizeMM, 450);
     EXPECT_NE(ShownView().ChartMetafile, before) << "drawn again";
     EXPECT_FALSE(ProjectSaved);
@@ -189,13 +189,13 @@ TEST_P(ViewCommandsWindowTest, TheOptionsDialogTakesCommaNumbersAndKeepsAnOutOfR
 
 TEST_P(ViewCommandsWindowTest, CopiedOptionsPasteIntoAnotherViewOfTheTabMenu) {
     ImportDemo();
-    Trigger(Form->Actions().ToolsCreateView);
+    Trigger(Probe(*Form).Actions().ToolsCreateView);
     ShownView().Options.GenerDist = 7;
-    Trigger(Form->Actions().ViewTabCopyOptions);
-    Trigger(Form->Actions().ToolsCreateView);
+    Trigger(Probe(*Form).Actions().ViewTabCopyOptions);
+    Trigger(Probe(*Form).Actions().ToolsCreateView);
     ASSERT_EQ(Pop().CurrentView, 2);
     ASSERT_NE(ShownView().Options.GenerDist, 7);
-    Trigger(Form->Actions().ViewTabPasteOptions);
+    Trigger(Probe(*Form).Actions().ViewTabPasteOptions);
     EXPECT_EQ(ShownView().Options.GenerDist, 7);
     EXPECT_EQ(Tabs().count(), 4);
 }
@@ -219,7 +219,7 @@ TEST_P(ViewCommandsWindowTest, CreateViewNamesTheViewAndShowsIt) {
         SetViews(c.views, 1);
         ChooseZoom(EntryOf("200"));
         ProjectSaved = true;
-        Trigger(Form->Actions().ToolsCreateView);
+        Trigger(Probe(*Form).Actions().ToolsCreateView);
         std::vector<std::string> names{"Overview"};
         names.insert(names.end(), c.views.begin(), c.views.end());
         names.push_back(c.name);
@@ -248,11 +248,11 @@ TEST_P(ViewCommandsWindowTest, CreateViewFromTheListTabKeepsItsSelectedRows) {
     Settle();
     std::vector<int> members;
     for (int row : rows)
-        members.push_back(Form->IndividualsList().Model().VPIOfRow(row));
+        members.push_back(Probe(*Form).IndividualsList().Model().VPIOfRow(row));
     std::sort(members.begin(), members.end());
     ASSERT_EQ(Pop().GetSelected(), std::vector<int32_t>(members.begin(), members.end()));
 
-    Trigger(Form->Actions().ToolsCreateView);
+    Trigger(Probe(*Form).Actions().ToolsCreateView);
     EXPECT_EQ(TabCaption(Tabs().currentIndex()), "View1");
     EXPECT_EQ(Pop().GetSelected(), std::vector<int32_t>(members.begin(), members.end()));
     ClickTab(0);
@@ -266,7 +266,7 @@ TEST_P(ViewCommandsWindowTest, CreateViewFromTheListTabKeepsItsSelectedRows) {
 // the list tab change nothing.
 TEST_P(ViewCommandsWindowTest, ViewOptionsThroughTheEditor) {
     ImportDemo();
-    Form->SetViewOptionsEditor(&Editor);
+    Probe(*Form).SetViewOptionsEditor(&Editor);
     SetViews({"View1"}, 2);
     struct Case {
         const char* name;
@@ -294,8 +294,8 @@ TEST_P(ViewCommandsWindowTest, ViewOptionsThroughTheEditor) {
         ProjectSaved = true;
         Editor.Ok = c.ok;
         Editor.Calls = 0;
-        QAction* action = Form->Actions().ToolsViewOptions;
-        Form->UpdateActions();
+        QAction* action = Probe(*Form).Actions().ToolsViewOptions;
+        Probe(*Form).UpdateActions();
         EXPECT_EQ(action->isEnabled(), c.tab >= 1);
         action->setEnabled(true); // even so the command looks at what is shown
         action->trigger();
@@ -341,7 +341,7 @@ TEST_P(ViewCommandsWindowTest, TheTabMenuOpensOnTheSelectedUserTab) {
     for (const bool copied : {false, true}) {
         if (copied) {
             ClickTab(2);
-            Trigger(Form->Actions().ViewTabCopyOptions);
+            Trigger(Probe(*Form).Actions().ViewTabCopyOptions);
         }
         ASSERT_EQ(CopiedViewOptions != nullptr, copied);
         for (const Case& c : cases) {
@@ -355,9 +355,10 @@ TEST_P(ViewCommandsWindowTest, TheTabMenuOpensOnTheSelectedUserTab) {
             EXPECT_EQ(TabMenu().isVisible(), c.opens);
             if (!TabMenu().isVisible()) continue;
             EXPECT_EQ(TabMenu().pos(), Tabs().mapToGlobal(point));
-            EXPECT_EQ(Form->Actions().ViewTabPasteOptions->isEnabled(), copied);
-            for (QAction* action : {Form->Actions().ViewTabRename, Form->Actions().ViewTabDelete,
-                                    Form->Actions().ViewTabCopyOptions})
+            EXPECT_EQ(Probe(*Form).Actions().ViewTabPasteOptions->isEnabled(), copied);
+            for (QAction* action :
+                 {Probe(*Form).Actions().ViewTabRename, Probe(*Form).Actions().ViewTabDelete,
+                  Probe(*Form).Actions().ViewTabCopyOptions})
                 EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
             TabMenu().hide();
             Settle();
@@ -446,7 +447,7 @@ TEST_P(ViewCommandsWindowTest, TheRenameDialogTakesEnterAndEsc) {
                 form->reject();
             }
         });
-        Trigger(Form->Actions().ViewTabRename);
+        Trigger(Probe(*Form).Actions().ViewTabRename);
         EXPECT_TRUE(shown);
         EXPECT_EQ(ShownView().Name, c.name);
         EXPECT_EQ(TabCaption(2), c.name);
@@ -483,7 +484,7 @@ TEST_P(ViewCommandsWindowTest, DeleteTheViewShown) {
         const int keptBefore = c.kept < c.shown - 1 ? c.kept : c.kept + 1;
         const TView* kept = Pop().Views[size_t(keptBefore)].get();
         ProjectSaved = true;
-        Trigger(Form->Actions().ViewTabDelete);
+        Trigger(Probe(*Form).Actions().ViewTabDelete);
         EXPECT_EQ(ViewNames(), c.left);
         EXPECT_EQ(Pop().Views[size_t(c.kept)].get(), kept);
         EXPECT_EQ(Tabs().currentIndex(), c.tab);
@@ -496,8 +497,8 @@ TEST_P(ViewCommandsWindowTest, DeleteTheViewShown) {
         EXPECT_FALSE(ProjectSaved);
     }
     // On the overview the menu's commands are off.
-    Form->UpdateActions();
-    EXPECT_FALSE(Form->Actions().ViewTabDelete->isEnabled());
+    Probe(*Form).UpdateActions();
+    EXPECT_FALSE(Probe(*Form).Actions().ViewTabDelete->isEnabled());
 }
 
 // The copy goes into a view of another population, which is drawn at its first zoom entry
@@ -507,7 +508,7 @@ TEST_P(ViewCommandsWindowTest, PasteIntoAViewOfAnotherPopulation) {
     SetViews({"View1", "View2"}, 2);
     ShownView().Options.CrossSizeMM = 700;
     ProjectSaved = true;
-    Trigger(Form->Actions().ViewTabCopyOptions);
+    Trigger(Probe(*Form).Actions().ViewTabCopyOptions);
     ASSERT_NE(CopiedViewOptions, nullptr);
     EXPECT_EQ(CopiedViewOptions->CrossSizeMM, 700);
     EXPECT_TRUE(ProjectSaved) << "a copy changes nothing";
@@ -516,12 +517,12 @@ TEST_P(ViewCommandsWindowTest, PasteIntoAViewOfAnotherPopulation) {
 
     // A sub-population of the first 20 members with an overview and a user view.
     TViewPop* base = CurrentViewPop;
-    TPopNode* node = Form->PopTreeItems().AppendNode(PopTree.Root(), "Other", NoFlagImage);
+    TPopNode* node = Probe(*Form).PopTreeItems().AppendNode(PopTree.Root(), "Other", NoFlagImage);
     TViewPop& other = node->MakePopulation(-1);
     other.AddVPInds(std::vector<int32_t>(base->VPInd.begin(), base->VPInd.begin() + 20));
     other.AddView("&Overview", true);
     other.AddView("Mine", false);
-    Form->PopTreeView().SelectNode(node);
+    Probe(*Form).PopTreeView().SelectNode(node);
     Settle();
     ASSERT_EQ(CurrentViewPop, &other);
     ASSERT_EQ(TabCaption(Tabs().currentIndex()), "Mine");
@@ -529,7 +530,7 @@ TEST_P(ViewCommandsWindowTest, PasteIntoAViewOfAnotherPopulation) {
     const auto chart = ShownView().ChartMetafile;
     ASSERT_NE(ShownView().Options.CrossSizeMM, 700);
 
-    Trigger(Form->Actions().ViewTabPasteOptions);
+    Trigger(Probe(*Form).Actions().ViewTabPasteOptions);
     EXPECT_EQ(ShownView().Options.CrossSizeMM, 700);
     EXPECT_NE(ShownView().ChartMetafile, chart);
     EXPECT_NE(ShownView().ChartMetafile, nullptr);
@@ -540,19 +541,19 @@ TEST_P(ViewCommandsWindowTest, PasteIntoAViewOfAnotherPopulation) {
     ASSERT_NE(CopiedViewOptions, nullptr) << "the copy stays";
 
     // A second paste, into the other view of the first population.
-    Form->PopTreeView().SelectNode(base->Node);
+    Probe(*Form).PopTreeView().SelectNode(base->Node);
     Settle();
     ASSERT_EQ(CurrentViewPop, base);
     ClickTab(3);
-    Trigger(Form->Actions().ViewTabPasteOptions);
+    Trigger(Probe(*Form).Actions().ViewTabPasteOptions);
     EXPECT_EQ(ShownView().Options.CrossSizeMM, 700);
     EXPECT_EQ(base->Views[1]->Options.CrossSizeMM, 300);
     EXPECT_EQ(Legend().Options()->CrossSizeMM, 700);
 
     // A copy on the overview's tab is not possible; the copy stays.
     ClickTab(1);
-    Form->UpdateActions();
-    EXPECT_FALSE(Form->Actions().ViewTabCopyOptions->isEnabled());
+    Probe(*Form).UpdateActions();
+    EXPECT_FALSE(Probe(*Form).Actions().ViewTabCopyOptions->isEnabled());
     EXPECT_NE(CopiedViewOptions, nullptr);
     EXPECT_TRUE(Dialogs.Messages.empty());
 }

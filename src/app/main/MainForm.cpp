@@ -159,24 +159,8 @@ void TMainForm::UpdateActions() {
     RecentProjects->SetEnabled(!state.Reading);
 }
 
-const std::vector<QAction*>& TMainForm::MRUItems() const {
-    return RecentProjects->Items();
-}
-
-QAction* TMainForm::MRUbreak() const {
-    return RecentProjects->Break();
-}
-
 void TMainForm::FileMenuClick() {
     RecentProjects->FileMenuClick();
-}
-
-void TMainForm::SetProjectSteps(TProjectWindowSteps* steps) {
-    Steps = steps ? steps : this;
-}
-
-void TMainForm::SetViewOptionsEditor(TViewOptionsEditor* editor) {
-    ViewToolsCmds->SetEditor(editor ? editor : OptionsEditor.get());
 }
 
 const QFont& TMainForm::ListFont() const {
@@ -226,14 +210,6 @@ void TMainForm::ClearInfo() {
 
 void TMainForm::ClearChartPage() {
     ChartArea->ClearPage();
-}
-
-int TMainForm::ChartPageWidth() const {
-    return ChartArea->PageWidth();
-}
-
-int TMainForm::ChartScrollbarMargin() const {
-    return ChartArea->ScrollbarMargin();
 }
 
 void TMainForm::FormShow() {

@@ -6,7 +6,7 @@
 #include "ChartWindowFixture.h"
 #include "app/legend/LegendForm.h"
 #include "app/list/IndivListModel.h"
-#include "app/main/FileCommands.h"
+#include "app/project/FileCommands.h"
 #include "app/tree/PopTreeModel.h"
 #include "app/tree/PopTreePanel.h"
 #include "charts/PopTree.h"

@@ -1,4 +1,4 @@
-#include "app/main/ExportCommands.h"
+#include "app/export/ExportCommands.h"
 
 #include "MainWindowFixture.h"
 #include "NamedChild.h"

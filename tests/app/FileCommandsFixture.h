@@ -1,8 +1,8 @@
 #pragma once
 
 #include "MainWindowFixture.h"
-#include "app/main/FileCommands.h"
 #include "app/main/MainActions.h"
+#include "app/project/FileCommands.h"
 #include "app/startup/UserSettings.h"
 #include "charts/PopTree.h"
 #include "charts/Populations.h"

@@ -1,8 +1,8 @@
-#include "app/main/HelpCommands.h"
+#include "app/help/HelpCommands.h"
 
 #include "MainWindowFixture.h"
 #include "NamedChild.h"
-#include "app/dialogs/AboutboxForm.h"
+#include "app/help/AboutboxForm.h"
 #include "common/TempDir.h"
 #include "data/DataStore.h"
 

@@ -2,7 +2,7 @@
 // data, with the old project back whenever the new data do not serve.
 
 #include "FileCommandsFixture.h"
-#include "app/main/ProjectFileNames.h"
+#include "app/project/ProjectFileNames.h"
 #include "charts/ProjectFile.h"
 #include "charts/ProjectOpen.h"
 #include "charts/ProjectReader.h"

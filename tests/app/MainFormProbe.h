@@ -2,9 +2,9 @@
 
 #include "app/chart/ChartArea.h"
 #include "app/main/MainForm.h"
-#include "app/main/RecentProjects.h"
-#include "app/main/ViewToolsCommands.h"
 #include "app/options/OptionsFormEditor.h"
+#include "app/project/RecentProjects.h"
+#include "app/view/ViewToolsCommands.h"
 
 #include <functional>
 #include <vector>

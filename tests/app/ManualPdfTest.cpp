@@ -3,8 +3,8 @@
 // Help > Manual of a program in the build tree opens it.
 
 #include "FakeDialogs.h"
-#include "app/dialogs/AboutboxForm.h"
-#include "app/main/HelpCommands.h"
+#include "app/help/AboutboxForm.h"
+#include "app/help/HelpCommands.h"
 #include "app/manual/ManualBook.h"
 #include "common/TempDir.h"
 #include "data/DataStore.h"

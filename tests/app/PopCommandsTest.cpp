@@ -4,7 +4,7 @@
 #include "TypeText.h"
 #include "app/legend/LegendForm.h"
 #include "app/main/MainActions.h"
-#include "app/main/ToolsCommands.h"
+#include "app/tools/ToolsCommands.h"
 #include "app/tree/FlagImageList.h"
 #include "charts/PopInfoLines.h"
 #include "charts/ProjectFile.h"

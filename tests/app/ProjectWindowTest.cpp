@@ -3,7 +3,7 @@
 
 #include "MainWindowFixture.h"
 #include "NamedChild.h"
-#include "app/main/FileCommands.h"
+#include "app/project/FileCommands.h"
 #include "app/tree/PopTreeModel.h"
 #include "app/tree/PopTreePanel.h"
 #include "charts/ProjectFile.h"

@@ -4,7 +4,7 @@
 #include "NamedChild.h"
 #include "app/legend/LegendForm.h"
 #include "app/list/SelectDlgForm.h"
-#include "app/main/RecentList.h"
+#include "app/project/RecentList.h"
 #include "charts/ProjectOpen.h"
 #include "common/RecordingSteps.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/dialogs/RenameForm.h"
-#include "app/main/ViewWindow.h"
+#include "app/view/RenameForm.h"
+#include "app/view/ViewWindow.h"
 #include "charts/Populations.h"
 #include "charts/View.h"
 #include "charts/ViewPop.h"

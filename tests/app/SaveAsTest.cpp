@@ -3,7 +3,7 @@
 
 #include "FileCommandsFixture.h"
 #include "app/dialogs/ReplaceQuestion.h"
-#include "app/main/ProjectFileNames.h"
+#include "app/project/ProjectFileNames.h"
 #include "common/FileSizeLimit.h"
 #include "platform/Files.h"
 

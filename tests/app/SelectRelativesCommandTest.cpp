@@ -1,4 +1,4 @@
-#include "app/main/SelectRelativesCommand.h"
+#include "app/list/SelectRelativesCommand.h"
 
 #include "FakeDialogs.h"
 #include "NamedChild.h"
@@ -8,7 +8,7 @@
 #include "app/list/IndivListModel.h"
 #include "app/list/IndivListView.h"
 #include "app/list/SelectDlgForm.h"
-#include "app/main/SelectRelativesWindow.h"
+#include "app/list/SelectRelativesWindow.h"
 #include "charts/PopulationFixture.h"
 
 #include <functional>

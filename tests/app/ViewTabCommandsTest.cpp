@@ -1,10 +1,10 @@
-#include "app/main/ViewTabCommands.h"
+#include "app/view/ViewTabCommands.h"
 
 #include "DemoPageFixture.h"
 #include "FakeDialogs.h"
 #include "RecordingViewWindow.h"
 #include "app/main/MainActions.h"
-#include "app/main/ViewToolsCommands.h"
+#include "app/view/ViewToolsCommands.h"
 
 #include <QTabBar>
 #include <QTest>

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "app/list/SelectRelativesWindow.h"
 #include "app/main/ActionState.h"
 #include "app/main/MainActions.h"
-#include "app/main/SelectRelativesWindow.h"
-#include "app/main/ViewWindow.h"
 #include "app/project/ProjectWindow.h"
 #include "app/tree/PopWindow.h"
+#include "app/view/ViewWindow.h"
 #include "charts/ProjectWindowSteps.h"
 #include "platform/StringList.h"
 

@@ -6,9 +6,9 @@
 #include "app/main/ActionIcons.h"
 #include "app/main/MainForm.h"
 #include "app/main/SelectionPalette.h"
-#include "app/main/ViewTabs.h"
 #include "app/tree/PopTreeModel.h"
 #include "app/tree/PopTreePanel.h"
+#include "app/view/ViewTabs.h"
 #include "charts/Populations.h"
 #include "charts/ProjectWindowSteps.h"
 

@@ -1,7 +1,7 @@
-#include "app/main/ViewToolsCommands.h"
+#include "app/view/ViewToolsCommands.h"
 
 #include "app/main/MainActions.h"
-#include "app/main/ViewWindow.h"
+#include "app/view/ViewWindow.h"
 #include "charts/Populations.h"
 #include "charts/View.h"
 #include "charts/ViewCommands.h"

@@ -1,4 +1,4 @@
-#include "app/main/ViewWindow.h"
+#include "app/view/ViewWindow.h"
 
 #include "charts/Populations.h"
 #include "charts/ViewPop.h"

@@ -1,8 +1,8 @@
-#include "app/main/ExportCommands.h"
+#include "app/export/ExportCommands.h"
 
 #include "app/dialogs/Dialogs.h"
+#include "app/export/OutputFiles.h"
 #include "app/main/MainActions.h"
-#include "app/main/OutputFiles.h"
 #include "charts/PopTree.h"
 #include "charts/Populations.h"
 #include "data/DataStore.h"

@@ -1,4 +1,4 @@
-#include "app/main/OutputFiles.h"
+#include "app/export/OutputFiles.h"
 
 #include "app/dialogs/ReplaceQuestion.h"
 #include "charts/PopTree.h"

@@ -1,4 +1,4 @@
-#include "app/main/ProjectFileNames.h"
+#include "app/project/ProjectFileNames.h"
 
 #include "data/DataStore.h"
 #include "platform/Files.h"

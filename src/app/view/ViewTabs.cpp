@@ -1,4 +1,4 @@
-#include "app/main/ViewTabs.h"
+#include "app/view/ViewTabs.h"
 
 #include "app/dialogs/SlotGuard.h"
 #include "charts/View.h"

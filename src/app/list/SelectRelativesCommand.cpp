@@ -1,7 +1,7 @@
-#include "app/main/SelectRelativesCommand.h"
+#include "app/list/SelectRelativesCommand.h"
 
 #include "app/list/SelectDlgForm.h"
-#include "app/main/SelectRelativesWindow.h"
+#include "app/list/SelectRelativesWindow.h"
 #include "charts/Populations.h"
 #include "charts/ViewPop.h"
 

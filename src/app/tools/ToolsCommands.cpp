@@ -1,10 +1,10 @@
-#include "app/main/ToolsCommands.h"
+#include "app/tools/ToolsCommands.h"
 
 #include "app/dialogs/Dialogs.h"
 #include "app/legend/LegendForm.h"
-#include "app/main/FileCommands.h"
+#include "app/list/SelectRelativesCommand.h"
 #include "app/main/MainActions.h"
-#include "app/main/SelectRelativesCommand.h"
+#include "app/project/FileCommands.h"
 #include "app/project/ProjectEdits.h"
 #include "app/project/ProjectWindow.h"
 #include "app/tools/AddSFparentsForm.h"

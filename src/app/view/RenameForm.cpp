@@ -1,4 +1,4 @@
-#include "app/dialogs/RenameForm.h"
+#include "app/view/RenameForm.h"
 
 #include "app/dialogs/SlotGuard.h"
 #include "platform/qt/QtFont.h"

@@ -1,4 +1,4 @@
-#include "app/main/RecentList.h"
+#include "app/project/RecentList.h"
 
 #include "app/startup/UserSettings.h"
 #include "platform/Text.h"

@@ -1,4 +1,4 @@
-#include "app/dialogs/AboutboxForm.h"
+#include "app/help/AboutboxForm.h"
 
 #include "app/dialogs/SlotGuard.h"
 

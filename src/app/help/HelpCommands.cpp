@@ -1,7 +1,7 @@
-#include "app/main/HelpCommands.h"
+#include "app/help/HelpCommands.h"
 
-#include "app/dialogs/AboutboxForm.h"
 #include "app/dialogs/Dialogs.h"
+#include "app/help/AboutboxForm.h"
 #include "app/main/MainActions.h"
 #include "data/DataStore.h"
 #include "platform/Files.h"

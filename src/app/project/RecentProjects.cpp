@@ -1,7 +1,7 @@
-#include "app/main/RecentProjects.h"
+#include "app/project/RecentProjects.h"
 
 #include "app/dialogs/SlotGuard.h"
-#include "app/main/RecentList.h"
+#include "app/project/RecentList.h"
 #include "app/startup/UserSettings.h"
 #include "data/DataFileReader.h"
 #include "platform/qt/QtFont.h"

@@ -1,10 +1,10 @@
 // Every way of closing a project: the question, what each answer does, and what it leaves
 // in the window, in the project file and in the recent list.
 
-#include "FileCommandsFixture.h"
 #include "common/FileSizeLimit.h"
 #include "data/DataFileReader.h"
 #include "platform/Files.h"
+#include "project/FileCommandsFixture.h"
 
 #include <optional>
 

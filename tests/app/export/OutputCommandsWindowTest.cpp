@@ -348,7 +348,7 @@ TEST_P(OutputCommandsWindowTest, TheListGoesOnTheClipboardAndIntoAFile) {
     Trigger(Probe(*Form).Actions().ListCopy);
     EXPECT_EQ(StoredText(QGuiApplication::clipboard()->text()), joined);
 
-    const std::string golden = ReadFileBytes(SourcePath("tests/app/golden/list-trial.txt"));
+    const std::string golden = ReadFileBytes(SourcePath("tests/app/export/golden/list-trial.txt"));
     ASSERT_FALSE(golden.empty());
     Dialogs.SetNextFileName(Out.File("Base-&Individuals"));
     Trigger(Probe(*Form).Actions().ListSaveAs);

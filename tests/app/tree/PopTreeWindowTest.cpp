@@ -1,7 +1,6 @@
 // The population tree in the real main window: the demo imported and opened through the
 // File menu, the tree's commands through their actions and its pop-up menu.
 
-#include "FileCommandsFixture.h"
 #include "NamedChild.h"
 #include "TypeText.h"
 #include "app/list/IndivList.h"
@@ -10,6 +9,7 @@
 #include "app/tree/PopTreeModel.h"
 #include "app/tree/PopTreePanel.h"
 #include "charts/ProjectFile.h"
+#include "project/FileCommandsFixture.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -74,7 +74,7 @@ TMainForm::TMainForm(TStringList args, TDialogs& dialogs)
     SelectDlgForm = new TSelectDlgForm(dialogs, this);
     ViewOptionsForm = new TOptionsForm(dialogs, *OptionForms, this);
     Legend = new TLegendForm(this);
-    InfoForm = new TInfoForm(this);
+    InfoForm = new TInfoForm(dialogs, this);
     TreeSteps = std::make_unique<TPopTreeProjectSteps>(*PopTreeModel, *PopTreePanel);
     Steps = this;
     PopCmds = std::make_unique<TPopCommands>(dialogs, *PopTreePanel, *InfoForm, *this);
@@ -131,11 +131,11 @@ void TMainForm::AttachCommands() {
     GuardedConnect(Dialogs, PopTreePanel.get(), &TPopTreePanel::PopupRequested, this,
                    [this](const QPoint& pos) { PopulationMenu->popup(pos); });
     MainActions.Attach(MainActions.FilePrint, [this] { FilePrintAccept(); });
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
-        RunGuarded(Dialogs, [&] {
-            if (!CommitSessionData([&] { return manager.allowsInteraction(); })) manager.cancel();
-        });
-    });
+    GuardedConnect(Dialogs, qApp, &QGuiApplication::commitDataRequest, this,
+                   [this](QSessionManager& manager) {
+                       if (!CommitSessionData([&] { return manager.allowsInteraction(); }))
+                           manager.cancel();
+                   });
     for (QMenu* menu : {FileMenu, ExportMenu, ToolsMenu, HelpMenu, PopulationMenu, ViewTabMenu})
         GuardedConnect(Dialogs, menu, &QMenu::aboutToShow, this, [this] { UpdateActions(); });
     GuardedConnect(Dialogs, FileMenu, &QMenu::aboutToShow, this, [this] { FileMenuClick(); });

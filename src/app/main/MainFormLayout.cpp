@@ -57,7 +57,7 @@ QWidget* Column(std::initializer_list<QWidget*> widgets) {
 
 void TMainForm::CreateComponents() {
     PopTreeModel = std::make_unique<TPopTreeModel>(PopTree);
-    PopTreePanel = std::make_unique<TPopTreePanel>(*PopTreeModel);
+    PopTreePanel = std::make_unique<TPopTreePanel>(*PopTreeModel, Dialogs);
     QWidget* popTreeView = PopTreePanel->Widget();
     QFrame* leftTopPanel = CaptionPanel("LeftTopPanel", "(Sub)&Populations", popTreeView);
 

@@ -1,5 +1,6 @@
 #include "app/tree/InfoForm.h"
 
+#include "FakeDialogs.h"
 #include "NamedChild.h"
 #include "TypeText.h"
 #include "app/tree/FlagImageList.h"
@@ -35,7 +36,8 @@ protected:
         return texts;
     }
 
-    TInfoForm Form;
+    TFakeDialogs Dialogs;
+    TInfoForm Form{Dialogs};
 };
 
 /// True when `image` shows flag `flag`'s pixels with their top left at `at`.

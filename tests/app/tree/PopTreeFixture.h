@@ -76,8 +76,8 @@ protected:
     /// The model, the panel (shown) and the commands over the tree as it is.
     void MakeWindow() {
         Model = std::make_unique<TPopTreeModel>(PopTree);
-        Panel = std::make_unique<TPopTreePanel>(*Model);
-        Info = std::make_unique<TInfoForm>();
+        Panel = std::make_unique<TPopTreePanel>(*Model, Dialogs);
+        Info = std::make_unique<TInfoForm>(Dialogs);
         Commands = std::make_unique<TPopCommands>(Dialogs, *Panel, *Info, Window);
         View().resize(240, 400);
         View().show();

@@ -48,8 +48,8 @@ int Render(const char*, const std::string& file, const std::string& root) {
                                    root + "/" + name, ec);
     TQtDialogs dialogs;
     TPopTreeModel model(PopTree);
-    TPopTreePanel panel(model);
-    TInfoForm info;
+    TPopTreePanel panel(model, dialogs);
+    TInfoForm info(dialogs);
     TPopWindow window;
     TPopCommands commands(dialogs, panel, info, window);
     try {

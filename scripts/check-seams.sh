@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the seams of the window code (src/app): only the main window's own files and the
 # window's start include app/main/MainForm.h (the commands reach the window through narrow
-# interfaces), only the one home of project edits sets ProjectSaved, and no two parts of the
+# interfaces), only the one home of project edits sets ProjectSaved, every connect of the Qt
+# code goes through GuardedConnect (its slot inside the guard), and no two parts of the
 # window code include each other in a circle. A part is a header with its sources; a source
 # without a header of its own (MainFormLayout.cpp) belongs to the header in its folder whose
 # name begins its name (MainForm.h). Run from anywhere in the tree.
@@ -12,7 +13,7 @@ status=0
 form=$(grep -rl --include='*.cpp' --include='*.h' '#include "app/main/MainForm.h"' app |
   grep -v -e '^app/main/MainForm[A-Za-z]*\.cpp$' -e '^app/startup/WindowMain\.cpp$' || true)
 if [ -n "$form" ]; then
-  echo "check-includes: these include app/main/MainForm.h; take one of the window's interfaces instead:" >&2
+  echo "check-seams: these include app/main/MainForm.h; take one of the window's interfaces instead:" >&2
   sed 's/^/  /' <<<"$form" >&2
   status=1
 fi
@@ -20,8 +21,16 @@ fi
 saved=$(grep -rn --include='*.cpp' --include='*.h' -E '\bProjectSaved\s*=[^=]' app |
   grep -v '^app/project/ProjectEdits\.cpp:' || true)
 if [ -n "$saved" ]; then
-  echo "check-includes: these set ProjectSaved; change the project through EditProject (app/project/ProjectEdits.h):" >&2
+  echo "check-seams: these set ProjectSaved; change the project through EditProject (app/project/ProjectEdits.h):" >&2
   sed 's/^/  /' <<<"$saved" >&2
+  status=1
+fi
+
+plain=$(grep -rn --include='*.cpp' --include='*.h' -E '(^|[^A-Za-z_])connect\(' app platform/qt |
+  grep -v '^app/dialogs/SlotGuard\.h:' || true)
+if [ -n "$plain" ]; then
+  echo "check-seams: these connect outside the slot guard; use GuardedConnect (app/dialogs/SlotGuard.h):" >&2
+  sed 's/^/  /' <<<"$plain" >&2
   status=1
 fi
 
@@ -43,11 +52,11 @@ edges=$(git ls-files -- 'app/*.cpp' 'app/*.h' | while read -r file; do
   done
 done)
 if ! loops=$(tsort <<<"$edges" 2>&1 >/dev/null) || [ -n "$loops" ]; then
-  echo "check-includes: parts of the window code that include each other in a circle:" >&2
+  echo "check-seams: parts of the window code that include each other in a circle:" >&2
   sed -n 's/^tsort: //p' <<<"$loops" | sed -e 's/^-: input contains a loop:$/  a circle:/' \
     -e '/^  a circle:$/!s/^/    /' >&2
   status=1
 fi
 
-[ "$status" -eq 0 ] && echo "check-includes: the window's seams hold and no parts include each other in a circle"
+[ "$status" -eq 0 ] && echo "check-seams: the window's seams hold"
 exit "$status"

@@ -6,6 +6,11 @@
 
 class QPainter;
 
+/// How a replay treats what it cannot see: Quick leaves out what later drawings of a small
+/// nested metafile cover wholly and hands runs of lines in one pen to the painter together;
+/// Plain draws every record by itself, the reference that Quick must look the same as.
+enum class TReplay { Quick, Plain };
+
 /// Replays the metafile onto the painter, stretched onto `target` (in the painter's
 /// coordinates), nested metafiles included. The drawing keeps the classic conventions:
 /// a rectangle or ellipse box covers the pixels Left .. Right - 1 by Top .. Bottom - 1,
@@ -14,7 +19,8 @@ class QPainter;
 /// picture, rounded to whole pixels and at least one pixel wide; a text whose cell is less than one
 /// device pixel high is left out (its cell is still filled). Nested metafiles wholly outside
 /// the painter's clip are skipped. The painter's state is restored after.
-void PlayMetafile(QPainter& painter, const TMetafile& metafile, const QRectF& target);
+void PlayMetafile(QPainter& painter, const TMetafile& metafile, const QRectF& target,
+                  TReplay replay = TReplay::Quick);
 
 /// Replays the metafile with its top-left corner at the painter's origin, every pixel
 /// scaled by `scale` (1 for 100 percent of the metafile's own pixels).

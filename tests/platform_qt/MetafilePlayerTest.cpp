@@ -13,6 +13,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
 #include <QPixmap>
 
 namespace {
@@ -537,4 +538,28 @@ TEST(MetafilePlayer, AQuickReplayOnAPixmapDrawsWhatAPlainReplayDraws) {
         return pixmap.toImage();
     };
     EXPECT_EQ(played(TReplay::Quick), played(TReplay::Plain));
+}
+
+// A printer or a picture keeps its drawings as drawings, which can be shown larger: what
+// covers them at the device's pixels may not cover them there, so nothing is left out.
+TEST(MetafilePlayer, AQuickReplayKeepsEveryDrawingWhereItDrawsNoPixels) {
+    const TMetafile page = BandedPage(4);
+    const double scale = 0.01;
+    auto recorded = [&](TReplay replay) {
+        QPicture picture;
+        picture.setBoundingRect(QRect(0, 0, 30, 30)); // the device's size
+        {
+            QPainter painter(&picture);
+            PlayMetafile(painter, page, QRectF(0, 0, 3000 * scale, 3000 * scale), replay);
+        }
+        // Shown twenty times larger, every band of a bar shows.
+        QImage image(600, 600, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.scale(20, 20);
+        painter.drawPicture(0, 0, picture);
+        painter.end();
+        return image;
+    };
+    EXPECT_EQ(recorded(TReplay::Quick), recorded(TReplay::Plain));
 }

@@ -16,6 +16,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLineF>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -100,8 +101,11 @@ public:
     TQtPlayer(QPainter& painter, const QRectF& visible, TReplay replay)
         : P(painter), Visible(visible),
           Device(0, 0, painter.device()->width(), painter.device()->height()),
-          DeviceRatio(painter.device()->devicePixelRatioF()), Quick(replay == TReplay::Quick) {
-        if (Quick) Target = PixelTargetOf(painter);
+          DeviceRatio(painter.device()->devicePixelRatioF()), Quick(replay == TReplay::Quick),
+          // Only pixels can be covered: a printer or a PDF keeps every drawing.
+          Planning(replay == TReplay::Quick && DeviceRatio == 1 && painter.paintEngine() &&
+                   painter.paintEngine()->type() == QPaintEngine::Raster) {
+        if (Planning) Target = PixelTargetOf(painter);
     }
     ~TQtPlayer() { DrawLines(); }
 
@@ -249,7 +253,7 @@ public:
             return;
         // A small image is planned: what later drawings of it paint over is left out.
         TSmallImagePlan* plan = nullptr;
-        if (Quick && DeviceRatio == 1 && nested->Records.size() >= MinRecordsToPlan) {
+        if (Planning && nested->Records.size() >= MinRecordsToPlan) {
             plan = &PlanOf(Depth + 1);
             if (!plan->Make(*nested, toDevice, Device)) plan = nullptr;
         }
@@ -402,6 +406,8 @@ private:
     double Scale = 1;
     int Depth = 0;
     bool Quick;
+    /// Whether small nested metafiles are planned: on pixels of ratio 1.
+    bool Planning;
     /// Lines waiting to be drawn in the painter's pen.
     std::vector<QLineF> Lines;
     std::vector<std::unique_ptr<TSmallImagePlan>> Plans;

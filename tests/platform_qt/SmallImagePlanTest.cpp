@@ -30,12 +30,12 @@ size_t RecordOf(const TMetafile& m, int n = 0) {
 /// A box like an individual's with IBD bars: a background, three bands of a bar `width`
 /// pixels wide, marker ticks across it and its outline, in a one-pixel pen.
 TMetafile Bar(int width) {
-    TMetafile m(width + 20, 200);
+    TMetafile m(width + 12, 200);
     TCanvas c(m);
     c.Pen = {clWhite, 1};
     c.Brush = {bsSolid, clWhite};
-    c.Rectangle(0, 0, width + 20, 200);
-    const int x = 10, top = 20, bottom = 180;
+    c.Rectangle(0, 0, width + 12, 200);
+    const int x = 6, top = 20, bottom = 180;
     const TColor colours[] = {clRed, clLime, clBlue};
     const int edges[] = {0, width / 4, width / 2, width - 1};
     for (int band = 0; band < 3; ++band) {
@@ -84,13 +84,13 @@ TPixels PlannedPixels(const TSmallImagePlan& plan, size_t k) {
 } // namespace
 
 TEST(SmallImagePlan, APolygonUnderALaterFillIsHiddenAndOneReachingOutIsNot) {
-    TMetafile m(40, 40);
+    TMetafile m(26, 26);
     {
         TCanvas c(m);
         c.Pen = {clRed, 1};
         c.Brush = {bsSolid, clRed};
         c.Polygon({{5, 5}, {5, 15}, {15, 15}}); // inside the fill below
-        c.Polygon({{5, 5}, {5, 15}, {30, 15}}); // reaching beyond it
+        c.Polygon({{5, 5}, {5, 15}, {24, 15}}); // reaching beyond it
         c.Brush.Color = clBlue;
         c.FillRect({0, 0, 20, 20});
     }
@@ -108,7 +108,7 @@ TEST(SmallImagePlan, TheBandsOfANarrowBarAreHiddenUnderItsTicksAndOutline) {
         bool hidden;
     } cases[] = {
         {200, 0.005, true}, // the bar a pixel wide: its outline covers it
-        {30, 1, false},     // thirty pixels: the bands show between the ticks
+        {8, 1, false},      // eight pixels: the bands show between the ticks
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("bar of " + std::to_string(c.width) + " at " + std::to_string(c.scale));
@@ -131,7 +131,7 @@ TEST(SmallImagePlan, KnowsThePixelsOfItsOnePixelLines) {
         {"line",
          [](TCanvas& c) {
              c.MoveTo(3, 2);
-             c.LineTo(31, 17);
+             c.LineTo(19, 11);
          }},
         {"point",
          [](TCanvas& c) {
@@ -140,17 +140,17 @@ TEST(SmallImagePlan, KnowsThePixelsOfItsOnePixelLines) {
          }},
         {"polyline",
          [](TCanvas& c) {
-             c.Polyline({{2, 2}, {30, 5}, {12, 28}, {29, 30}});
+             c.Polyline({{2, 2}, {18, 4}, {7, 17}, {18, 19}});
          }},
         {"polygon",
          [](TCanvas& c) {
-             c.Polygon({{2, 2}, {30, 5}, {12, 28}});
+             c.Polygon({{2, 2}, {19, 4}, {8, 18}});
          }},
     };
     for (const Case& c : cases)
-        for (double scale : {0.13, 0.7, 1.0, 1.4}) { // a pen of one device pixel
+        for (double scale : {0.13, 0.7, 1.0, 1.2}) { // a pen of one device pixel
             SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(scale));
-            TMetafile m(32, 32);
+            TMetafile m(20, 20);
             {
                 TCanvas canvas(m);
                 canvas.Pen = {clBlack, 1};
@@ -167,13 +167,13 @@ TEST(SmallImagePlan, KnowsThePixelsOfItsOnePixelLines) {
 }
 
 TEST(SmallImagePlan, APolygonNeedsNoFillWhereItsOutlineCoversIt) {
-    TMetafile m(50, 50);
+    TMetafile m(26, 50);
     {
         TCanvas c(m);
         c.Pen = {clRed, 1};
         c.Brush = {bsSolid, clRed};
-        c.Polygon({{10, 5}, {10, 45}, {11, 45}, {11, 5}}); // a band two pixels wide
-        c.Polygon({{15, 5}, {15, 45}, {45, 45}, {45, 5}}); // thirty pixels wide
+        c.Polygon({{4, 5}, {4, 45}, {5, 45}, {5, 5}});   // a band two pixels wide
+        c.Polygon({{8, 5}, {8, 45}, {24, 45}, {24, 5}}); // seventeen pixels wide
     }
     TSmallImagePlan plan;
     ASSERT_TRUE(plan.Make(m, QTransform(), Device));
@@ -197,7 +197,12 @@ TEST(SmallImagePlan, LeavesWhatItCannotKnowToThePainter) {
     EXPECT_FALSE(plan.Stroked(RecordOf<TLineRecord>(m, 0)));
     EXPECT_FALSE(plan.Stroked(RecordOf<TLineRecord>(m, 1)));
 
-    EXPECT_FALSE(plan.Make(TMetafile(100, 20), QTransform(), Device)) << "too wide";
+    TMetafile wide(40, 20);
+    TCanvas(wide).LineTo(10, 10);
+    EXPECT_FALSE(plan.Make(wide, QTransform(), Device)) << "too wide";
+    TMetafile text(20, 20);
+    TCanvas(text).FillRect({0, 0, 10, 10});
+    EXPECT_FALSE(plan.Make(text, QTransform(), Device)) << "no lines";
     EXPECT_FALSE(plan.Make(m, QTransform().rotate(30), Device)) << "rotated";
     EXPECT_FALSE(plan.Make(m, QTransform::fromTranslate(500, 500), Device)) << "outside";
 }

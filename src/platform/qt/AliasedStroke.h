@@ -24,7 +24,7 @@ public:
     template <class F>
     bool Line(QPointF from, QPointF to, F&& pixel) {
         LastPixel = {NoPixel, NoPixel};
-        return Segment(from, to, CapBegin | CapEnd, pixel);
+        return Segment(TEnd(from), TEnd(to), CapBegin | CapEnd, pixel);
     }
 
     /// A line from a point to itself: the pixel nearest to it.
@@ -41,15 +41,15 @@ public:
         if (count <= 0) return true;
         const bool ends = count > 1 && points[0] == points[count - 1];
         const bool closed = closing || ends;
-        QPointF p = points[0];
+        TEnd p(points[0]);
         LastPixel = {NoPixel, NoPixel};
         LastDir = NoDirection;
         LastAxisAligned = false;
         int caps = closed ? NoCaps : CapBegin;
         // A closed outline goes on from its last segment.
-        if (closed) LastPoint(points[ends && count > 2 ? count - 2 : count - 1], p);
+        if (closed) LastPoint(TEnd(points[ends && count > 2 ? count - 2 : count - 1]), p);
         for (int k = 1; k < count; ++k) {
-            const QPointF p2 = points[k];
+            const TEnd p2(points[k]);
             if (!closed && k == count - 1) caps |= CapEnd;
             bool drawn = true;
             if (!Segment(p, p2, caps, pixel, &drawn)) return false;
@@ -57,7 +57,7 @@ public:
             if (drawn || k == 1 || k == count - 1) p = p2;
             caps = NoCaps;
         }
-        if (closing) return Segment(p, points[0], NoCaps, pixel);
+        if (closing) return Segment(p, TEnd(points[0]), NoCaps, pixel);
         return true;
     }
 
@@ -80,6 +80,12 @@ private:
 
     /// The 26.6 fixed-point value of a coordinate, truncated.
     static int64_t Fixed(double v) { return int64_t(int(v * 64.)); }
+    /// A segment's end, as given and in fixed point.
+    struct TEnd {
+        explicit TEnd(QPointF p) : At(p), X(Fixed(p.x())), Y(Fixed(p.y())) {}
+        QPointF At;
+        int64_t X, Y;
+    };
     /// Where along a pixel the stepping starts: its middle for a rising step.
     static int64_t Half(int64_t inc) { return inc > 0 ? 32 : 0; }
     /// A 16.16 quotient, truncated.
@@ -94,10 +100,9 @@ private:
 
     /// The direction and last pixel of a path's closing segment, which the first segment
     /// continues from.
-    void LastPoint(QPointF from, QPointF to) {
+    void LastPoint(const TEnd& from, const TEnd& to) {
         LastPixel = {NoPixel, NoPixel};
-        const int64_t x1 = Fixed(from.x()), y1 = Fixed(from.y()), x2 = Fixed(to.x()),
-                      y2 = Fixed(to.y());
+        const int64_t x1 = from.X, y1 = from.Y, x2 = to.X, y2 = to.Y;
         const int64_t dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
         if (dx < dy)
             LastOf<true>(y1, x1, y2, x2);
@@ -130,10 +135,10 @@ private:
 
     /// One segment, stepped along its longer axis.
     template <class F>
-    bool Segment(QPointF from, QPointF to, int caps, F&& pixel, bool* drawn = nullptr) {
-        if (drawn) *drawn = std::abs(to.x() - from.x()) + std::abs(to.y() - from.y()) >= 1.0;
-        const int64_t x1 = Fixed(from.x()), y1 = Fixed(from.y()), x2 = Fixed(to.x()),
-                      y2 = Fixed(to.y());
+    bool Segment(const TEnd& from, const TEnd& to, int caps, F&& pixel, bool* drawn = nullptr) {
+        if (drawn)
+            *drawn = std::abs(to.At.x() - from.At.x()) + std::abs(to.At.y() - from.At.y()) >= 1.0;
+        const int64_t x1 = from.X, y1 = from.Y, x2 = to.X, y2 = to.Y;
         const int64_t dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
         TPixel last = LastPixel;
         if (dx < dy) {

@@ -15,8 +15,11 @@ namespace {
 /// point) and a margin more: a pixel counts as filled only when its centre is this far
 /// inside, and as possibly filled unless it is this far outside.
 constexpr double Slack = 1.0 / 32;
-constexpr int MaxColumns = 64;
-constexpr int MaxRows = 256;
+/// The largest area planned, in device pixels. A larger image takes many pixels per line,
+/// which the painter steps faster, and hides little.
+constexpr int MaxColumns = 32;
+constexpr int MaxRows = 64;
+
 /// Pixels are kept in 16 bits.
 constexpr double MaxDevice = 32000;
 
@@ -253,11 +256,18 @@ bool TSmallImagePlan::Make(const TMetafile& metafile, const QTransform& transfor
     States.resize(count);
     TPen pen;
     TBrush brush;
+    bool strokes = false;
     for (size_t k = 0; k < count; ++k) {
-        if (auto* r = std::get_if<TPenRecord>(&metafile.Records[k])) pen = r->Pen;
-        if (auto* r = std::get_if<TBrushRecord>(&metafile.Records[k])) brush = r->Brush;
+        const TMetaRecord& record = metafile.Records[k];
+        if (auto* r = std::get_if<TPenRecord>(&record)) pen = r->Pen;
+        if (auto* r = std::get_if<TBrushRecord>(&record)) brush = r->Brush;
+        strokes = strokes || std::holds_alternative<TLineRecord>(record) ||
+                  std::holds_alternative<TPolylineRecord>(record) ||
+                  std::holds_alternative<TPolygonRecord>(record);
         States[k] = {pen, brush};
     }
+    // Without lines there is nothing to gain.
+    if (!strokes) return false;
 
     if (!Coverage) Coverage = std::make_unique<TCoverage>();
     Coverage->Reset(left, top, width, height);

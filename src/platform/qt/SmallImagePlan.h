@@ -50,8 +50,9 @@ public:
     ~TSmallImagePlan();
 
     /// Plans `metafile` through `transform`; `device` is the device's pixel rectangle.
-    /// False, with nothing planned, when the transform rotates or the metafile is wider than
-    /// 64 or higher than 256 device pixels.
+    /// False, with nothing planned, when the transform rotates, the metafile holds no line,
+    /// polyline or polygon, or the pixels it may draw on (its box and two around) are more
+    /// than 32 wide or 64 high.
     bool Make(const TMetafile& metafile, const QTransform& transform, const QRectF& device);
 
     /// Whether record `k` is covered by later ones.

@@ -6,9 +6,11 @@
 
 class QPainter;
 
-/// How a replay treats what it cannot see: Quick leaves out what later drawings of a small
-/// nested metafile cover wholly and hands runs of lines in one pen to the painter together;
-/// Plain draws every record by itself, the reference that Quick must look the same as.
+/// How a replay draws. Quick, on the raster painter at a device pixel ratio of 1, plans each
+/// small nested metafile (TSmallImagePlan): what later drawings of it cover wholly is left
+/// out, and on a 32-bit image the pixels of its one-pixel lines are set directly; it also
+/// hands runs of lines in one pen to the painter together. Plain draws every record through
+/// the painter by itself: the reference that Quick looks the same as, pixel for pixel.
 enum class TReplay { Quick, Plain };
 
 /// Replays the metafile onto the painter, stretched onto `target` (in the painter's

@@ -3,6 +3,7 @@
 #include "data/DataFileRead.h"
 #include "data/DataStore.h"
 #include "data/PedigreeBuild.h"
+#include "data/PedigreeNames.h"
 #include "data/PedigreeSort.h"
 #include "data/ReadProgress.h"
 #include "data/ReservedWords.h"
@@ -14,6 +15,8 @@
 #include "platform/Text.h"
 
 #include <algorithm>
+#include <cstring>
+#include <memory_resource>
 
 namespace {
 
@@ -65,9 +68,16 @@ void ReadHeaderLine(TInTextfile& f) {
     }
 }
 
+// The individual lines of the section: copies of their texts, kept together in big
+// blocks, and where their first items lie.
+struct TIndividualLines {
+    THugePageResource Memory;
+    std::pmr::monotonic_buffer_resource Texts{size_t(1) << 20, &Memory};
+    THugeVector<TPedigreeLine> Lines;
+};
+
 // Collects the individual lines up to the end of the file or a reserved word.
-TStringList CollectIndividualLines(TInTextfile& f) {
-    TStringList lines;
+void CollectIndividualLines(TInTextfile& f, TIndividualLines& collected) {
     f.Col = 1;
     for (;;) {
         f.SkipBlanksAndComments();
@@ -82,11 +92,12 @@ TStringList CollectIndividualLines(TInTextfile& f) {
         // An empty name ("") would mark an unfilled slot; it is no name.
         if (ScanItem(itemCol, f.Line).empty())
             throw Exception("Error in Individual name in pedigree: " + Excerpt(f.Line));
-        lines.push_back(f.Line);
+        char* text = static_cast<char*>(collected.Texts.allocate(f.Line.size(), 1));
+        std::memcpy(text, f.Line.data(), f.Line.size());
+        collected.Lines.emplace_back(std::string_view(text, f.Line.size()));
         f.ReadLine();
     }
-    if (lines.empty()) throw Exception("No individuals in pedigree");
-    return lines;
+    if (collected.Lines.empty()) throw Exception("No individuals in pedigree");
 }
 
 void ShowPedigreeProgress(int individuals) {
@@ -101,33 +112,110 @@ void ShowPedigreeProgress(int individuals) {
     host->ShowProgressDialog();
 }
 
-// Builds the individuals from the sorted lines and returns each trait column's value
-// texts (views into the lines), one per individual.
-std::vector<std::vector<std::string_view>> BuildIndividuals(const TStringList& sorted) {
-    THost* host = WindowHost();
-    NameWidth = host ? host->ListTextWidth(UnknownSymbols[0]) : BatchNameWidth;
-    // Grown line by line: a header of many trait columns allocates only for the values that
-    // the lines hold.
-    std::vector<std::vector<std::string_view>> values(IndivDatum.size());
-    TPedigreeBuilder builder;
-    for (size_t v = 0; v < sorted.size(); ++v) {
-        const std::string& line = sorted[v];
-        int pos = 1;
-        std::string name(ScanItem(pos, line));
-        std::string_view parent1 = ScanItem(pos, line);
-        std::string_view parent2 = ScanItem(pos, line);
-        if (host) NameWidth = std::max(NameWidth, int32_t(host->ListTextWidth(name)));
-        builder.AddIndiv(name, parent1, parent2);
-        for (auto& column : values) {
-            std::string_view value = ScanItem(pos, line);
-            if (value.empty()) throw Exception("not enough data at individual " + Excerpt(name));
-            column.push_back(value);
+// Where each line's trait values begin, and whether it holds one value per trait column,
+// found in line order; the errors are raised in pedigree order, with the build.
+enum TValueCount : uint8_t { vcRight, vcTooFew, vcTooMany };
+struct TLineValues {
+    THugeVector<int32_t> Pos;
+    THugeVector<uint8_t> Count;
+};
+
+TLineValues FindValues(const THugeVector<TPedigreeLine>& lines) {
+    const size_t columns = IndivDatum.size();
+    TLineValues values;
+    values.Pos.resize(lines.size());
+    values.Count.resize(lines.size(), vcRight);
+    for (size_t l = 0; l < lines.size(); ++l) {
+        const std::string_view text = lines[l].Line();
+        int pos = lines[l].ValuesPos();
+        values.Pos[l] = pos;
+        size_t t = 0;
+        while (t < columns && !ScanItem(pos, text).empty())
+            ++t;
+        if (t < columns) {
+            values.Count[l] = vcTooFew;
+        } else {
+            std::string_view extra = ScanItem(pos, text);
+            if (!extra.empty() && extra[0] != ';') values.Count[l] = vcTooMany;
         }
-        std::string_view extra = ScanItem(pos, line);
-        if (!extra.empty() && extra[0] != ';')
-            throw Exception("too many data at individual " + Excerpt(name));
     }
     return values;
+}
+
+// Builds the individuals from the lines in pedigree order and makes their names known to
+// FindIndiv; returns the slot of each line.
+THugeVector<int32_t> BuildIndividuals(const THugeVector<TPedigreeLine>& lines,
+                                      TPedigreeNames& resolved, const THugeVector<int32_t>& order,
+                                      const THugeVector<uint8_t>& valueCounts) {
+    THost* host = WindowHost();
+    NameWidth = host ? host->ListTextWidth(UnknownSymbols[0]) : BatchNameWidth;
+    const THugeVector<TLineNames>& names = resolved.Of;
+    // The slot that holds the name of each line, by the first line of the name; -1 until
+    // it is built.
+    THugeVector<int32_t> slotOfName(lines.size(), -1);
+    auto slotOf = [&](int32_t nameLine) {
+        return nameLine < 0 ? -1 : slotOfName[size_t(nameLine)];
+    };
+    // The lines of a pedigree that the reader sorted come in no order, and parents are
+    // anywhere: what an individual a few places on needs is asked for from memory while
+    // this one is built.
+    constexpr size_t Ahead = 8;
+    const size_t n = order.size();
+    auto prefetchLine = [&](size_t v) {
+        if (v + 2 * Ahead < n) {
+            const size_t l = size_t(order[v + 2 * Ahead]);
+            __builtin_prefetch(&lines[l]);
+            __builtin_prefetch(&names[l]);
+        }
+        if (v + Ahead < n) {
+            const size_t l = size_t(order[v + Ahead]);
+            __builtin_prefetch(lines[l].Name().data());
+            for (int32_t parent : {names[l].Parent1, names[l].Parent2})
+                if (parent >= 0) __builtin_prefetch(&slotOfName[size_t(parent)]);
+        }
+    };
+    // First every individual's name and parents, with every error of the lines in
+    // pedigree order ...
+    THugeVector<TParentage> parentage(n);
+    TPedigreeBuilder builder;
+    for (size_t v = 0; v < n; ++v) {
+        prefetchLine(v);
+        const size_t l = size_t(order[v]);
+        const TPedigreeLine& line = lines[l];
+        const std::string_view name = line.Name();
+        if (host) NameWidth = std::max(NameWidth, int32_t(host->ListTextWidth(std::string(name))));
+        // Without repeated names, no earlier slot can hold this one.
+        const bool taken = resolved.Repeated && slotOfName[size_t(names[l].Name)] >= 0;
+        parentage[v] = builder.PlaceIndiv(name, taken, line.Parent1(), slotOf(names[l].Parent1),
+                                          line.Parent2(), slotOf(names[l].Parent2));
+        if (!taken) slotOfName[size_t(names[l].Name)] = int32_t(v);
+        if (valueCounts[l] == vcTooFew)
+            throw Exception("not enough data at individual " + Excerpt(name));
+        if (valueCounts[l] == vcTooMany)
+            throw Exception("too many data at individual " + Excerpt(name));
+    }
+    // ... then the crossings, in the same order.
+    TPedigreeBuilder::JoinCrossings(parentage);
+    // Every line holds the first of its name (a second one was a duplicate), so the names'
+    // index of the lines becomes that of the individuals.
+    resolved.Index.Renumber(slotOfName);
+    SetIndivNameIndex(std::move(resolved.Index));
+    return slotOfName;
+}
+
+// Types and fills the trait columns, one after the other, from the individuals' lines,
+// which are read in line order.
+void ReadTraitColumns(const THugeVector<TPedigreeLine>& lines, const THugeVector<int32_t>& slots,
+                      THugeVector<int32_t> valuesPos) {
+    THugeVector<std::string_view> values(lines.size());
+    for (TIndivDatum& column : IndivDatum) {
+        for (size_t l = 0; l < lines.size(); ++l) {
+            int pos = valuesPos[l];
+            values[l] = ScanItem(pos, lines[l].Line());
+            valuesPos[l] = pos;
+        }
+        TypeTraitColumn(column, values, slots);
+    }
 }
 
 void SetNumericNames() {
@@ -145,17 +233,20 @@ void ReadPedigree(TDataFileRead& read) {
     TInTextfile& f = *read.File;
     IndivDatum.clear();
     ReadHeaderLine(f);
-    TStringList lines = CollectIndividualLines(f);
+    TIndividualLines collected;
+    CollectIndividualLines(f, collected);
+    const THugeVector<TPedigreeLine>& lines = collected.Lines;
     const int n = int(lines.size());
     ShowPedigreeProgress(n);
 
-    const TStringList sorted = SortPedigree(std::move(lines));
+    TPedigreeNames names = ResolvePedigreeNames(lines);
+    const THugeVector<int32_t> order = PedigreeOrder(lines, names.Of);
     ReaderProcessMessages();
     StopTest();
 
+    TLineValues values = FindValues(lines);
     Indiv.assign(size_t(n), TIndiv());
-    const std::vector<std::vector<std::string_view>> values = BuildIndividuals(sorted);
+    const THugeVector<int32_t> slots = BuildIndividuals(lines, names, order, values.Count);
     SetNumericNames();
-    for (size_t t = 0; t < values.size(); ++t)
-        TypeTraitColumn(IndivDatum[t], values[t]);
+    ReadTraitColumns(lines, slots, std::move(values.Pos));
 }

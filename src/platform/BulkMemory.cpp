@@ -28,6 +28,14 @@ void FreeBulk(void* p, size_t) noexcept {
 THugePageBuffer::THugePageBuffer(size_t size)
     : Memory(::operator new(size)), Bytes(static_cast<char*>(Memory)), Size(size) {}
 
+void* AllocateHugePageArray(size_t bytes) {
+    return ::operator new(bytes);
+}
+
+void FreeHugePageArray(void* p, size_t) noexcept {
+    ::operator delete(p);
+}
+
 THugePageBuffer::~THugePageBuffer() {
     ::operator delete(Memory);
 }
@@ -140,4 +148,31 @@ THugePageBuffer::~THugePageBuffer() {
     ::operator delete(Memory);
 }
 
+void* AllocateHugePageArray(size_t bytes) {
+    if (bytes < HugePage) return ::operator new(bytes);
+    void* p = ::operator new(bytes, std::align_val_t(HugePage));
+#if defined(MADV_HUGEPAGE)
+    madvise(p, bytes, MADV_HUGEPAGE);
 #endif
+    return p;
+}
+
+void FreeHugePageArray(void* p, size_t bytes) noexcept {
+    if (bytes < HugePage)
+        ::operator delete(p);
+    else
+        ::operator delete(p, std::align_val_t(HugePage));
+}
+
+#endif
+
+void* THugePageResource::do_allocate(size_t bytes, size_t alignment) {
+    // Arrays of a huge page and more begin on a huge-page boundary; operator new gives
+    // smaller ones the alignment of any type.
+    if (alignment > alignof(std::max_align_t)) throw std::bad_alloc();
+    return AllocateHugePageArray(bytes);
+}
+
+void THugePageResource::do_deallocate(void* p, size_t bytes, size_t) {
+    FreeHugePageArray(p, bytes);
+}

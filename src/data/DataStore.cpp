@@ -185,6 +185,10 @@ TCrossing* NewCrossing(int32_t parent1, int32_t parent2, int32_t type) {
     return &c;
 }
 
+void ReserveCrossings(size_t count) {
+    CrossingsByParents.Reserve(CrossingsByParents.Size() + count);
+}
+
 void PrefetchFindCrossing(int32_t parent1, int32_t parent2, int32_t type) {
     if (parent1 >= 0 && parent2 >= 0)
         CrossingsByParents.Prefetch(CrossingHash(parent1, parent2, type));

@@ -141,6 +141,8 @@ TCrossing* NewCrossing(int32_t parent1, int32_t parent2, int32_t type);
 
 /// The first crossing in creation order with this type and these parents, or null.
 TCrossing* FindCrossing(int32_t parent1, int32_t parent2, int32_t type);
+/// Room for `count` more crossings of two known parents in the index of FindCrossing.
+void ReserveCrossings(size_t count);
 /// Asks the processor to fetch what FindCrossing of these arguments reads first, so that
 /// a look-up a little later need not wait for memory.
 void PrefetchFindCrossing(int32_t parent1, int32_t parent2, int32_t type);

@@ -1,13 +1,30 @@
 #include "data/PedigreeBuild.h"
 
 #include "data/DataStore.h"
+#include "data/GroupedLists.h"
 #include "data/ReservedWords.h"
 #include "platform/Exception.h"
 #include "platform/Text.h"
 
-namespace {
+#include <string>
 
-// Crossing type of two parent texts that are not both unknown.
+std::string BuildErrorMessage(TBuildError error, std::string_view name) {
+    switch (error) {
+    case TBuildError::None:
+        break;
+    case TBuildError::Duplicate:
+        return "Duplicate Indiv " + Excerpt(name);
+    case TBuildError::Parent1NotBefore:
+    case TBuildError::Parent2NotBefore:
+        return "Parent " + std::string(error == TBuildError::Parent1NotBefore ? "1" : "2") +
+               " of " + Excerpt(name) + " doesn't appear before " + Excerpt(name);
+    case TBuildError::Uniparental:
+        return "Parent 1 of " + Excerpt(name) +
+               " is unknown and cannot be part of uniparental inheritance";
+    }
+    return "";
+}
+
 int32_t CrossingType(std::string_view parent1, std::string_view parent2) {
     if (parent1 == parent2) return ctSelfing;
     // Every indicator begins with "*": most parent texts are refused without a comparison.
@@ -17,54 +34,41 @@ int32_t CrossingType(std::string_view parent1, std::string_view parent2) {
     return ctCross;
 }
 
-// Global index of a parent, -1 for an unknown symbol; raises when the text names nobody
-// built so far (`named` < 0).
-int32_t ParentIndex(std::string_view parent, int32_t named, int column, std::string_view name) {
-    if (IsUnknownSymbol(parent)) return -1;
-    if (named < 0)
-        throw Exception("Parent " + std::to_string(column) + " of " + Excerpt(name) +
-                        " doesn't appear before " + Excerpt(name));
-    return named;
+TBuildError FindParentage(bool taken, std::string_view parent1, int32_t named1,
+                          std::string_view parent2, int32_t named2, TParentage& parentage) {
+    // Slots are filled in order and names are never empty, so the earlier slots are
+    // exactly the named ones.
+    if (taken) return TBuildError::Duplicate;
+    parentage = TParentage();
+    const bool unknown1 = IsUnknownSymbol(parent1);
+    if (unknown1 && IsUnknownSymbol(parent2)) return TBuildError::None;
+    parentage.Type = CrossingType(parent1, parent2);
+    if (!unknown1 && named1 < 0) return TBuildError::Parent1NotBefore;
+    parentage.Parent1 = unknown1 ? -1 : named1;
+    if (parentage.Type != ctCross) {
+        if (unknown1) return TBuildError::Uniparental;
+        parentage.Parent2 = parentage.Parent1;
+    } else if (!IsUnknownSymbol(parent2)) {
+        if (named2 < 0) return TBuildError::Parent2NotBefore;
+        parentage.Parent2 = named2;
+    }
+    return TBuildError::None;
 }
-
-} // namespace
 
 int TPedigreeBuilder::AddIndiv(const std::string& name, std::string_view parent1,
                                std::string_view parent2) {
-    const int slot = NextSlot;
-    const TParentage parentage =
-        PlaceIndiv(name, IndivIndexByName(name) >= 0, parent1, IndivIndexByName(parent1), parent2,
-                   IndivIndexByName(parent2));
-    NameIndiv(slot, name);
-    JoinCrossing(slot, parentage);
-    return slot;
-}
-
-TParentage TPedigreeBuilder::PlaceIndiv(std::string_view name, bool taken, std::string_view parent1,
-                                        int32_t named1, std::string_view parent2, int32_t named2) {
     if (NextSlot >= IndivCount())
         throw Exception("TPedigreeBuilder::AddIndiv : no free slot for " + Excerpt(name));
     if (name.empty()) throw Exception("TPedigreeBuilder::AddIndiv : empty name");
-    // Slots are filled in order and names are never empty, so the earlier slots are
-    // exactly the named ones.
-    if (taken) throw Exception("Duplicate Indiv " + Excerpt(name));
-
     TParentage parentage;
-    if (!IsUnknownSymbol(parent1) || !IsUnknownSymbol(parent2)) {
-        parentage.Type = CrossingType(parent1, parent2);
-        parentage.Parent1 = ParentIndex(parent1, named1, 1, name);
-        if (parentage.Type == ctCross) {
-            parentage.Parent2 = ParentIndex(parent2, named2, 2, name);
-        } else {
-            if (parentage.Parent1 < 0)
-                throw Exception("Parent 1 of " + Excerpt(name) +
-                                " is unknown and cannot be part of uniparental inheritance");
-            parentage.Parent2 = parentage.Parent1;
-        }
-    }
-    Indiv[size_t(NextSlot)].Name = name;
-    ++NextSlot;
-    return parentage;
+    const TBuildError error =
+        FindParentage(IndivIndexByName(name) >= 0, parent1, IndivIndexByName(parent1), parent2,
+                      IndivIndexByName(parent2), parentage);
+    if (error != TBuildError::None) throw Exception(BuildErrorMessage(error, name));
+    const int slot = NextSlot++;
+    NameIndiv(slot, name);
+    JoinCrossing(slot, parentage);
+    return slot;
 }
 
 namespace {
@@ -102,7 +106,14 @@ void TPedigreeBuilder::JoinCrossings(std::span<const TParentage> parentage) {
     constexpr size_t Ahead = 8;
     const size_t n = parentage.size();
     TCrossing* const before = LastCrossing;
-    // The crossings in slot order, as JoinCrossing makes them ...
+    const int32_t firstNew = CrossingCounter;
+    size_t bothKnown = 0;
+    for (const TParentage& p : parentage)
+        bothKnown += p.Type >= 0 && p.Parent1 >= 0 && p.Parent2 >= 0;
+    ReserveCrossings(bothKnown);
+    // The crossings in slot order, as JoinCrossing makes them; the new ones are numbered
+    // from 0 in the order made ...
+    THugeVector<int32_t> newCrossingOf(n, -1);
     for (size_t v = 0; v < n; ++v) {
         if (v + Ahead < n) {
             const TParentage& next = parentage[v + Ahead];
@@ -111,30 +122,34 @@ void TPedigreeBuilder::JoinCrossings(std::span<const TParentage> parentage) {
         if (parentage[v].Type < 0) continue;
         bool made;
         TCrossing* crossing = FoundOrNewCrossing(parentage[v], made);
-        crossing->AddChild(int32_t(v));
         Indiv[v].Crossing = crossing;
+        if (crossing->Serial >= firstNew)
+            newCrossingOf[v] = crossing->Serial - firstNew;
+        else
+            crossing->AddChild(int32_t(v)); // a crossing made before
     }
     TCrossing* const first = before ? before->Next : FirstCrossing;
-    // ... then listed at their parents in the order they were made, each parent's list
-    // allocated once.
-    THugeVector<int32_t> listed(Indiv.size(), 0);
-    for (const TCrossing* c = first; c; c = c->Next)
-        ForEachListingParent(*c, [&](int32_t p) { ++listed[size_t(p)]; });
-    for (size_t i = 0; i < Indiv.size(); ++i)
-        if (listed[i] > 0)
-            Indiv[i].Crossings.reserve(Indiv[i].Crossings.size() + size_t(listed[i]));
-    const TCrossing* ahead = first;
-    for (size_t k = 0; k < Ahead && ahead; ++k)
-        ahead = ahead->Next;
-    for (TCrossing* c = first; c; c = c->Next) {
-        if (ahead) {
-            // An individual spans two cache lines; its list of crossings may lie in either.
-            ForEachListingParent(*ahead, [&](int32_t p) {
-                __builtin_prefetch(&Indiv[size_t(p)]);
-                __builtin_prefetch(&Indiv[size_t(p)].Crossings + 1);
-            });
-            ahead = ahead->Next;
+    const size_t made = size_t(CrossingCounter - firstNew);
+    // ... then each new crossing's children in slot order ...
+    {
+        const TGroupedLists<int32_t> children = GroupItems<int32_t>(made, [&](const auto& add) {
+            for (size_t v = 0; v < n; ++v)
+                if (newCrossingOf[v] >= 0) add(size_t(newCrossingOf[v]), int32_t(v));
+        });
+        size_t k = 0;
+        for (TCrossing* c = first; c; c = c->Next, ++k) {
+            const std::span<const int32_t> of = children.Of(k);
+            c->Children.assign(of.begin(), of.end());
         }
-        ForEachListingParent(*c, [&](int32_t p) { Indiv[size_t(p)].AddCrossing(c); });
+    }
+    // ... and the new crossings listed at their parents in the order they were made.
+    const TGroupedLists<TCrossing*> listed =
+        GroupItems<TCrossing*>(Indiv.size(), [&](const auto& add) {
+            for (TCrossing* c = first; c; c = c->Next)
+                ForEachListingParent(*c, [&](int32_t p) { add(size_t(p), c); });
+        });
+    for (size_t i = 0; i < Indiv.size(); ++i) {
+        const std::span<TCrossing* const> of = listed.Of(i);
+        if (!of.empty()) Indiv[i].Crossings.insert(Indiv[i].Crossings.end(), of.begin(), of.end());
     }
 }

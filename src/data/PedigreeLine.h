@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/ChunkedArray.h"
 #include "data/Tokenizer.h"
-#include "platform/BulkMemory.h"
 
 #include <cstdint>
 #include <string_view>
@@ -43,3 +43,6 @@ private:
     int32_t Parent2At = 0, Parent2Length = 0;
     int32_t Rest = 1;
 };
+
+/// The lines of a pedigree section.
+using TPedigreeLines = TChunkedArray<TPedigreeLine>;

@@ -13,7 +13,7 @@ constexpr size_t Batch = 64;
 
 } // namespace
 
-TPedigreeNames ResolvePedigreeNames(const THugeVector<TPedigreeLine>& lines) {
+TPedigreeNames ResolvePedigreeNames(const TPedigreeLines& lines) {
     const size_t n = lines.size();
     TPedigreeNames resolved;
     resolved.Of.resize(n);

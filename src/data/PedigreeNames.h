@@ -30,4 +30,4 @@ struct TPedigreeNames {
 };
 
 /// Looks up the names and parent texts of all lines, in time linear in their number.
-TPedigreeNames ResolvePedigreeNames(const THugeVector<TPedigreeLine>& lines);
+TPedigreeNames ResolvePedigreeNames(const TPedigreeLines& lines);

@@ -73,7 +73,7 @@ void ReadHeaderLine(TInTextfile& f) {
 struct TIndividualLines {
     THugePageResource Memory;
     std::pmr::monotonic_buffer_resource Texts{size_t(1) << 20, &Memory};
-    THugeVector<TPedigreeLine> Lines;
+    TPedigreeLines Lines;
 };
 
 // Collects the individual lines up to the end of the file or a reserved word.
@@ -81,7 +81,6 @@ void CollectIndividualLines(TInTextfile& f, TIndividualLines& collected) {
     f.Col = 1;
     for (;;) {
         f.SkipBlanksAndComments();
-        int itemCol = f.Col;
         std::string_view word = f.NextWordView();
         if (word.empty()) break;
         if (IsReservedWord(word)) {
@@ -89,12 +88,14 @@ void CollectIndividualLines(TInTextfile& f, TIndividualLines& collected) {
                 throw Exception("Error in Individual name in pedigree: " + Excerpt(word));
             break;
         }
-        // An empty name ("") would mark an unfilled slot; it is no name.
-        if (ScanItem(itemCol, f.Line).empty())
-            throw Exception("Error in Individual name in pedigree: " + Excerpt(f.Line));
         char* text = static_cast<char*>(collected.Texts.allocate(f.Line.size(), 1));
         std::memcpy(text, f.Line.data(), f.Line.size());
-        collected.Lines.emplace_back(std::string_view(text, f.Line.size()));
+        // The line begins with its first item: blank and comment lines were passed over.
+        const TPedigreeLine& line =
+            collected.Lines.emplace_back(std::string_view(text, f.Line.size()));
+        // An empty name ("") would mark an unfilled slot; it is no name.
+        if (line.Name().empty())
+            throw Exception("Error in Individual name in pedigree: " + Excerpt(f.Line));
         f.ReadLine();
     }
     if (collected.Lines.empty()) throw Exception("No individuals in pedigree");
@@ -112,109 +113,112 @@ void ShowPedigreeProgress(int individuals) {
     host->ShowProgressDialog();
 }
 
-// Where each line's trait values begin, and whether it holds one value per trait column,
-// found in line order; the errors are raised in pedigree order, with the build.
-enum TValueCount : uint8_t { vcRight, vcTooFew, vcTooMany };
-struct TLineValues {
-    THugeVector<int32_t> Pos;
-    THugeVector<uint8_t> Count;
+// The first error of the individual lines in pedigree order: the slot of its line, the
+// error of building the individual or of the line's values.
+struct TFirstError {
+    size_t Slot = SIZE_MAX;
+    size_t Line = 0;
+    TBuildError Build = TBuildError::None;
+    bool TooFewValues = false;
+
+    void Note(size_t slot, size_t line, TBuildError build, bool tooFew) {
+        if (slot >= Slot) return;
+        Slot = slot;
+        Line = line;
+        Build = build;
+        TooFewValues = tooFew;
+    }
+    // A line's build error comes before the errors of its values.
+    void NoteValues(size_t slot, size_t line, bool tooFew) {
+        if (slot < Slot) Note(slot, line, TBuildError::None, tooFew);
+    }
+    void Raise(const TPedigreeLines& lines) const {
+        if (Slot == SIZE_MAX) return;
+        const std::string_view name = lines[Line].Name();
+        if (Build != TBuildError::None) throw Exception(BuildErrorMessage(Build, name));
+        throw Exception((TooFewValues ? "not enough data at individual "
+                                      : "too many data at individual ") +
+                        Excerpt(name));
+    }
 };
 
-TLineValues FindValues(const THugeVector<TPedigreeLine>& lines) {
-    const size_t columns = IndivDatum.size();
-    TLineValues values;
-    values.Pos.resize(lines.size());
-    values.Count.resize(lines.size(), vcRight);
-    for (size_t l = 0; l < lines.size(); ++l) {
-        const std::string_view text = lines[l].Line();
-        int pos = lines[l].ValuesPos();
-        values.Pos[l] = pos;
-        size_t t = 0;
-        while (t < columns && !ScanItem(pos, text).empty())
-            ++t;
-        if (t < columns) {
-            values.Count[l] = vcTooFew;
-        } else {
-            std::string_view extra = ScanItem(pos, text);
-            if (!extra.empty() && extra[0] != ';') values.Count[l] = vcTooMany;
-        }
-    }
-    return values;
-}
+// The individuals of the lines in pedigree order: their slots, names and parentages, and
+// the first error of building them.
+struct TPlacedIndividuals {
+    THugeVector<int32_t> SlotOfLine;
+    THugeVector<TParentage> Parentage;
+    TFirstError Error;
+};
 
-// Builds the individuals from the lines in pedigree order and makes their names known to
-// FindIndiv; returns the slot of each line.
-THugeVector<int32_t> BuildIndividuals(const THugeVector<TPedigreeLine>& lines,
-                                      TPedigreeNames& resolved, const THugeVector<int32_t>& order,
-                                      const THugeVector<uint8_t>& valueCounts) {
+// Names the individuals and finds their parents. This goes in line order, which in a
+// pedigree that the reader sorted is no order at all, so that the lines are read one after
+// the other; each line's parents are those built before it in pedigree order.
+TPlacedIndividuals PlaceIndividuals(const TPedigreeLines& lines, const TPedigreeNames& resolved,
+                                    const THugeVector<int32_t>& order) {
     THost* host = WindowHost();
     NameWidth = host ? host->ListTextWidth(UnknownSymbols[0]) : BatchNameWidth;
     const THugeVector<TLineNames>& names = resolved.Of;
-    // The slot that holds the name of each line, by the first line of the name; -1 until
-    // it is built.
-    THugeVector<int32_t> slotOfName(lines.size(), -1);
-    auto slotOf = [&](int32_t nameLine) {
-        return nameLine < 0 ? -1 : slotOfName[size_t(nameLine)];
-    };
-    // The lines of a pedigree that the reader sorted come in no order, and parents are
-    // anywhere: what an individual a few places on needs is asked for from memory while
-    // this one is built.
-    constexpr size_t Ahead = 8;
     const size_t n = order.size();
-    auto prefetchLine = [&](size_t v) {
-        if (v + 2 * Ahead < n) {
-            const size_t l = size_t(order[v + 2 * Ahead]);
-            __builtin_prefetch(&lines[l]);
-            __builtin_prefetch(&names[l]);
+    TPlacedIndividuals placed;
+    placed.SlotOfLine.resize(n);
+    for (size_t v = 0; v < n; ++v)
+        placed.SlotOfLine[size_t(order[v])] = int32_t(v);
+    // The first slot of each name, by the first line of the name.
+    THugeVector<int32_t> firstSlot;
+    if (resolved.Repeated) {
+        firstSlot.assign(n, int32_t(n));
+        for (size_t l = 0; l < n; ++l) {
+            int32_t& first = firstSlot[size_t(names[l].Name)];
+            first = std::min(first, placed.SlotOfLine[l]);
         }
-        if (v + Ahead < n) {
-            const size_t l = size_t(order[v + Ahead]);
-            __builtin_prefetch(lines[l].Name().data());
-            for (int32_t parent : {names[l].Parent1, names[l].Parent2})
-                if (parent >= 0) __builtin_prefetch(&slotOfName[size_t(parent)]);
-        }
-    };
-    // First every individual's name and parents, with every error of the lines in
-    // pedigree order ...
-    THugeVector<TParentage> parentage(n);
-    TPedigreeBuilder builder;
-    for (size_t v = 0; v < n; ++v) {
-        prefetchLine(v);
-        const size_t l = size_t(order[v]);
-        const TPedigreeLine& line = lines[l];
-        const std::string_view name = line.Name();
-        if (host) NameWidth = std::max(NameWidth, int32_t(host->ListTextWidth(std::string(name))));
-        // Without repeated names, no earlier slot can hold this one.
-        const bool taken = resolved.Repeated && slotOfName[size_t(names[l].Name)] >= 0;
-        parentage[v] = builder.PlaceIndiv(name, taken, line.Parent1(), slotOf(names[l].Parent1),
-                                          line.Parent2(), slotOf(names[l].Parent2));
-        if (!taken) slotOfName[size_t(names[l].Name)] = int32_t(v);
-        if (valueCounts[l] == vcTooFew)
-            throw Exception("not enough data at individual " + Excerpt(name));
-        if (valueCounts[l] == vcTooMany)
-            throw Exception("too many data at individual " + Excerpt(name));
     }
-    // ... then the crossings, in the same order.
-    TPedigreeBuilder::JoinCrossings(parentage);
-    // Every line holds the first of its name (a second one was a duplicate), so the names'
-    // index of the lines becomes that of the individuals.
-    resolved.Index.Renumber(slotOfName);
-    SetIndivNameIndex(std::move(resolved.Index));
-    return slotOfName;
+    const THugeVector<int32_t>& slotOfName = resolved.Repeated ? firstSlot : placed.SlotOfLine;
+    // The slot of the individual of that name built before slot v, or -1.
+    auto builtBefore = [&](int32_t nameLine, int32_t v) {
+        if (nameLine < 0) return -1;
+        const int32_t slot = slotOfName[size_t(nameLine)];
+        return slot < v ? slot : -1;
+    };
+
+    placed.Parentage.resize(n);
+    for (size_t l = 0; l < n; ++l) {
+        const TPedigreeLine& line = lines[l];
+        const int32_t v = placed.SlotOfLine[l];
+        const TBuildError error =
+            FindParentage(slotOfName[size_t(names[l].Name)] < v, line.Parent1(),
+                          builtBefore(names[l].Parent1, v), line.Parent2(),
+                          builtBefore(names[l].Parent2, v), placed.Parentage[size_t(v)]);
+        if (error != TBuildError::None) placed.Error.Note(size_t(v), l, error, false);
+        Indiv[size_t(v)].Name = line.Name();
+        if (host)
+            NameWidth = std::max(NameWidth, int32_t(host->ListTextWidth(std::string(line.Name()))));
+    }
+    return placed;
 }
 
 // Types and fills the trait columns, one after the other, from the individuals' lines,
-// which are read in line order.
-void ReadTraitColumns(const THugeVector<TPedigreeLine>& lines, const THugeVector<int32_t>& slots,
-                      THugeVector<int32_t> valuesPos) {
-    THugeVector<std::string_view> values(lines.size());
+// which are read in line order; notes each line that holds too few or too many values.
+void ReadTraitColumns(const TPedigreeLines& lines, const THugeVector<int32_t>& slots,
+                      TFirstError& error) {
+    const size_t n = lines.size();
+    THugeVector<int32_t> valuesPos(n);
+    for (size_t l = 0; l < n; ++l)
+        valuesPos[l] = lines[l].ValuesPos();
+    THugeVector<std::string_view> values(IndivDatum.empty() ? 0 : n);
     for (TIndivDatum& column : IndivDatum) {
-        for (size_t l = 0; l < lines.size(); ++l) {
+        for (size_t l = 0; l < n; ++l) {
             int pos = valuesPos[l];
             values[l] = ScanItem(pos, lines[l].Line());
             valuesPos[l] = pos;
+            if (values[l].empty()) error.NoteValues(size_t(slots[l]), l, true);
         }
         TypeTraitColumn(column, values, slots);
+    }
+    // After the last value, only a ";" comment.
+    for (size_t l = 0; l < n; ++l) {
+        int pos = valuesPos[l];
+        const std::string_view extra = ScanItem(pos, lines[l].Line());
+        if (!extra.empty() && extra[0] != ';') error.NoteValues(size_t(slots[l]), l, false);
     }
 }
 
@@ -235,7 +239,7 @@ void ReadPedigree(TDataFileRead& read) {
     ReadHeaderLine(f);
     TIndividualLines collected;
     CollectIndividualLines(f, collected);
-    const THugeVector<TPedigreeLine>& lines = collected.Lines;
+    const TPedigreeLines& lines = collected.Lines;
     const int n = int(lines.size());
     ShowPedigreeProgress(n);
 
@@ -244,9 +248,14 @@ void ReadPedigree(TDataFileRead& read) {
     ReaderProcessMessages();
     StopTest();
 
-    TLineValues values = FindValues(lines);
     Indiv.assign(size_t(n), TIndiv());
-    const THugeVector<int32_t> slots = BuildIndividuals(lines, names, order, values.Count);
+    TPlacedIndividuals placed = PlaceIndividuals(lines, names, order);
+    ReadTraitColumns(lines, placed.SlotOfLine, placed.Error);
+    placed.Error.Raise(lines);
+    TPedigreeBuilder::JoinCrossings(placed.Parentage);
+    // Without errors no name is repeated, so the names' index of the lines becomes that of
+    // the individuals.
+    names.Index.Renumber(placed.SlotOfLine);
+    SetIndivNameIndex(std::move(names.Index));
     SetNumericNames();
-    ReadTraitColumns(lines, slots, std::move(values.Pos));
 }

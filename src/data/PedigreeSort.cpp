@@ -1,6 +1,7 @@
 #include "data/PedigreeSort.h"
 
 #include "data/DataStore.h"
+#include "data/GroupedLists.h"
 #include "data/IndexSet.h"
 #include "data/ReservedWords.h"
 #include "platform/Exception.h"
@@ -17,34 +18,37 @@ bool ParentMissing(std::string_view parent) {
     return parent.empty() || parent[0] == ';';
 }
 
-void CheckParentTexts(const THugeVector<TPedigreeLine>& lines) {
-    for (const TPedigreeLine& line : lines)
-        if (ParentMissing(line.Parent1()) || ParentMissing(line.Parent2()))
-            throw Exception("Parent(s) missing for individual " + Excerpt(line.Name()));
-    for (const TPedigreeLine& line : lines)
-        if (line.Parent1() == line.Name() || line.Parent2() == line.Name())
-            throw Exception("Individual '" + Excerpt(line.Name()) + " is it's own parent!");
-    for (const TPedigreeLine& line : lines)
-        if (IsCrossTypeIndicator(line.Parent1()))
-            throw Exception("First parent of individual " + Excerpt(line.Name()) +
-                            " is a cross type indicator");
-}
-
 // A parent 2 text that needs no placed individual.
 bool FreeParent2(std::string_view text) {
     return IsCrossTypeIndicator(text) || IsUnknownSymbol(text);
 }
 
-// Which parent texts each line waits for until a line of that name is placed: bit 0
-// parent 1 (unless an unknown symbol), bit 1 parent 2 (unless an unknown symbol, an
+// Checks the parent texts of the lines, raising for the first line without two parents,
+// else for the first that names itself, else for the first with an indicator as parent 1;
+// returns which parent texts each line waits for until a line of that name is placed: bit
+// 0 parent 1 (unless an unknown symbol), bit 1 parent 2 (unless an unknown symbol, an
 // indicator or the parent 1 text).
-THugeVector<uint8_t> Waits(const THugeVector<TPedigreeLine>& lines) {
-    THugeVector<uint8_t> waits(lines.size());
-    for (size_t line = 0; line < lines.size(); ++line) {
-        const TPedigreeLine& l = lines[line];
-        waits[line] = uint8_t((IsUnknownSymbol(l.Parent1()) ? 0 : 1) |
-                              (FreeParent2(l.Parent2()) || l.Parent2() == l.Parent1() ? 0 : 2));
+THugeVector<uint8_t> CheckParentTexts(const TPedigreeLines& lines) {
+    const size_t n = lines.size();
+    size_t missing = n, ownParent = n, indicator = n;
+    THugeVector<uint8_t> waits(n);
+    for (size_t k = 0; k < n; ++k) {
+        const TPedigreeLine& line = lines[k];
+        const std::string_view p1 = line.Parent1(), p2 = line.Parent2();
+        if (missing == n && (ParentMissing(p1) || ParentMissing(p2))) missing = k;
+        if (ownParent == n && (p1 == line.Name() || p2 == line.Name())) ownParent = k;
+        if (indicator == n && IsCrossTypeIndicator(p1)) indicator = k;
+        waits[k] = uint8_t((IsUnknownSymbol(p1) ? 0 : 1) |
+                           (FreeParent2(p2) || p2 == p1 ? 0 : 2));
     }
+    if (missing < n)
+        throw Exception("Parent(s) missing for individual " + Excerpt(lines[missing].Name()));
+    if (ownParent < n)
+        throw Exception("Individual '" + Excerpt(lines[ownParent].Name()) +
+                        " is it's own parent!");
+    if (indicator < n)
+        throw Exception("First parent of individual " + Excerpt(lines[indicator].Name()) +
+                        " is a cross type indicator");
     return waits;
 }
 
@@ -71,21 +75,18 @@ public:
     TPlacement(const THugeVector<TLineNames>& names, const THugeVector<uint8_t>& waits)
         : Names(names), Unmet(names.size(), 0), NamePlaced(names.size(), 0), Ready(names.size()) {
         const size_t n = names.size();
-        // The lines that wait for each name, grouped by name: WaitersOf[WaitStart[m] ..
-        // WaitStart[m + 1]) wait for the name of line m.
-        WaitStart.assign(n + 1, 0);
-        for (size_t line = 0; line < n; ++line) {
-            Unmet[line] = uint8_t((waits[line] & 1) + (waits[line] >> 1));
-            ForEachWait(line, waits[line], [&](int32_t name) { ++WaitStart[size_t(name) + 1]; });
-        }
-        for (size_t m = 0; m < n; ++m)
-            WaitStart[m + 1] += WaitStart[m];
-        WaitersOf.resize(size_t(WaitStart[n]));
-        THugeVector<int32_t> fill(WaitStart.begin(), WaitStart.end() - 1);
         for (size_t line = 0; line < n; ++line)
-            ForEachWait(line, waits[line], [&](int32_t name) {
-                WaitersOf[size_t(fill[size_t(name)]++)] = int32_t(line);
-            });
+            Unmet[line] = uint8_t((waits[line] & 1) + (waits[line] >> 1));
+        // The lines that wait for each name, by the first line of the name; a parent text
+        // that is no line's name is waited for in vain.
+        Waiters = GroupItems<int32_t>(n, [&](const auto& add) {
+            for (size_t line = 0; line < n; ++line) {
+                if (waits[line] & 1 && names[line].Parent1 >= 0)
+                    add(size_t(names[line].Parent1), int32_t(line));
+                if (waits[line] & 2 && names[line].Parent2 >= 0)
+                    add(size_t(names[line].Parent2), int32_t(line));
+            }
+        });
         for (size_t line = 0; line < n; ++line)
             if (Unmet[line] == 0) Ready.Insert(line);
     }
@@ -104,10 +105,8 @@ public:
             const size_t name = size_t(Names[line].Name);
             if (NamePlaced[name]) continue;
             NamePlaced[name] = 1;
-            for (int32_t k = WaitStart[name]; k < WaitStart[name + 1]; ++k) {
-                const size_t waiter = size_t(WaitersOf[size_t(k)]);
-                if (--Unmet[waiter] == 0) Ready.Insert(waiter);
-            }
+            for (int32_t waiter : Waiters.Of(name))
+                if (--Unmet[size_t(waiter)] == 0) Ready.Insert(size_t(waiter));
         }
         return order;
     }
@@ -124,28 +123,18 @@ public:
     }
 
 private:
-    // Calls wait(name) with the line that holds each parent name that the line waits for
-    // (`waits`: bit 0 parent 1, bit 1 parent 2); a parent text that is no line's name is
-    // waited for in vain.
-    template <typename Wait>
-    void ForEachWait(size_t line, uint8_t waits, const Wait& wait) const {
-        if (waits & 1 && Names[line].Parent1 >= 0) wait(Names[line].Parent1);
-        if (waits & 2 && Names[line].Parent2 >= 0) wait(Names[line].Parent2);
-    }
-
     const THugeVector<TLineNames>& Names;
     /// Per line, the parent texts it still waits for; 0 once placeable (and placed).
     THugeVector<uint8_t> Unmet;
     THugeVector<uint8_t> NamePlaced;
-    THugeVector<int32_t> WaitStart;
-    THugeVector<int32_t> WaitersOf;
+    TGroupedLists<int32_t> Waiters;
     TIndexSet Ready;
     size_t Cursor = 0;
 };
 
 // Raises the missing-parent message for the first line of the queue with a parent that is
 // neither an unknown symbol nor any line's name.
-void CheckParentsExist(const THugeVector<TPedigreeLine>& lines,
+void CheckParentsExist(const TPedigreeLines& lines,
                        const THugeVector<TLineNames>& names, const THugeVector<int32_t>& queue) {
     for (int32_t q : queue) {
         const TPedigreeLine& line = lines[size_t(q)];
@@ -208,11 +197,9 @@ void WritePedigreeErrorReport(const std::string& path, const std::vector<TInd>& 
     SaveStringListToFile(path, report);
 }
 
-THugeVector<int32_t> PedigreeOrder(const THugeVector<TPedigreeLine>& lines,
+THugeVector<int32_t> PedigreeOrder(const TPedigreeLines& lines,
                                    const THugeVector<TLineNames>& names) {
-    CheckParentTexts(lines);
-
-    const THugeVector<uint8_t> waits = Waits(lines);
+    const THugeVector<uint8_t> waits = CheckParentTexts(lines);
     if (InPedigreeOrder(names, waits)) {
         THugeVector<int32_t> order(lines.size());
         std::iota(order.begin(), order.end(), 0);
@@ -246,8 +233,7 @@ THugeVector<int32_t> PedigreeOrder(const THugeVector<TPedigreeLine>& lines,
 }
 
 TStringList SortPedigree(TStringList lines) {
-    THugeVector<TPedigreeLine> read;
-    read.reserve(lines.size());
+    TPedigreeLines read;
     for (const std::string& line : lines)
         read.emplace_back(line);
     const THugeVector<int32_t> order = PedigreeOrder(read, ResolvePedigreeNames(read).Of);

@@ -37,7 +37,7 @@ void KeepCycleMembers(std::vector<TInd>& records);
 ///   "see file " + the report's path; when the report cannot be written, a further line
 ///   "The report could not be written: " + the reason.
 /// Time and memory are linear in the number of lines.
-THugeVector<int32_t> PedigreeOrder(const THugeVector<TPedigreeLine>& lines,
+THugeVector<int32_t> PedigreeOrder(const TPedigreeLines& lines,
                                    const THugeVector<TLineNames>& names);
 
 /// The same lines in pedigree order (PedigreeOrder), each line beginning with an

@@ -31,6 +31,7 @@ simulation of inheritance along the maps.
   --uncertainty=SHARE  share of uncertain IBD calls of non-founders (0.2)
   --no-traits          no trait columns
   --reversed           every offspring's line before its parents'
+  --in-order           the lines in the order made: every parent's before its offspring's
   --seed=N             random seed (1)
   --demo               the settings of examples/demo.txt (give them first)
 )";
@@ -88,6 +89,8 @@ int main(int argc, char** argv) {
                 d.Pedigree.Traits = false;
             } else if (option == "--reversed") {
                 d.Pedigree.Reversed = true;
+            } else if (option == "--in-order") {
+                d.Pedigree.InOrder = true;
             } else if (option == "--seed") {
                 d.Pedigree.Seed = Number<uint32_t>(option, value);
             } else if (option == "--demo") {

@@ -136,9 +136,9 @@ struct TFirstError {
         if (Slot == SIZE_MAX) return;
         const std::string_view name = lines[Line].Name();
         if (Build != TBuildError::None) throw Exception(BuildErrorMessage(Build, name));
-        throw Exception((TooFewValues ? "not enough data at individual "
-                                      : "too many data at individual ") +
-                        Excerpt(name));
+        throw Exception(
+            (TooFewValues ? "not enough data at individual " : "too many data at individual ") +
+            Excerpt(name));
     }
 };
 
@@ -184,10 +184,9 @@ TPlacedIndividuals PlaceIndividuals(const TPedigreeLines& lines, const TPedigree
     for (size_t l = 0; l < n; ++l) {
         const TPedigreeLine& line = lines[l];
         const int32_t v = placed.SlotOfLine[l];
-        const TBuildError error =
-            FindParentage(slotOfName[size_t(names[l].Name)] < v, line.Parent1(),
-                          builtBefore(names[l].Parent1, v), line.Parent2(),
-                          builtBefore(names[l].Parent2, v), placed.Parentage[size_t(v)]);
+        const TBuildError error = FindParentage(
+            slotOfName[size_t(names[l].Name)] < v, line.Parent1(), builtBefore(names[l].Parent1, v),
+            line.Parent2(), builtBefore(names[l].Parent2, v), placed.Parentage[size_t(v)]);
         if (error != TBuildError::None) placed.Error.Note(size_t(v), l, error, false);
         Indiv[size_t(v)].Name = line.Name();
         if (host)

@@ -38,14 +38,12 @@ THugeVector<uint8_t> CheckParentTexts(const TPedigreeLines& lines) {
         if (missing == n && (ParentMissing(p1) || ParentMissing(p2))) missing = k;
         if (ownParent == n && (p1 == line.Name() || p2 == line.Name())) ownParent = k;
         if (indicator == n && IsCrossTypeIndicator(p1)) indicator = k;
-        waits[k] = uint8_t((IsUnknownSymbol(p1) ? 0 : 1) |
-                           (FreeParent2(p2) || p2 == p1 ? 0 : 2));
+        waits[k] = uint8_t((IsUnknownSymbol(p1) ? 0 : 1) | (FreeParent2(p2) || p2 == p1 ? 0 : 2));
     }
     if (missing < n)
         throw Exception("Parent(s) missing for individual " + Excerpt(lines[missing].Name()));
     if (ownParent < n)
-        throw Exception("Individual '" + Excerpt(lines[ownParent].Name()) +
-                        " is it's own parent!");
+        throw Exception("Individual '" + Excerpt(lines[ownParent].Name()) + " is it's own parent!");
     if (indicator < n)
         throw Exception("First parent of individual " + Excerpt(lines[indicator].Name()) +
                         " is a cross type indicator");
@@ -134,8 +132,8 @@ private:
 
 // Raises the missing-parent message for the first line of the queue with a parent that is
 // neither an unknown symbol nor any line's name.
-void CheckParentsExist(const TPedigreeLines& lines,
-                       const THugeVector<TLineNames>& names, const THugeVector<int32_t>& queue) {
+void CheckParentsExist(const TPedigreeLines& lines, const THugeVector<TLineNames>& names,
+                       const THugeVector<int32_t>& queue) {
     for (int32_t q : queue) {
         const TPedigreeLine& line = lines[size_t(q)];
         bool p1Known = IsUnknownSymbol(line.Parent1()) || names[size_t(q)].Parent1 >= 0;

@@ -169,13 +169,23 @@ int IndivIndexByName(std::string_view name) {
     });
 }
 
-TCrossing* NewCrossing(int32_t parent1, int32_t parent2, int32_t type) {
+namespace {
+
+// A new crossing at the end of the list, not yet in the index.
+TCrossing& AppendCrossing(int32_t parent1, int32_t parent2, int32_t type) {
     TCrossing& c = CrossingStore.Add(parent1, parent2, type);
     c.Serial = CrossingCounter++;
     c.Prev = LastCrossing;
     if (LastCrossing) LastCrossing->Next = &c;
     LastCrossing = &c;
     if (!FirstCrossing) FirstCrossing = &c;
+    return c;
+}
+
+} // namespace
+
+TCrossing* NewCrossing(int32_t parent1, int32_t parent2, int32_t type) {
+    TCrossing& c = AppendCrossing(parent1, parent2, type);
     if (parent1 >= 0 && parent2 >= 0)
         CrossingsByParents.Insert(CrossingHash(parent1, parent2, type),
                                   int32_t(CrossingStore.Size() - 1), [&](int32_t k) {
@@ -183,6 +193,14 @@ TCrossing* NewCrossing(int32_t parent1, int32_t parent2, int32_t type) {
                                                         type);
                                   });
     return &c;
+}
+
+TCrossing* SharedCrossing(int32_t parent1, int32_t parent2, int32_t type, bool& made) {
+    const int32_t held = CrossingsByParents.Insert(
+        CrossingHash(parent1, parent2, type), int32_t(CrossingStore.Size()),
+        [&](int32_t k) { return HasParents(CrossingStore[size_t(k)], parent1, parent2, type); });
+    made = held < 0;
+    return made ? &AppendCrossing(parent1, parent2, type) : &CrossingStore[size_t(held)];
 }
 
 void ReserveCrossings(size_t count) {

@@ -141,6 +141,9 @@ TCrossing* NewCrossing(int32_t parent1, int32_t parent2, int32_t type);
 
 /// The first crossing in creation order with this type and these parents, or null.
 TCrossing* FindCrossing(int32_t parent1, int32_t parent2, int32_t type);
+/// For two known parents (both >= 0): FindCrossing, and when it finds none NewCrossing
+/// (`made` then true), in one look-up.
+TCrossing* SharedCrossing(int32_t parent1, int32_t parent2, int32_t type, bool& made);
 /// Room for `count` more crossings of two known parents in the index of FindCrossing.
 void ReserveCrossings(size_t count);
 /// Asks the processor to fetch what FindCrossing of these arguments reads first, so that

@@ -78,9 +78,9 @@ namespace {
 // A new crossing is not yet listed at its parents.
 TCrossing* FoundOrNewCrossing(const TParentage& parentage, bool& made) {
     const int32_t f1 = parentage.Parent1, f2 = parentage.Parent2, type = parentage.Type;
-    TCrossing* crossing = (f1 >= 0 && f2 >= 0) ? FindCrossing(f1, f2, type) : nullptr;
-    made = !crossing;
-    return crossing ? crossing : NewCrossing(f1, f2, type);
+    if (f1 >= 0 && f2 >= 0) return SharedCrossing(f1, f2, type, made);
+    made = true;
+    return NewCrossing(f1, f2, type);
 }
 
 // Lists a new crossing at its known parents; a uniparental crossing once, at its one parent.

@@ -3,6 +3,7 @@
 #include "data/ChunkedArray.h"
 #include "data/Tokenizer.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -43,6 +44,10 @@ private:
     int32_t Parent2At = 0, Parent2Length = 0;
     int32_t Rest = 1;
 };
+
+/// The lines of a pedigree section are worked on in parts of at least so many lines side by
+/// side; a pedigree of fewer lines on the reader's thread alone.
+constexpr size_t PedigreeLinesPerPart = 50000;
 
 /// The lines of a pedigree section.
 using TPedigreeLines = TChunkedArray<TPedigreeLine>;

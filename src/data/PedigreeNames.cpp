@@ -1,6 +1,10 @@
 #include "data/PedigreeNames.h"
 
+#include "data/DataModel.h"
 #include "data/HashIndex.h"
+#include "data/ParallelRanges.h"
+#include "data/PedigreeBuild.h"
+#include "data/ReservedWords.h"
 
 #include <algorithm>
 
@@ -13,14 +17,14 @@ constexpr size_t Batch = 64;
 
 } // namespace
 
-TPedigreeNames ResolvePedigreeNames(const TPedigreeLines& lines) {
+TPedigreeNames ResolvePedigreeNames(const TPedigreeLines& lines, TWorkerPool& pool) {
     const size_t n = lines.size();
     TPedigreeNames resolved;
     resolved.Of.resize(n);
     THugeVector<TLineNames>& names = resolved.Of;
     THashIndex& index = resolved.Index;
     index.Reserve(n);
-    uint64_t hashes[2 * Batch];
+    uint64_t hashes[Batch];
 
     // The names, in line order, so that the first line of a name is the one held.
     for (size_t begin = 0; begin < n; begin += Batch) {
@@ -39,28 +43,46 @@ TPedigreeNames ResolvePedigreeNames(const TPedigreeLines& lines) {
         }
     }
 
-    // The parent texts: 2 k is parent 1 of line k, 2 k + 1 its parent 2.
-    auto text = [&](size_t j) { return j % 2 ? lines[j / 2].Parent2() : lines[j / 2].Parent1(); };
-    int32_t guesses[2 * Batch];
-    for (size_t begin = 0; begin < 2 * n; begin += 2 * Batch) {
-        const size_t end = std::min(2 * n, begin + 2 * Batch);
-        for (size_t j = begin; j < end; ++j) {
-            hashes[j - begin] = THashIndex::Hash(text(j));
-            index.Prefetch(hashes[j - begin]);
+    // The parent texts, in parts of the lines side by side: the index is only read now.
+    ForEachRange(pool, n, 4 * Batch, [&](size_t first, size_t last) {
+        uint64_t hashes[2 * Batch];
+        int32_t guesses[2 * Batch];
+        std::string_view texts[2 * Batch];
+        int32_t* found[2 * Batch];
+        for (size_t begin = first; begin < last; begin += Batch) {
+            const size_t end = std::min(last, begin + Batch);
+            // The texts to look up; those that can name no parent are not.
+            size_t count = 0;
+            for (size_t k = begin; k < end; ++k) {
+                const std::string_view p1 = lines[k].Parent1(), p2 = lines[k].Parent2();
+                names[k].Parent1 = names[k].Parent2 = -1;
+                if (!IsUnknownSymbol(p1)) {
+                    texts[count] = p1;
+                    found[count++] = &names[k].Parent1;
+                }
+                if (p2 != p1 && !IsUnknownSymbol(p2) && CrossingType(p1, p2) == ctCross) {
+                    texts[count] = p2;
+                    found[count++] = &names[k].Parent2;
+                }
+            }
+            for (size_t j = 0; j < count; ++j) {
+                hashes[j] = THashIndex::Hash(texts[j]);
+                index.Prefetch(hashes[j]);
+            }
+            for (size_t j = 0; j < count; ++j) {
+                guesses[j] = index.Guess(hashes[j]);
+                if (guesses[j] >= 0) __builtin_prefetch(&lines[size_t(guesses[j])]);
+            }
+            for (size_t j = 0; j < count; ++j)
+                if (guesses[j] >= 0) __builtin_prefetch(lines[size_t(guesses[j])].Name().data());
+            for (size_t j = 0; j < count; ++j)
+                *found[j] = index.Find(hashes[j], [&](int32_t line) {
+                    return lines[size_t(line)].Name() == texts[j];
+                });
+            // A parent 2 text equal to parent 1 names the same line.
+            for (size_t k = begin; k < end; ++k)
+                if (lines[k].Parent2() == lines[k].Parent1()) names[k].Parent2 = names[k].Parent1;
         }
-        for (size_t j = begin; j < end; ++j) {
-            guesses[j - begin] = index.Guess(hashes[j - begin]);
-            if (guesses[j - begin] >= 0) __builtin_prefetch(&lines[size_t(guesses[j - begin])]);
-        }
-        for (size_t j = begin; j < end; ++j)
-            if (guesses[j - begin] >= 0)
-                __builtin_prefetch(lines[size_t(guesses[j - begin])].Name().data());
-        for (size_t j = begin; j < end; ++j) {
-            const std::string_view parent = text(j);
-            const int32_t line = index.Find(
-                hashes[j - begin], [&](int32_t k) { return lines[size_t(k)].Name() == parent; });
-            (j % 2 ? names[j / 2].Parent2 : names[j / 2].Parent1) = line;
-        }
-    }
+    });
     return resolved;
 }

@@ -3,6 +3,8 @@
 #include "data/HashIndex.h"
 #include "data/PedigreeLine.h"
 
+class TWorkerPool;
+
 #include <cstdint>
 #include <vector>
 
@@ -14,7 +16,9 @@ struct TLineNames {
     /// or only line of a name).
     int32_t Name = -1;
     /// The first line whose name is the parent 1 (parent 2) text, or -1 when no line has
-    /// that name (an unknown symbol, an indicator, a name not in the pedigree).
+    /// that name. Texts that name no parent whatever the lines hold are not looked up and
+    /// give -1 as well: an unknown symbol, and as parent 2 the indicator of a one-parent
+    /// type; a parent 2 text equal to parent 1 gives the line of parent 1.
     int32_t Parent1 = -1;
     int32_t Parent2 = -1;
 };
@@ -29,5 +33,6 @@ struct TPedigreeNames {
     bool Repeated = false;
 };
 
-/// Looks up the names and parent texts of all lines, in time linear in their number.
-TPedigreeNames ResolvePedigreeNames(const TPedigreeLines& lines);
+/// Looks up the names and parent texts of all lines, in time linear in their number; the
+/// parent texts of parts of the lines side by side on the pool's threads.
+TPedigreeNames ResolvePedigreeNames(const TPedigreeLines& lines, TWorkerPool& pool);

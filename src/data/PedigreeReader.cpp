@@ -2,6 +2,7 @@
 
 #include "data/DataFileRead.h"
 #include "data/DataStore.h"
+#include "data/ParallelRanges.h"
 #include "data/PedigreeBuild.h"
 #include "data/PedigreeNames.h"
 #include "data/PedigreeSort.h"
@@ -15,7 +16,9 @@
 #include "platform/Text.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <exception>
 #include <memory_resource>
 
 namespace {
@@ -132,6 +135,10 @@ struct TFirstError {
     void NoteValues(size_t slot, size_t line, bool tooFew) {
         if (slot < Slot) Note(slot, line, TBuildError::None, tooFew);
     }
+    bool Any() const { return Slot != SIZE_MAX; }
+    void Note(const TFirstError& other) {
+        if (other.Slot < Slot) *this = other;
+    }
     void Raise(const TPedigreeLines& lines) const {
         if (Slot == SIZE_MAX) return;
         const std::string_view name = lines[Line].Name();
@@ -152,11 +159,10 @@ struct TPlacedIndividuals {
 
 // Names the individuals and finds their parents. This goes in line order, which in a
 // pedigree that the reader sorted is no order at all, so that the lines are read one after
-// the other; each line's parents are those built before it in pedigree order.
+// the other, in parts side by side; each line's parents are those built before it in
+// pedigree order.
 TPlacedIndividuals PlaceIndividuals(const TPedigreeLines& lines, const TPedigreeNames& resolved,
-                                    const THugeVector<int32_t>& order) {
-    THost* host = WindowHost();
-    NameWidth = host ? host->ListTextWidth(UnknownSymbols[0]) : BatchNameWidth;
+                                    const THugeVector<int32_t>& order, TWorkerPool& pool) {
     const THugeVector<TLineNames>& names = resolved.Of;
     const size_t n = order.size();
     TPlacedIndividuals placed;
@@ -181,17 +187,29 @@ TPlacedIndividuals PlaceIndividuals(const TPedigreeLines& lines, const TPedigree
     };
 
     placed.Parentage.resize(n);
-    for (size_t l = 0; l < n; ++l) {
-        const TPedigreeLine& line = lines[l];
-        const int32_t v = placed.SlotOfLine[l];
-        const TBuildError error = FindParentage(
-            slotOfName[size_t(names[l].Name)] < v, line.Parent1(), builtBefore(names[l].Parent1, v),
-            line.Parent2(), builtBefore(names[l].Parent2, v), placed.Parentage[size_t(v)]);
-        if (error != TBuildError::None) placed.Error.Note(size_t(v), l, error, false);
-        Indiv[size_t(v)].Name = line.Name();
-        if (host)
-            NameWidth = std::max(NameWidth, int32_t(host->ListTextWidth(std::string(line.Name()))));
-    }
+    std::vector<TFirstError> errors(size_t(pool.Threads()) + 1);
+    std::atomic<size_t> parts = 0;
+    ForEachRange(pool, n, PedigreeLinesPerPart, [&](size_t first, size_t last) {
+        TFirstError& error = errors[parts++];
+        for (size_t l = first; l < last; ++l) {
+            const TPedigreeLine& line = lines[l];
+            const int32_t v = placed.SlotOfLine[l];
+            const TBuildError lineError =
+                FindParentage(slotOfName[size_t(names[l].Name)] < v, line.Parent1(),
+                              builtBefore(names[l].Parent1, v), line.Parent2(),
+                              builtBefore(names[l].Parent2, v), placed.Parentage[size_t(v)]);
+            if (lineError != TBuildError::None) error.Note(size_t(v), l, lineError, false);
+            Indiv[size_t(v)].Name = line.Name();
+        }
+    });
+    for (const TFirstError& error : errors)
+        placed.Error.Note(error);
+    // The window measures the names on its own thread.
+    THost* host = WindowHost();
+    NameWidth = host ? host->ListTextWidth(UnknownSymbols[0]) : BatchNameWidth;
+    if (host)
+        for (const TIndiv& ind : Indiv)
+            NameWidth = std::max(NameWidth, int32_t(host->ListTextWidth(ind.Name)));
     return placed;
 }
 
@@ -241,17 +259,33 @@ void ReadPedigree(TDataFileRead& read) {
     const TPedigreeLines& lines = collected.Lines;
     const int n = int(lines.size());
     ShowPedigreeProgress(n);
+    // Declared after what its tasks use, so that they end before it goes.
+    TWorkerPool pool(size_t(n) >= PedigreeLinesPerPart ? ReaderWorkerThreads(read) : 0);
 
-    TPedigreeNames names = ResolvePedigreeNames(lines);
-    const THugeVector<int32_t> order = PedigreeOrder(lines, names.Of);
+    TPedigreeNames names = ResolvePedigreeNames(lines, pool);
+    const THugeVector<int32_t> order = PedigreeOrder(lines, names.Of, pool);
     ReaderProcessMessages();
     StopTest();
 
     Indiv.assign(size_t(n), TIndiv());
-    TPlacedIndividuals placed = PlaceIndividuals(lines, names, order);
-    ReadTraitColumns(lines, placed.SlotOfLine, placed.Error);
+    TPlacedIndividuals placed = PlaceIndividuals(lines, names, order, pool);
+    // The trait columns are read beside the crossings: neither touches what the other does.
+    TFirstError valueError;
+    std::exception_ptr traitsFailure;
+    pool.Run([&] {
+        try {
+            ReadTraitColumns(lines, placed.SlotOfLine, valueError);
+        } catch (...) {
+            traitsFailure = std::current_exception();
+        }
+    });
+    // A line that cannot be built raises its error below: no crossings are needed then.
+    if (!placed.Error.Any()) TPedigreeBuilder::JoinCrossings(placed.Parentage);
+    pool.Wait();
+    if (traitsFailure) std::rethrow_exception(traitsFailure);
+    // A line's build error comes before the errors of its values.
+    placed.Error.Note(valueError);
     placed.Error.Raise(lines);
-    TPedigreeBuilder::JoinCrossings(placed.Parentage);
     // Without errors no name is repeated, so the names' index of the lines becomes that of
     // the individuals.
     names.Index.Renumber(placed.SlotOfLine);

@@ -3,11 +3,14 @@
 #include "data/DataStore.h"
 #include "data/GroupedLists.h"
 #include "data/IndexSet.h"
+#include "data/ParallelRanges.h"
 #include "data/ReservedWords.h"
 #include "platform/Exception.h"
 #include "platform/NumberText.h"
 #include "platform/Text.h"
+#include "platform/WorkerPool.h"
 
+#include <atomic>
 #include <numeric>
 #include <string_view>
 #include <unordered_map>
@@ -23,22 +26,55 @@ bool FreeParent2(std::string_view text) {
     return IsCrossTypeIndicator(text) || IsUnknownSymbol(text);
 }
 
-// Checks the parent texts of the lines, raising for the first line without two parents,
-// else for the first that names itself, else for the first with an indicator as parent 1;
-// returns which parent texts each line waits for until a line of that name is placed: bit
-// 0 parent 1 (unless an unknown symbol), bit 1 parent 2 (unless an unknown symbol, an
-// indicator or the parent 1 text).
-THugeVector<uint8_t> CheckParentTexts(const TPedigreeLines& lines) {
+// What the parent texts of the lines say for the sort.
+struct TParentTexts {
+    /// Which parent texts each line waits for until a line of that name is placed: bit 0
+    /// parent 1 (unless an unknown symbol), bit 1 parent 2 (unless an unknown symbol, an
+    /// indicator or the parent 1 text).
+    THugeVector<uint8_t> Waits;
+    /// Every parent name a line waits for stands first on an earlier line: then the queue
+    /// places the lines as they come.
+    bool InOrder = true;
+};
+
+// Checks the parent texts of the lines, in parts side by side, raising for the first line
+// without two parents, else for the first that names itself, else for the first with an
+// indicator as parent 1.
+TParentTexts CheckParentTexts(const TPedigreeLines& lines, const THugeVector<TLineNames>& names,
+                              TWorkerPool& pool) {
     const size_t n = lines.size();
+    TParentTexts texts;
+    texts.Waits.resize(n);
+    // The first line of each error, and whether in order, of each part.
+    struct TPart {
+        size_t Missing, OwnParent, Indicator;
+        bool InOrder = true;
+    };
+    std::vector<TPart> parts(size_t(pool.Threads()) + 1, TPart{n, n, n});
+    std::atomic<size_t> nextPart = 0;
+    ForEachRange(pool, n, PedigreeLinesPerPart, [&](size_t first, size_t last) {
+        TPart& part = parts[nextPart++];
+        for (size_t k = first; k < last; ++k) {
+            const TPedigreeLine& line = lines[k];
+            const std::string_view p1 = line.Parent1(), p2 = line.Parent2();
+            if (part.Missing == n && (ParentMissing(p1) || ParentMissing(p2))) part.Missing = k;
+            if (part.OwnParent == n && (p1 == line.Name() || p2 == line.Name())) part.OwnParent = k;
+            if (part.Indicator == n && IsCrossTypeIndicator(p1)) part.Indicator = k;
+            const uint8_t waits =
+                uint8_t((IsUnknownSymbol(p1) ? 0 : 1) | (FreeParent2(p2) || p2 == p1 ? 0 : 2));
+            texts.Waits[k] = waits;
+            const auto before = [&](int32_t name) { return name >= 0 && size_t(name) < k; };
+            if ((waits & 1 && !before(names[k].Parent1)) ||
+                (waits & 2 && !before(names[k].Parent2)))
+                part.InOrder = false;
+        }
+    });
     size_t missing = n, ownParent = n, indicator = n;
-    THugeVector<uint8_t> waits(n);
-    for (size_t k = 0; k < n; ++k) {
-        const TPedigreeLine& line = lines[k];
-        const std::string_view p1 = line.Parent1(), p2 = line.Parent2();
-        if (missing == n && (ParentMissing(p1) || ParentMissing(p2))) missing = k;
-        if (ownParent == n && (p1 == line.Name() || p2 == line.Name())) ownParent = k;
-        if (indicator == n && IsCrossTypeIndicator(p1)) indicator = k;
-        waits[k] = uint8_t((IsUnknownSymbol(p1) ? 0 : 1) | (FreeParent2(p2) || p2 == p1 ? 0 : 2));
+    for (const TPart& part : parts) {
+        missing = std::min(missing, part.Missing);
+        ownParent = std::min(ownParent, part.OwnParent);
+        indicator = std::min(indicator, part.Indicator);
+        texts.InOrder = texts.InOrder && part.InOrder;
     }
     if (missing < n)
         throw Exception("Parent(s) missing for individual " + Excerpt(lines[missing].Name()));
@@ -47,19 +83,7 @@ THugeVector<uint8_t> CheckParentTexts(const TPedigreeLines& lines) {
     if (indicator < n)
         throw Exception("First parent of individual " + Excerpt(lines[indicator].Name()) +
                         " is a cross type indicator");
-    return waits;
-}
-
-// True when every parent name a line waits for stands first on an earlier line: then the
-// queue places the lines as they come.
-bool InPedigreeOrder(const THugeVector<TLineNames>& names, const THugeVector<uint8_t>& waits) {
-    for (size_t line = 0; line < names.size(); ++line) {
-        const auto before = [&](int32_t name) { return name >= 0 && size_t(name) < line; };
-        if ((waits[line] & 1 && !before(names[line].Parent1)) ||
-            (waits[line] & 2 && !before(names[line].Parent2)))
-            return false;
-    }
-    return true;
+    return texts;
 }
 
 // The placement of the lines. The queue always holds the unplaced lines in line order,
@@ -71,8 +95,12 @@ bool InPedigreeOrder(const THugeVector<TLineNames>& names, const THugeVector<uin
 class TPlacement {
 public:
     TPlacement(const THugeVector<TLineNames>& names, const THugeVector<uint8_t>& waits)
-        : Names(names), Unmet(names.size(), 0), NamePlaced(names.size(), 0), Ready(names.size()) {
+        : Names(names), Unmet(names.size(), 0), Ready(names.size()) {
         const size_t n = names.size();
+        for (size_t line = 0; line < n && !Repeated; ++line)
+            Repeated = Names[line].Name != int32_t(line);
+        // Without repeated names each name is placed with its only line.
+        if (Repeated) NamePlaced.assign(n, 0);
         for (size_t line = 0; line < n; ++line)
             Unmet[line] = uint8_t((waits[line] & 1) + (waits[line] >> 1));
         // The lines that wait for each name, by the first line of the name; a parent text
@@ -100,9 +128,11 @@ public:
             Ready.Erase(line);
             order.push_back(int32_t(line));
             Cursor = line + 1;
-            const size_t name = size_t(Names[line].Name);
-            if (NamePlaced[name]) continue;
-            NamePlaced[name] = 1;
+            const size_t name = Repeated ? size_t(Names[line].Name) : line;
+            if (Repeated) {
+                if (NamePlaced[name]) continue;
+                NamePlaced[name] = 1;
+            }
             for (int32_t waiter : Waiters.Of(name))
                 if (--Unmet[size_t(waiter)] == 0) Ready.Insert(size_t(waiter));
         }
@@ -128,6 +158,7 @@ private:
     TGroupedLists<int32_t> Waiters;
     TIndexSet Ready;
     size_t Cursor = 0;
+    bool Repeated = false;
 };
 
 // Raises the missing-parent message for the first line of the queue with a parent that is
@@ -196,9 +227,10 @@ void WritePedigreeErrorReport(const std::string& path, const std::vector<TInd>& 
 }
 
 THugeVector<int32_t> PedigreeOrder(const TPedigreeLines& lines,
-                                   const THugeVector<TLineNames>& names) {
-    const THugeVector<uint8_t> waits = CheckParentTexts(lines);
-    if (InPedigreeOrder(names, waits)) {
+                                   const THugeVector<TLineNames>& names, TWorkerPool& pool) {
+    const TParentTexts texts = CheckParentTexts(lines, names, pool);
+    const THugeVector<uint8_t>& waits = texts.Waits;
+    if (texts.InOrder) {
         THugeVector<int32_t> order(lines.size());
         std::iota(order.begin(), order.end(), 0);
         return order;
@@ -234,7 +266,9 @@ TStringList SortPedigree(TStringList lines) {
     TPedigreeLines read;
     for (const std::string& line : lines)
         read.emplace_back(line);
-    const THugeVector<int32_t> order = PedigreeOrder(read, ResolvePedigreeNames(read).Of);
+    TWorkerPool here(0);
+    const THugeVector<int32_t> order =
+        PedigreeOrder(read, ResolvePedigreeNames(read, here).Of, here);
     TStringList sorted;
     sorted.reserve(order.size());
     for (int32_t line : order)

@@ -3,6 +3,7 @@
 #include "data/PedigreeLine.h"
 #include "data/PedigreeNames.h"
 #include "platform/StringList.h"
+#include "platform/WorkerPool.h"
 
 #include <cstdint>
 #include <string>
@@ -36,9 +37,10 @@ void KeepCycleMembers(std::vector<TInd>& records);
 ///   "Pedigree cannot be sorted, probably due to circular references" + NewLine +
 ///   "see file " + the report's path; when the report cannot be written, a further line
 ///   "The report could not be written: " + the reason.
-/// Time and memory are linear in the number of lines.
+/// Time and memory are linear in the number of lines; the lines are checked in parts side
+/// by side on the pool's threads.
 THugeVector<int32_t> PedigreeOrder(const TPedigreeLines& lines,
-                                   const THugeVector<TLineNames>& names);
+                                   const THugeVector<TLineNames>& names, TWorkerPool& pool);
 
 /// The same lines in pedigree order (PedigreeOrder), each line beginning with an
 /// individual's name, then the parent 1 and parent 2 texts. Raises as PedigreeOrder.

@@ -1,3 +1,4 @@
+#include "common/RandomPedigree.h"
 #include "common/RecordingHost.h"
 #include "common/TempDir.h"
 #include "data/DataFileTesting.h"
@@ -315,4 +316,63 @@ TEST_F(PedigreeReaderTest, SameResultAsSortingAndBuildingLineByLineOnRandomPedig
     EXPECT_GT(sortErrors, 500);
     EXPECT_GT(buildErrors, 400);
     EXPECT_GT(valueErrors, 200);
+}
+
+TEST_F(PedigreeReaderTest, ALargePedigreeReadsOnWorkerThreadsAsOnOne) {
+    // 60,000 lines, more than one part each for the workers, shuffled; then with errors in
+    // several parts, whose first one in pedigree order must be told.
+    const std::vector<TPedRow> rows = RandomPedigree(60000, 7);
+    std::mt19937 rng(5);
+    std::vector<std::string> lines;
+    for (const TPedRow& row : rows)
+        lines.push_back(row.Name + " " + row.Parent1 + " " + row.Parent2 + " " +
+                        std::to_string(rng() % 1000) + " " + "ABC"[rng() % 3]);
+    std::shuffle(lines.begin(), lines.end(), rng);
+    auto text = [](const std::vector<std::string>& of) {
+        std::string t = "Name Parent1 Parent2 Score Class\n";
+        for (const std::string& line : of)
+            t += line + "\n";
+        return t;
+    };
+    std::vector<std::vector<std::string>> variants = {lines};
+    for (int round = 0; round < 6; ++round) {
+        std::vector<std::string> broken = lines;
+        for (int error = 0; error < 3; ++error) {
+            std::string& line = broken[rng() % broken.size()];
+            switch (rng() % 4) {
+            case 0:
+                line += " 1";
+                break; // too many values
+            case 1:
+                line = line.substr(0, line.rfind(' '));
+                break; // too few
+            case 2:
+                line = rows[rng() % rows.size()].Name + " - - 1 A";
+                break; // a name twice
+            default:
+                line = line.substr(0, line.find(' ')) + " - *DH 1 A"; // uniparental
+            }
+        }
+        variants.push_back(broken);
+    }
+    int failed = 0;
+    for (const std::vector<std::string>& variant : variants) {
+        SetReaderWorkerThreads(0);
+        const std::string alone = Read(text(variant));
+        const std::vector<std::string> aloneStore = PedigreeDump();
+        std::vector<std::string> aloneTraits;
+        for (int i = 0; i < IndivCount(); i += 97)
+            aloneTraits.push_back(TraitValueText(0, i, "?") + TraitValueText(1, i, "?"));
+        SetReaderWorkerThreads(3);
+        EXPECT_EQ(Read(text(variant)), alone);
+        EXPECT_EQ(PedigreeDump(), aloneStore);
+        std::vector<std::string> traits;
+        for (int i = 0; i < IndivCount(); i += 97)
+            traits.push_back(TraitValueText(0, i, "?") + TraitValueText(1, i, "?"));
+        EXPECT_EQ(traits, aloneTraits);
+        failed += !alone.empty();
+    }
+    SetReaderWorkerThreads(-1);
+    EXPECT_EQ(IndivCount() == 0, variants.back() != lines);
+    EXPECT_GE(failed, 5); // the broken variants fail, each with its first error
 }

@@ -26,12 +26,17 @@ struct TGroupedLists {
 template <typename Item, typename Pairs>
 TGroupedLists<Item> GroupItems(size_t groups, const Pairs& pairs) {
     TGroupedLists<Item> lists;
-    lists.Start.assign(groups + 1, 0);
-    pairs([&](size_t group, const Item&) { ++lists.Start[group + 1]; });
+    THugeVector<uint32_t>& start = lists.Start;
+    start.assign(groups + 1, 0);
+    pairs([&](size_t group, const Item&) { ++start[group + 1]; });
     for (size_t g = 0; g < groups; ++g)
-        lists.Start[g + 1] += lists.Start[g];
-    lists.Items.resize(lists.Start[groups]);
-    THugeVector<uint32_t> next(lists.Start.begin(), lists.Start.end() - 1);
-    pairs([&](size_t group, const Item& item) { lists.Items[next[group]++] = item; });
+        start[g + 1] += start[g];
+    lists.Items.resize(start[groups]);
+    // Start[g] serves as the place of group g's next item, and ends where group g + 1
+    // begins; then every start moves back into its place.
+    pairs([&](size_t group, const Item& item) { lists.Items[start[group]++] = item; });
+    for (size_t g = groups; g > 0; --g)
+        start[g] = start[g - 1];
+    start[0] = 0;
     return lists;
 }

@@ -136,6 +136,7 @@ void TPedigreeBuilder::JoinCrossings(std::span<const TParentage> parentage) {
             for (size_t v = 0; v < n; ++v)
                 if (newCrossingOf[v] >= 0) add(size_t(newCrossingOf[v]), int32_t(v));
         });
+        newCrossingOf = {};
         size_t k = 0;
         for (TCrossing* c = first; c; c = c->Next, ++k) {
             const std::span<const int32_t> of = children.Of(k);

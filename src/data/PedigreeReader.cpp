@@ -79,27 +79,31 @@ struct TIndividualLines {
     TPedigreeLines Lines;
 };
 
-// Collects the individual lines up to the end of the file or a reserved word.
+// Collects the individual lines up to the end of the file or a reserved word. After the
+// first, the lines are taken where they lie in the read buffer; the line that ends the
+// section is the file's current line again when it is next asked for (KeepLine).
 void CollectIndividualLines(TInTextfile& f, TIndividualLines& collected) {
     f.Col = 1;
+    f.SkipBlanksAndComments();
+    std::string_view text = f.Line;
     for (;;) {
-        f.SkipBlanksAndComments();
-        std::string_view word = f.NextWordView();
+        int pos = 1;
+        const std::string_view word = ScanWord(pos, text);
         if (word.empty()) break;
         if (IsReservedWord(word)) {
             if (!IsGroupKeyword(word))
                 throw Exception("Error in Individual name in pedigree: " + Excerpt(word));
             break;
         }
-        char* text = static_cast<char*>(collected.Texts.allocate(f.Line.size(), 1));
-        std::memcpy(text, f.Line.data(), f.Line.size());
+        char* copy = static_cast<char*>(collected.Texts.allocate(text.size(), 1));
+        std::memcpy(copy, text.data(), text.size());
         // The line begins with its first item: blank and comment lines were passed over.
         const TPedigreeLine& line =
-            collected.Lines.emplace_back(std::string_view(text, f.Line.size()));
+            collected.Lines.emplace_back(std::string_view(copy, text.size()));
         // An empty name ("") would mark an unfilled slot; it is no name.
         if (line.Name().empty())
-            throw Exception("Error in Individual name in pedigree: " + Excerpt(f.Line));
-        f.ReadLine();
+            throw Exception("Error in Individual name in pedigree: " + Excerpt(text));
+        f.NextLineItemInPlace(text);
     }
     if (collected.Lines.empty()) throw Exception("No individuals in pedigree");
 }
@@ -263,12 +267,14 @@ void ReadPedigree(TDataFileRead& read) {
     TWorkerPool pool(size_t(n) >= PedigreeLinesPerPart ? ReaderWorkerThreads(read) : 0);
 
     TPedigreeNames names = ResolvePedigreeNames(lines, pool);
-    const THugeVector<int32_t> order = PedigreeOrder(lines, names.Of, pool);
+    THugeVector<int32_t> order = PedigreeOrder(lines, names.Of, pool);
     ReaderProcessMessages();
     StopTest();
 
     Indiv.assign(size_t(n), TIndiv());
     TPlacedIndividuals placed = PlaceIndividuals(lines, names, order, pool);
+    order = {};
+    names.Of = {};
     // The trait columns are read beside the crossings: neither touches what the other does.
     TFirstError valueError;
     std::exception_ptr traitsFailure;

@@ -2,6 +2,7 @@
 
 #include "data/DataStore.h"
 #include "data/GroupedLists.h"
+#include "data/ParallelWork.h"
 #include "data/ReservedWords.h"
 #include "platform/Exception.h"
 #include "platform/Text.h"
@@ -102,7 +103,7 @@ void TPedigreeBuilder::JoinCrossing(int slot, const TParentage& parentage) {
     Indiv[size_t(slot)].Crossing = crossing;
 }
 
-void TPedigreeBuilder::JoinCrossings(std::span<const TParentage> parentage) {
+void TPedigreeBuilder::JoinCrossings(std::span<const TParentage> parentage, TWorkerPool& pool) {
     constexpr size_t Ahead = 8;
     const size_t n = parentage.size();
     TCrossing* const before = LastCrossing;
@@ -130,20 +131,20 @@ void TPedigreeBuilder::JoinCrossings(std::span<const TParentage> parentage) {
     }
     TCrossing* const first = before ? before->Next : FirstCrossing;
     const size_t made = size_t(CrossingCounter - firstNew);
-    // ... then each new crossing's children in slot order ...
-    {
-        const TGroupedLists<int32_t> children = GroupItems<int32_t>(made, [&](const auto& add) {
+    // ... then each new crossing's children in slot order, beside ...
+    TBackgroundWork children(pool, [&] {
+        const TGroupedLists<int32_t> lists = GroupItems<int32_t>(made, [&](const auto& add) {
             for (size_t v = 0; v < n; ++v)
                 if (newCrossingOf[v] >= 0) add(size_t(newCrossingOf[v]), int32_t(v));
         });
         newCrossingOf = {};
         size_t k = 0;
         for (TCrossing* c = first; c; c = c->Next, ++k) {
-            const std::span<const int32_t> of = children.Of(k);
+            const std::span<const int32_t> of = lists.Of(k);
             c->Children.assign(of.begin(), of.end());
         }
-    }
-    // ... and the new crossings listed at their parents in the order they were made.
+    });
+    // ... the new crossings listed at their parents in the order they were made.
     const TGroupedLists<TCrossing*> listed =
         GroupItems<TCrossing*>(Indiv.size(), [&](const auto& add) {
             for (TCrossing* c = first; c; c = c->Next)
@@ -153,4 +154,5 @@ void TPedigreeBuilder::JoinCrossings(std::span<const TParentage> parentage) {
         const std::span<TCrossing* const> of = listed.Of(i);
         if (!of.empty()) Indiv[i].Crossings.insert(Indiv[i].Crossings.end(), of.begin(), of.end());
     }
+    children.Wait();
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+class TWorkerPool;
+
 /// The parental crossing that an individual joins: its type and its parents' global
 /// indices (-1 unknown); Type -1 for a founder, which joins none.
 struct TParentage {
@@ -64,9 +66,10 @@ public:
 
     /// JoinCrossing of slots 0, 1, ... with parentage[0], parentage[1], ..., for a whole
     /// pedigree at once: the crossings come out the same, but each crossing's children
-    /// and each parent's crossings are allocated once, and what the next slots need is
-    /// fetched from memory ahead.
-    static void JoinCrossings(std::span<const TParentage> parentage);
+    /// and each parent's crossings are allocated once, what the next slots need is fetched
+    /// from memory ahead, and the children are given to the crossings on one of the pool's
+    /// threads while the crossings are listed at their parents.
+    static void JoinCrossings(std::span<const TParentage> parentage, TWorkerPool& pool);
 
 private:
     int NextSlot = 0;

@@ -14,9 +14,13 @@
 class TPedigreeLine {
 public:
     TPedigreeLine() = default;
-    /// Reads the first three items of the text by the item rule (each empty when missing).
+    /// A line whose items are not read yet.
     explicit TPedigreeLine(std::string_view text)
-        : Text(text.data()), Length(int32_t(text.size())) {
+        : Text(text.data()), Length(int32_t(text.size())) {}
+
+    /// Reads the first three items of the text by the item rule (each empty when missing).
+    void ReadItems() {
+        const std::string_view text = Line();
         int pos = 1;
         Take(ScanItem(pos, text), NameAt, NameLength);
         Take(ScanItem(pos, text), Parent1At, Parent1Length);

@@ -2,7 +2,7 @@
 
 #include "data/DataModel.h"
 #include "data/HashIndex.h"
-#include "data/ParallelRanges.h"
+#include "data/ParallelWork.h"
 #include "data/PedigreeBuild.h"
 #include "data/ReservedWords.h"
 
@@ -24,24 +24,24 @@ TPedigreeNames ResolvePedigreeNames(const TPedigreeLines& lines, TWorkerPool& po
     THugeVector<TLineNames>& names = resolved.Of;
     THashIndex& index = resolved.Index;
     index.Reserve(n);
-    uint64_t hashes[Batch];
-
-    // The names, in line order, so that the first line of a name is the one held.
-    for (size_t begin = 0; begin < n; begin += Batch) {
-        const size_t end = std::min(n, begin + Batch);
-        for (size_t k = begin; k < end; ++k) {
-            hashes[k - begin] = THashIndex::Hash(lines[k].Name());
-            index.Prefetch(hashes[k - begin]);
-        }
-        for (size_t k = begin; k < end; ++k) {
-            const std::string_view name = lines[k].Name();
-            const int32_t held = index.Insert(hashes[k - begin], int32_t(k), [&](int32_t line) {
-                return lines[size_t(line)].Name() == name;
-            });
-            names[k].Name = held < 0 ? int32_t(k) : held;
-            resolved.Repeated |= held >= 0;
-        }
+    // The names' hashes side by side, then the names in line order, so that the first line
+    // of a name is the one held; the slots a few names on are fetched ahead.
+    THugeVector<uint64_t> hashes(n);
+    ForEachRange(pool, n, 4 * Batch, [&](size_t first, size_t last) {
+        for (size_t k = first; k < last; ++k)
+            hashes[k] = THashIndex::Hash(lines[k].Name());
+    });
+    constexpr size_t Ahead = 16;
+    for (size_t k = 0; k < n; ++k) {
+        if (k + Ahead < n) index.Prefetch(hashes[k + Ahead]);
+        const std::string_view name = lines[k].Name();
+        const int32_t held = index.Insert(hashes[k], int32_t(k), [&](int32_t line) {
+            return lines[size_t(line)].Name() == name;
+        });
+        names[k].Name = held < 0 ? int32_t(k) : held;
+        resolved.Repeated |= held >= 0;
     }
+    hashes = {};
 
     // The parent texts, in parts of the lines side by side: the index is only read now.
     ForEachRange(pool, n, 4 * Batch, [&](size_t first, size_t last) {

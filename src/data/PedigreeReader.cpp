@@ -2,7 +2,7 @@
 
 #include "data/DataFileRead.h"
 #include "data/DataStore.h"
-#include "data/ParallelRanges.h"
+#include "data/ParallelWork.h"
 #include "data/PedigreeBuild.h"
 #include "data/PedigreeNames.h"
 #include "data/PedigreeSort.h"
@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
-#include <exception>
 #include <memory_resource>
 
 namespace {
@@ -79,13 +78,16 @@ struct TIndividualLines {
     TPedigreeLines Lines;
 };
 
-// Collects the individual lines up to the end of the file or a reserved word. After the
-// first, the lines are taken where they lie in the read buffer; the line that ends the
-// section is the file's current line again when it is next asked for (KeepLine).
+// Collects the individual lines up to the end of the file or a reserved word; their items
+// are read later. After the first, the lines are taken where they lie in the read buffer;
+// the line that ends the section is the file's current line again when it is next asked
+// for (KeepLine).
 void CollectIndividualLines(TInTextfile& f, TIndividualLines& collected) {
     f.Col = 1;
     f.SkipBlanksAndComments();
     std::string_view text = f.Line;
+    int namePos = f.Col;
+    std::string_view name = ScanItem(namePos, text);
     for (;;) {
         int pos = 1;
         const std::string_view word = ScanWord(pos, text);
@@ -95,15 +97,12 @@ void CollectIndividualLines(TInTextfile& f, TIndividualLines& collected) {
                 throw Exception("Error in Individual name in pedigree: " + Excerpt(word));
             break;
         }
+        // An empty name ("") would mark an unfilled slot; it is no name.
+        if (name.empty()) throw Exception("Error in Individual name in pedigree: " + Excerpt(text));
         char* copy = static_cast<char*>(collected.Texts.allocate(text.size(), 1));
         std::memcpy(copy, text.data(), text.size());
-        // The line begins with its first item: blank and comment lines were passed over.
-        const TPedigreeLine& line =
-            collected.Lines.emplace_back(std::string_view(copy, text.size()));
-        // An empty name ("") would mark an unfilled slot; it is no name.
-        if (line.Name().empty())
-            throw Exception("Error in Individual name in pedigree: " + Excerpt(text));
-        f.NextLineItemInPlace(text);
+        collected.Lines.emplace_back(std::string_view(copy, text.size()));
+        name = f.NextLineItemInPlace(text);
     }
     if (collected.Lines.empty()) throw Exception("No individuals in pedigree");
 }
@@ -266,29 +265,35 @@ void ReadPedigree(TDataFileRead& read) {
     // Declared after what its tasks use, so that they end before it goes.
     TWorkerPool pool(size_t(n) >= PedigreeLinesPerPart ? ReaderWorkerThreads(read) : 0);
 
+    // The lines begin with their first item: blank and comment lines were passed over.
+    ForEachRange(pool, size_t(n), PedigreeLinesPerPart, [&](size_t first, size_t last) {
+        for (size_t l = first; l < last; ++l)
+            collected.Lines[l].ReadItems();
+    });
     TPedigreeNames names = ResolvePedigreeNames(lines, pool);
-    THugeVector<int32_t> order = PedigreeOrder(lines, names.Of, pool);
+    THugeVector<int32_t> order;
+    {
+        // The individuals are made while the lines are sorted.
+        TBackgroundWork individuals(pool, [n] { Indiv.assign(size_t(n), TIndiv()); });
+        order = PedigreeOrder(lines, names.Of, pool);
+        individuals.Wait();
+    }
     ReaderProcessMessages();
     StopTest();
 
-    Indiv.assign(size_t(n), TIndiv());
     TPlacedIndividuals placed = PlaceIndividuals(lines, names, order, pool);
     order = {};
     names.Of = {};
-    // The trait columns are read beside the crossings: neither touches what the other does.
     TFirstError valueError;
-    std::exception_ptr traitsFailure;
-    pool.Run([&] {
-        try {
-            ReadTraitColumns(lines, placed.SlotOfLine, valueError);
-        } catch (...) {
-            traitsFailure = std::current_exception();
-        }
-    });
-    // A line that cannot be built raises its error below: no crossings are needed then.
-    if (!placed.Error.Any()) TPedigreeBuilder::JoinCrossings(placed.Parentage);
-    pool.Wait();
-    if (traitsFailure) std::rethrow_exception(traitsFailure);
+    {
+        // The trait columns are read while the crossings are made: neither touches what
+        // the other does.
+        TBackgroundWork traits(pool,
+                               [&] { ReadTraitColumns(lines, placed.SlotOfLine, valueError); });
+        // A line that cannot be built raises its error below: no crossings are needed then.
+        if (!placed.Error.Any()) TPedigreeBuilder::JoinCrossings(placed.Parentage, pool);
+        traits.Wait();
+    }
     // A line's build error comes before the errors of its values.
     placed.Error.Note(valueError);
     placed.Error.Raise(lines);

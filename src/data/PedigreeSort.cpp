@@ -3,7 +3,7 @@
 #include "data/DataStore.h"
 #include "data/GroupedLists.h"
 #include "data/IndexSet.h"
-#include "data/ParallelRanges.h"
+#include "data/ParallelWork.h"
 #include "data/ReservedWords.h"
 #include "platform/Exception.h"
 #include "platform/NumberText.h"
@@ -265,7 +265,7 @@ THugeVector<int32_t> PedigreeOrder(const TPedigreeLines& lines,
 TStringList SortPedigree(TStringList lines) {
     TPedigreeLines read;
     for (const std::string& line : lines)
-        read.emplace_back(line);
+        read.emplace_back(line).ReadItems();
     TWorkerPool here(0);
     const THugeVector<int32_t> order =
         PedigreeOrder(read, ResolvePedigreeNames(read, here).Of, here);

@@ -2,6 +2,7 @@
 
 #include "data/DataStore.h"
 #include "platform/Exception.h"
+#include "platform/WorkerPool.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -201,7 +202,8 @@ TEST_F(PedigreeBuildTest, JoiningAllAtOnceMakesTheSameCrossingsAsOneByOne) {
     ClearData();
     UnknownSymbols = {"-", "?"};
     Indiv.assign(parentage.size(), TIndiv());
-    TPedigreeBuilder::JoinCrossings(parentage);
+    TWorkerPool pool(2);
+    TPedigreeBuilder::JoinCrossings(parentage, pool);
     EXPECT_EQ(CrossingDump(), oneByOne);
     // The crossings found through the index are those in the list.
     for (const TCrossing* c = FirstCrossing; c; c = c->Next) {

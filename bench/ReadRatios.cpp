@@ -206,9 +206,9 @@ int main(int argc, char** argv) {
     std::printf("  cat         %7.3f s\n", cat.Seconds);
     std::printf("  start-up    %7.3f s   (the program on a file of two individuals)\n",
                 startup.Seconds);
-    std::printf("  text        %7.3f s   %5.2f x wc -w  (goal %s)   peak %6.1f MB\n",
-                text.Seconds, text.Seconds / wc.Seconds,
-                hasCache ? "1.0, aim 0.5" : "3.0 for a pedigree alone", text.PeakBytes / MB);
+    std::printf("  text        %7.3f s   %5.2f x wc -w  (goal %s)   peak %6.1f MB\n", text.Seconds,
+                text.Seconds / wc.Seconds, hasCache ? "1.0, aim 0.5" : "3.0 for a pedigree alone",
+                text.PeakBytes / MB);
     if (hasCache)
         std::printf("  cached      %7.3f s   %5.2f x cat    (goal 10, aim 5)      peak %6.1f MB\n",
                     cached.Seconds, cached.Seconds / cat.Seconds, cached.PeakBytes / MB);

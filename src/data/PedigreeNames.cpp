@@ -45,7 +45,7 @@ TPedigreeNames ResolvePedigreeNames(const TPedigreeLines& lines, TWorkerPool& po
 
     // The parent texts, in parts of the lines side by side: the index is only read now.
     ForEachRange(pool, n, 4 * Batch, [&](size_t first, size_t last) {
-        uint64_t hashes[2 * Batch];
+        uint64_t textHashes[2 * Batch];
         int32_t guesses[2 * Batch];
         std::string_view texts[2 * Batch];
         int32_t* found[2 * Batch];
@@ -66,17 +66,17 @@ TPedigreeNames ResolvePedigreeNames(const TPedigreeLines& lines, TWorkerPool& po
                 }
             }
             for (size_t j = 0; j < count; ++j) {
-                hashes[j] = THashIndex::Hash(texts[j]);
-                index.Prefetch(hashes[j]);
+                textHashes[j] = THashIndex::Hash(texts[j]);
+                index.Prefetch(textHashes[j]);
             }
             for (size_t j = 0; j < count; ++j) {
-                guesses[j] = index.Guess(hashes[j]);
+                guesses[j] = index.Guess(textHashes[j]);
                 if (guesses[j] >= 0) __builtin_prefetch(&lines[size_t(guesses[j])]);
             }
             for (size_t j = 0; j < count; ++j)
                 if (guesses[j] >= 0) __builtin_prefetch(lines[size_t(guesses[j])].Name().data());
             for (size_t j = 0; j < count; ++j)
-                *found[j] = index.Find(hashes[j], [&](int32_t line) {
+                *found[j] = index.Find(textHashes[j], [&](int32_t line) {
                     return lines[size_t(line)].Name() == texts[j];
                 });
             // A parent 2 text equal to parent 1 names the same line.

@@ -134,16 +134,14 @@ struct TFirstError {
         Build = build;
         TooFewValues = tooFew;
     }
-    // A line's build error comes before the errors of its values.
-    void NoteValues(size_t slot, size_t line, bool tooFew) {
-        if (slot < Slot) Note(slot, line, TBuildError::None, tooFew);
-    }
     bool Any() const { return Slot != SIZE_MAX; }
+    // Of two errors of one slot the one noted first stays: a line's build error comes
+    // before the errors of its values.
     void Note(const TFirstError& other) {
         if (other.Slot < Slot) *this = other;
     }
     void Raise(const TPedigreeLines& lines) const {
-        if (Slot == SIZE_MAX) return;
+        if (!Any()) return;
         const std::string_view name = lines[Line].Name();
         if (Build != TBuildError::None) throw Exception(BuildErrorMessage(Build, name));
         throw Exception(
@@ -230,7 +228,7 @@ void ReadTraitColumns(const TPedigreeLines& lines, const THugeVector<int32_t>& s
             int pos = valuesPos[l];
             values[l] = ScanItem(pos, lines[l].Line());
             valuesPos[l] = pos;
-            if (values[l].empty()) error.NoteValues(size_t(slots[l]), l, true);
+            if (values[l].empty()) error.Note(size_t(slots[l]), l, TBuildError::None, true);
         }
         TypeTraitColumn(column, values, slots);
     }
@@ -238,7 +236,8 @@ void ReadTraitColumns(const TPedigreeLines& lines, const THugeVector<int32_t>& s
     for (size_t l = 0; l < n; ++l) {
         int pos = valuesPos[l];
         const std::string_view extra = ScanItem(pos, lines[l].Line());
-        if (!extra.empty() && extra[0] != ';') error.NoteValues(size_t(slots[l]), l, false);
+        if (!extra.empty() && extra[0] != ';')
+            error.Note(size_t(slots[l]), l, TBuildError::None, false);
     }
 }
 
@@ -262,7 +261,7 @@ void ReadPedigree(TDataFileRead& read) {
     const TPedigreeLines& lines = collected.Lines;
     const int n = int(lines.size());
     ShowPedigreeProgress(n);
-    // Declared after what its tasks use, so that they end before it goes.
+    // The read's workers, for a large pedigree.
     TWorkerPool pool(size_t(n) >= PedigreeLinesPerPart ? ReaderWorkerThreads(read) : 0);
 
     // The lines begin with their first item: blank and comment lines were passed over.

@@ -42,10 +42,12 @@ private:
 };
 
 /// Memory for one large array of its own that is read at random places (millions of
-/// individuals, hash tables): from the size of a huge page (2 MB) on, it begins on a
-/// huge-page boundary and is asked to be backed with huge pages like the blocks above, so
-/// that a read at a random place seldom misses the processor's cache of page addresses.
-/// Smaller arrays come from operator new. Raises std::bad_alloc.
+/// individuals, hash tables): from the size of a huge page (2 MB) on, it is mapped from the
+/// system on its own, on a huge-page boundary, and asked to be backed with huge pages like
+/// the blocks above, so that a read at a random place seldom misses the processor's cache
+/// of page addresses; it goes back to the system when freed. Such arrays are not counted by
+/// a replacement of operator new; smaller ones come from operator new. Raises
+/// std::bad_alloc.
 void* AllocateHugePageArray(size_t bytes);
 /// Gives back the memory of an AllocateHugePageArray(bytes).
 void FreeHugePageArray(void* p, size_t bytes) noexcept;

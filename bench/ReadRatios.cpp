@@ -37,7 +37,8 @@ Copies DATAFILE into a private temporary folder and times there, median of N rou
                writes the cache)
   cached       PROGRAM /DATA= on the file with the cache of the text read
   text-in, cached-in
-               the same reads in this process (ReadDataFile alone, without start-up)
+               the same reads with ReadDataFile alone, without start-up (in a copy of
+               this process, so that the peak memory of the programs is their own)
 PROGRAM is the arbolux executable. Prints the times, the ratios against their goals
 (text <= 1.0 x wc -w, cached <= 10 x cat; a file without marker data has no cache, and its
 text read has the goal 3.0 x wc -w), the peak memory of the batch runs against 1.25 x the
@@ -90,19 +91,52 @@ TRun RunCommand(const std::vector<std::string>& command, bool cLocale = false) {
     return {std::chrono::duration<double>(end - start).count(), double(usage.ru_maxrss) * 1024};
 }
 
-// Reads the data file in this process; exits when the read fails or does not take the
-// expected path.
-double ReadInProcess(const std::string& path, bool cached) {
-    ClearData();
-    const auto start = std::chrono::steady_clock::now();
-    const bool ok = ReadDataFile(path);
-    const auto end = std::chrono::steady_clock::now();
-    if (!ok || LastReadUsedMarkerCache() != cached) {
-        std::fprintf(stderr, "arbolux-readratios: %s\n",
-                     ok ? "the read did not take the expected path" : LastReadError().c_str());
+// What a read in a process of this program found.
+struct TInProcess {
+    double Seconds = 0;
+    double MarkerBytes = 0;
+    double Individuals = 0;
+};
+
+// Reads the data file with ReadDataFile alone, in a copy of this process made for it: so
+// that this process stays small, and the programs it starts, which take over its memory's
+// high-water mark, have their own peak measured. Exits when the read fails or does not
+// take the expected path.
+TInProcess ReadInProcess(const std::string& path, bool cached) {
+    int channel[2];
+    if (pipe(channel) != 0) {
+        std::fprintf(stderr, "arbolux-readratios: no pipe\n");
         std::exit(1);
     }
-    return std::chrono::duration<double>(end - start).count();
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid < 0) {
+        std::fprintf(stderr, "arbolux-readratios: cannot fork\n");
+        std::exit(1);
+    }
+    if (pid == 0) {
+        close(channel[0]);
+        const auto start = std::chrono::steady_clock::now();
+        const bool ok = ReadDataFile(path);
+        const auto end = std::chrono::steady_clock::now();
+        if (!ok || LastReadUsedMarkerCache() != cached) {
+            std::fprintf(stderr, "arbolux-readratios: %s\n",
+                         ok ? "the read did not take the expected path" : LastReadError().c_str());
+            _exit(1);
+        }
+        const TInProcess found{std::chrono::duration<double>(end - start).count(),
+                               double(MarkerMemoryInUse()), double(IndivCount())};
+        const bool written = write(channel[1], &found, sizeof found) == ssize_t(sizeof found);
+        _exit(written ? 0 : 1);
+    }
+    close(channel[1]);
+    TInProcess found;
+    const bool got = read(channel[0], &found, sizeof found) == ssize_t(sizeof found);
+    close(channel[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!got || !WIFEXITED(status) || WEXITSTATUS(status) != 0) std::exit(1);
+    return found;
 }
 
 // The median time of the rounds (the upper one of the middle two), which a round slowed by
@@ -186,12 +220,12 @@ int main(int argc, char** argv) {
         hasCache = fs::exists(cache);
         if (hasCache) cached.Add(RunCommand({program, "/DATA=" + path}));
         DeleteFile(cache);
-        textIn.Add(ReadInProcess(path, false));
-        if (hasCache) cachedIn.Add(ReadInProcess(path, true));
-        markers = double(MarkerMemoryInUse());
-        individuals = double(IndivCount());
+        const TInProcess read = ReadInProcess(path, false);
+        textIn.Add(read.Seconds);
+        if (hasCache) cachedIn.Add(ReadInProcess(path, true).Seconds);
+        markers = read.MarkerBytes;
+        individuals = read.Individuals;
         cacheBytes = hasCache ? double(fs::file_size(cache)) : 0;
-        ClearData();
     }
     fs::remove_all(dir, ec);
 

@@ -3,14 +3,18 @@
 // of 1000 members, each as an overview, with the marker alleles of every locus and with IBD
 // bars, drawn at 600 and at 96 pixels per inch on a 96 pixel-per-inch screen (offscreen).
 //   (a) the first paint of the viewport after a zoom choice (the page built, nothing kept),
-//   (b) the paint after scrolling by a third of the viewport (down, or across when the page
-//       is not higher than the viewport; "-" when it fits both ways), after the page has
-//       rendered ahead what it renders while the program is idle, and (b0) the same paint
-//       when the scroll comes before anything was rendered ahead,
+//   (b) the paint after scrolling from the top left down by a third of the viewport, after
+//       the page has rendered ahead what it renders while the program is idle, and (b0)
+//       the same paint when the scroll comes before anything was rendered ahead,
+//   (h), (h0) the same for scrolling across by a third of the viewport,
+//   (w), (w0) and (wh), (wh0) the same for a step of the mouse wheel (three lines of 20
+//       pixels) down and across,
 //   (c) the paint after a plain click on a box in view (every visible frame repainted).
-// Each cell is the median and the largest of several runs in milliseconds. Goals: (b) and
-// (c) at most 8 ms median at every zoom; (a) at most 16 ms for the demo and 50 ms for the
-// 1000-member charts. The exit status is 1 when a goal is missed.
+// A scroll the page does not allow (it fits that way) is "-". Each cell is the median and
+// the largest of several runs in milliseconds. Goals: every scroll after rendering ahead,
+// (b), (h), (w) and (wh), and (c) at most 8 ms median at every zoom; (a) at most 16 ms for
+// the demo and 50 ms for the 1000-member charts. The exit status is 1 when a goal is
+// missed.
 //
 // Arguments narrow the table: a data set ("demo", "1000"), a resolution, a chart
 // ("overview", "markers", "ibd") and a zoom, each "all" for every one; e.g. `1000 96 ibd`.
@@ -49,6 +53,8 @@ namespace {
 constexpr int ViewportWidth = 1280;
 constexpr int ViewportHeight = 800;
 constexpr int Runs = 11;
+/// What a step of the mouse wheel scrolls the chart's scroll box: three lines of 20 pixels.
+constexpr int WheelStep = 60;
 
 enum TChartKind { Overview, Markers, IBDBars };
 const char* const KindNames[] = {"overview", "markers", "IBD bars"};
@@ -89,10 +95,13 @@ TView& LoadChart(const TDataSet& data, TChartKind kind, int drawPPI) {
     return view;
 }
 
-/// The part of the page that the viewport shows, scrolled by (x, y).
+/// The part of the page that the viewport shows, scrolled by (x, y) as far as the scroll box
+/// can scroll.
 QRect Visible(const TView& view, int x, int y) {
     const TPagePlacement place =
         PlacePage(view.BitmapWidth, view.BitmapHeight, ViewportWidth, ViewportHeight);
+    x = std::clamp(x, 0, std::max(0, place.ExtentWidth - ViewportWidth));
+    y = std::clamp(y, 0, std::max(0, place.ExtentHeight - ViewportHeight));
     return QRect(x - place.Left, y - place.Top, ViewportWidth, ViewportHeight) &
            QRect(0, 0, view.BitmapWidth, view.BitmapHeight);
 }
@@ -115,11 +124,38 @@ int MemberInView(const TChartPage& page, const TView& view, const QRect& visible
     return -1;
 }
 
+/// The paints of one scroll: after the page rendered ahead what it renders when idle, and
+/// before it rendered anything ahead.
+struct TScroll {
+    TTimes Warm, Cold;
+    bool Present = false;
+};
+
 struct TRow {
     std::string Zoom, Page;
-    TTimes First, Scroll, ColdScroll, Click;
-    bool Scrolls = false, Clicks = false;
+    TTimes First, Click;
+    TScroll Down, Across, WheelDown, WheelAcross;
+    bool Clicks = false;
 };
+
+/// Scrolling from the top left of the page to `scrolled`: what comes into view is painted.
+TScroll MeasureScroll(TView& view, TChartPage& page, QImage& screen, const QRect& start,
+                      const QRect& scrolled) {
+    TScroll scroll;
+    const QRegion exposed = QRegion(scrolled) - QRegion(start);
+    scroll.Present = !exposed.isEmpty();
+    for (int k = 0; scroll.Present && k < Runs; ++k) {
+        page.Build(view);
+        Paint(page, screen, start);
+        Idle(page);
+        scroll.Warm.Ms.push_back(Time([&] { Paint(page, screen, exposed); }));
+        page.Build(view);
+        Paint(page, screen, start);
+        scroll.Cold.Ms.push_back(Time([&] { Paint(page, screen, exposed); }));
+    }
+    Idle(page);
+    return scroll;
+}
 
 TRow Measure(TView& view, TChartPage& page, QImage& screen, const std::string& zoom) {
     TRow row;
@@ -135,29 +171,14 @@ TRow Measure(TView& view, TChartPage& page, QImage& screen, const std::string& z
             Paint(page, screen, start);
         }));
 
-    // (b) Scrolling by a third paints what comes into view.
-    const TPagePlacement place =
-        PlacePage(view.BitmapWidth, view.BitmapHeight, ViewportWidth, ViewportHeight);
-    QRect scrolled = start;
-    if (place.ExtentHeight > ViewportHeight)
-        scrolled = Visible(view, 0, ViewportHeight / 3);
-    else if (place.ExtentWidth > ViewportWidth)
-        scrolled = Visible(view, ViewportWidth / 3, 0);
-    const QRegion exposed = QRegion(scrolled) - QRegion(start);
-    row.Scrolls = !exposed.isEmpty();
-    for (int k = 0; row.Scrolls && k < Runs; ++k) {
-        page.Build(view);
-        Paint(page, screen, start);
-        Idle(page);
-        row.Scroll.Ms.push_back(Time([&] { Paint(page, screen, exposed); }));
-        // The same scroll before anything was rendered ahead.
-        page.Build(view);
-        Paint(page, screen, start);
-        row.ColdScroll.Ms.push_back(Time([&] { Paint(page, screen, exposed); }));
-    }
-    Idle(page);
+    // (b) Scrolling down, (h) across, by a third of the viewport and by a wheel step.
+    row.Down = MeasureScroll(view, page, screen, start, Visible(view, 0, ViewportHeight / 3));
+    row.Across = MeasureScroll(view, page, screen, start, Visible(view, ViewportWidth / 3, 0));
+    row.WheelDown = MeasureScroll(view, page, screen, start, Visible(view, 0, WheelStep));
+    row.WheelAcross = MeasureScroll(view, page, screen, start, Visible(view, WheelStep, 0));
 
     // (c) A plain click on a box in view repaints every visible frame.
+    const QRect scrolled = Visible(view, ViewportWidth / 3, ViewportHeight / 3);
     page.Build(view);
     Paint(page, screen, scrolled);
     Idle(page);
@@ -176,7 +197,7 @@ TRow Measure(TView& view, TChartPage& page, QImage& screen, const std::string& z
 std::string Cell(const TTimes& t, bool present) {
     if (!present) return "-";
     char text[32];
-    std::snprintf(text, sizeof text, "%.2f / %.2f", t.Median(), t.Max());
+    std::snprintf(text, sizeof text, "%.1f / %.1f", t.Median(), t.Max());
     return text;
 }
 
@@ -201,8 +222,11 @@ int main(int argc, char** argv) {
     std::printf("Chart page paints in a viewport of %d x %d, ms median / max of %d runs "
                 "(clicks %d runs)\n",
                 ViewportWidth, ViewportHeight, Runs, 3 * Runs);
-    std::printf("%-5s %4s %-9s %5s %-15s %-15s %-15s %-15s %-15s %s\n", "data", "ppi", "chart",
-                "zoom", "page", "(a) first", "(b) scroll", "(b0) cold", "(c) click", "goals");
+    std::printf("%-5s %4s %-9s %5s %-13s %-13s %-13s %-13s %-13s %-13s %-13s %-13s %-13s "
+                "%-13s %-13s %s\n",
+                "data", "ppi", "chart", "zoom", "page", "(a) first", "(b) down", "(b0) cold",
+                "(h) across", "(h0) cold", "(w) wheel v", "(w0) cold", "(wh) wheel h", "(wh0) cold",
+                "(c) click", "goals");
     for (const TDataSet& data : dataSets)
         for (int ppi : {600, 96})
             for (TChartKind kind : {Overview, Markers, IBDBars}) {
@@ -215,15 +239,26 @@ int main(int argc, char** argv) {
                 for (const std::string& zoom : view.ZoomList) {
                     if (!wanted(3, zoom)) continue;
                     const TRow row = Measure(view, page, screen, zoom);
-                    const bool ok = row.First.Median() <= data.FirstPaintGoal &&
-                                    (!row.Scrolls || row.Scroll.Median() <= 8) &&
+                    auto within = [](const TScroll& s) {
+                        return !s.Present || s.Warm.Median() <= 8;
+                    };
+                    const bool ok = row.First.Median() <= data.FirstPaintGoal && within(row.Down) &&
+                                    within(row.Across) && within(row.WheelDown) &&
+                                    within(row.WheelAcross) &&
                                     (!row.Clicks || row.Click.Median() <= 8);
                     met = met && ok;
-                    std::printf("%-5s %4d %-9s %5s %-15s %-15s %-15s %-15s %-15s %s\n", data.Name,
-                                ppi, KindNames[kind], row.Zoom.c_str(), row.Page.c_str(),
+                    std::printf("%-5s %4d %-9s %5s %-13s %-13s %-13s %-13s %-13s %-13s %-13s %-13s "
+                                "%-13s %-13s %-13s %s\n",
+                                data.Name, ppi, KindNames[kind], row.Zoom.c_str(), row.Page.c_str(),
                                 Cell(row.First, true).c_str(),
-                                Cell(row.Scroll, row.Scrolls).c_str(),
-                                Cell(row.ColdScroll, row.Scrolls).c_str(),
+                                Cell(row.Down.Warm, row.Down.Present).c_str(),
+                                Cell(row.Down.Cold, row.Down.Present).c_str(),
+                                Cell(row.Across.Warm, row.Across.Present).c_str(),
+                                Cell(row.Across.Cold, row.Across.Present).c_str(),
+                                Cell(row.WheelDown.Warm, row.WheelDown.Present).c_str(),
+                                Cell(row.WheelDown.Cold, row.WheelDown.Present).c_str(),
+                                Cell(row.WheelAcross.Warm, row.WheelAcross.Present).c_str(),
+                                Cell(row.WheelAcross.Cold, row.WheelAcross.Present).c_str(),
                                 Cell(row.Click, row.Clicks).c_str(), ok ? "met" : "MISSED");
                     std::fflush(stdout);
                 }

@@ -31,6 +31,7 @@ simulation of inheritance along the maps.
   --uncertainty=SHARE  share of uncertain IBD calls of non-founders (0.2)
   --no-traits          no trait columns
   --reversed           every offspring's line before its parents'
+  --in-order           the lines in the order made: every parent's before its offspring's
   --seed=N             random seed (1)
   --demo               the settings of examples/demo.txt (give them first)
 )";

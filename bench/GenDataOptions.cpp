@@ -52,6 +52,8 @@ bool ApplyGenDataOption(TSyntheticDataFile& d, const std::string& arg) {
         d.Pedigree.Traits = false;
     } else if (option == "--reversed") {
         d.Pedigree.Reversed = true;
+    } else if (option == "--in-order") {
+        d.Pedigree.InOrder = true;
     } else if (option == "--seed") {
         d.Pedigree.Seed = Number<uint32_t>(option, value);
     } else if (option == "--demo") {

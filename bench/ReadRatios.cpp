@@ -37,10 +37,13 @@ Copies DATAFILE into a private temporary folder and times there, median of N rou
                writes the cache)
   cached       PROGRAM /DATA= on the file with the cache of the text read
   text-in, cached-in
-               the same reads in this process (ReadDataFile alone, without start-up)
+               the same reads with ReadDataFile alone, without start-up (in a copy of
+               this process, so that the peak memory of the programs is their own)
 PROGRAM is the arbolux executable. Prints the times, the ratios against their goals
-(text <= 1.0 x wc -w, cached <= 10 x cat), the peak memory of the batch runs against
-1.25 x the marker bytes kept + 64 MB, and a last line of the figures for scripts.
+(text <= 1.0 x wc -w, cached <= 10 x cat; a file without marker data has no cache, and its
+text read has the goal 3.0 x wc -w), the peak memory of the batch runs against 1.25 x the
+marker bytes kept + 64 MB + 400 bytes per individual, and a last line of the figures for
+scripts.
 )";
 
 constexpr double MB = 1024.0 * 1024.0;
@@ -88,19 +91,52 @@ TRun RunCommand(const std::vector<std::string>& command, bool cLocale = false) {
     return {std::chrono::duration<double>(end - start).count(), double(usage.ru_maxrss) * 1024};
 }
 
-// Reads the data file in this process; exits when the read fails or does not take the
-// expected path.
-double ReadInProcess(const std::string& path, bool cached) {
-    ClearData();
-    const auto start = std::chrono::steady_clock::now();
-    const bool ok = ReadDataFile(path);
-    const auto end = std::chrono::steady_clock::now();
-    if (!ok || LastReadUsedMarkerCache() != cached) {
-        std::fprintf(stderr, "arbolux-readratios: %s\n",
-                     ok ? "the read did not take the expected path" : LastReadError().c_str());
+// What a read in a process of this program found.
+struct TInProcess {
+    double Seconds = 0;
+    double MarkerBytes = 0;
+    double Individuals = 0;
+};
+
+// Reads the data file with ReadDataFile alone, in a copy of this process made for it: so
+// that this process stays small, and the programs it starts, which take over its memory's
+// high-water mark, have their own peak measured. Exits when the read fails or does not
+// take the expected path.
+TInProcess ReadInProcess(const std::string& path, bool cached) {
+    int channel[2];
+    if (pipe(channel) != 0) {
+        std::fprintf(stderr, "arbolux-readratios: no pipe\n");
         std::exit(1);
     }
-    return std::chrono::duration<double>(end - start).count();
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid < 0) {
+        std::fprintf(stderr, "arbolux-readratios: cannot fork\n");
+        std::exit(1);
+    }
+    if (pid == 0) {
+        close(channel[0]);
+        const auto start = std::chrono::steady_clock::now();
+        const bool ok = ReadDataFile(path);
+        const auto end = std::chrono::steady_clock::now();
+        if (!ok || LastReadUsedMarkerCache() != cached) {
+            std::fprintf(stderr, "arbolux-readratios: %s\n",
+                         ok ? "the read did not take the expected path" : LastReadError().c_str());
+            _exit(1);
+        }
+        const TInProcess found{std::chrono::duration<double>(end - start).count(),
+                               double(MarkerMemoryInUse()), double(IndivCount())};
+        const bool written = write(channel[1], &found, sizeof found) == ssize_t(sizeof found);
+        _exit(written ? 0 : 1);
+    }
+    close(channel[1]);
+    TInProcess found;
+    const bool got = read(channel[0], &found, sizeof found) == ssize_t(sizeof found);
+    close(channel[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!got || !WIFEXITED(status) || WEXITSTATUS(status) != 0) std::exit(1);
+    return found;
 }
 
 // The median time of the rounds (the upper one of the middle two), which a round slowed by
@@ -172,40 +208,55 @@ int main(int argc, char** argv) {
     const double fileBytes = double(fs::file_size(path));
 
     TBest wc, cat, startup, text, cached, textIn, cachedIn;
-    double markers = 0, cacheBytes = 0;
+    double markers = 0, cacheBytes = 0, individuals = 0;
+    // A file without marker data (a pedigree alone) has no cache: its text reads are all.
+    bool hasCache = true;
     for (int r = 0; r < runs; ++r) {
         wc.Add(RunCommand({"wc", "-w", path}, true));
         cat.Add(RunCommand({"cat", path}));
         startup.Add(RunCommand({program, "/DATA=" + tiny}));
         DeleteFile(cache);
         text.Add(RunCommand({program, "/DATA=" + path}));
-        cached.Add(RunCommand({program, "/DATA=" + path}));
+        hasCache = fs::exists(cache);
+        if (hasCache) cached.Add(RunCommand({program, "/DATA=" + path}));
         DeleteFile(cache);
-        textIn.Add(ReadInProcess(path, false));
-        cachedIn.Add(ReadInProcess(path, true));
-        markers = double(MarkerMemoryInUse());
-        cacheBytes = double(fs::file_size(cache));
-        ClearData();
+        const TInProcess read = ReadInProcess(path, false);
+        textIn.Add(read.Seconds);
+        if (hasCache) cachedIn.Add(ReadInProcess(path, true).Seconds);
+        markers = read.MarkerBytes;
+        individuals = read.Individuals;
+        cacheBytes = hasCache ? double(fs::file_size(cache)) : 0;
     }
     fs::remove_all(dir, ec);
 
-    const double bound = 1.25 * markers + 64 * MB;
-    std::printf("%s: %.1f MB, marker bytes kept %.1f MB (cache %.1f MB), median of %d\n",
-                args[1].c_str(), fileBytes / MB, markers / MB, cacheBytes / MB, runs);
+    // The store keeps about 240 bytes per individual (its record, its crossing, their
+    // indices and lists), and while the pedigree is read its lines are held as well.
+    constexpr double PedigreeBytesPerIndividual = 400;
+    const double bound = 1.25 * markers + 64 * MB + PedigreeBytesPerIndividual * individuals;
+    std::printf("%s: %.1f MB, %.0f individuals, marker bytes kept %.1f MB (cache %.1f MB), "
+                "median of %d\n",
+                args[1].c_str(), fileBytes / MB, individuals, markers / MB, cacheBytes / MB, runs);
     std::printf("  wc -w       %7.3f s\n", wc.Seconds);
     std::printf("  cat         %7.3f s\n", cat.Seconds);
     std::printf("  start-up    %7.3f s   (the program on a file of two individuals)\n",
                 startup.Seconds);
-    std::printf("  text        %7.3f s   %5.2f x wc -w  (goal 1.0, aim 0.5)   peak %6.1f MB\n",
-                text.Seconds, text.Seconds / wc.Seconds, text.PeakBytes / MB);
-    std::printf("  cached      %7.3f s   %5.2f x cat    (goal 10, aim 5)      peak %6.1f MB\n",
-                cached.Seconds, cached.Seconds / cat.Seconds, cached.PeakBytes / MB);
+    std::printf("  text        %7.3f s   %5.2f x wc -w  (goal %s)   peak %6.1f MB\n", text.Seconds,
+                text.Seconds / wc.Seconds, hasCache ? "1.0, aim 0.5" : "3.0 for a pedigree alone",
+                text.PeakBytes / MB);
+    if (hasCache)
+        std::printf("  cached      %7.3f s   %5.2f x cat    (goal 10, aim 5)      peak %6.1f MB\n",
+                    cached.Seconds, cached.Seconds / cat.Seconds, cached.PeakBytes / MB);
+    else
+        std::printf("  cached      (no marker data, no cache)\n");
     std::printf("  text-in     %7.3f s   %5.2f x wc -w  (the read alone)\n", textIn.Seconds,
                 textIn.Seconds / wc.Seconds);
-    std::printf("  cached-in   %7.3f s   %5.2f x cat    (the read alone)\n", cachedIn.Seconds,
-                cachedIn.Seconds / cat.Seconds);
-    std::printf("  peak memory %.1f MB, bound 1.25 x %.1f + 64 = %.1f MB: %s\n",
-                std::max(text.PeakBytes, cached.PeakBytes) / MB, markers / MB, bound / MB,
+    if (hasCache)
+        std::printf("  cached-in   %7.3f s   %5.2f x cat    (the read alone)\n", cachedIn.Seconds,
+                    cachedIn.Seconds / cat.Seconds);
+    std::printf("  peak memory %.1f MB, bound 1.25 x %.1f + 64 + %.0f individuals x 400 B = %.1f "
+                "MB: %s\n",
+                std::max(text.PeakBytes, cached.PeakBytes) / MB, markers / MB, individuals,
+                bound / MB,
                 std::max(text.PeakBytes, cached.PeakBytes) <= bound ? "within" : "OVER");
     std::printf("figures wc=%.4f cat=%.4f startup=%.4f text=%.4f cached=%.4f text_in=%.4f "
                 "cached_in=%.4f peak_mb=%.1f bound_mb=%.1f\n",

@@ -21,22 +21,30 @@ void ReadEachIteration(benchmark::State& state, const TBenchFile& file) {
     }
 }
 
-void ReadPedigreeFile(benchmark::State& state, bool reversed) {
+// A pedigree-only file of state.range(0) individuals with gendata's names ("I473") and
+// trait columns, founders one in twenty, its lines in the given order. Items are
+// individuals, bytes those of the file: both per second stay level as the pedigree grows.
+void ReadPedigreeFile(benchmark::State& state, bool inOrder, bool reversed) {
     TSyntheticPedigree description;
     description.Individuals = int(state.range(0));
     description.Founders = description.Individuals / 20;
+    description.InOrder = inOrder;
     description.Reversed = reversed;
     TBenchFile file(SyntheticPedigreeText(description));
     ReadEachIteration(state, file);
     ClearData();
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetBytesProcessed(int64_t(double(state.iterations()) * file.Bytes()));
 }
 
+void BM_ReadPedigreeInOrder(benchmark::State& state) {
+    ReadPedigreeFile(state, true, false);
+}
 void BM_ReadShuffledPedigree(benchmark::State& state) {
-    ReadPedigreeFile(state, false);
+    ReadPedigreeFile(state, false, false);
 }
 void BM_ReadReversedPedigree(benchmark::State& state) {
-    ReadPedigreeFile(state, true);
+    ReadPedigreeFile(state, false, true);
 }
 
 // A pedigree of 20,000 individuals under an UNKNOWN line of state.range(0) kilobytes of
@@ -67,11 +75,26 @@ BENCHMARK(BM_ReadLongUnknownLine)
     ->Arg(1000)
     ->Arg(2000)
     ->Unit(benchmark::kMillisecond);
+// Time per individual stays level from 1,000 to 1,000,000 individuals in every order.
+// Large pedigrees are read partly on worker threads: the time is the wall time.
+BENCHMARK(BM_ReadPedigreeInOrder)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadShuffledPedigree)
     ->Arg(1000)
     ->Arg(20000)
     ->Arg(100000)
+    ->Arg(1000000)
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadReversedPedigree)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadReversedPedigree)
+    ->Arg(20000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

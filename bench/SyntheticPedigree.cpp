@@ -91,9 +91,9 @@ TSimulatedPedigree SimulatePedigree(const TSyntheticPedigree& d) {
     result.LineOrder.resize(size_t(n));
     for (int i = 0; i < n; ++i)
         result.LineOrder[size_t(i)] = i;
-    if (d.Reversed)
+    if (d.Reversed && !d.InOrder)
         std::reverse(result.LineOrder.begin(), result.LineOrder.end());
-    else
+    else if (!d.InOrder)
         std::shuffle(result.LineOrder.begin(), result.LineOrder.end(), rng);
     result.HeaderLine =
         d.Traits ? "Name Mother Father Class Height Weight Colour" : "Name Mother Father";

@@ -15,8 +15,9 @@ struct TSyntheticPedigree {
     /// Trait columns of each of the four types: letter, integer, real, label.
     bool Traits = true;
     /// Order of the lines: shuffled, or reversed (every offspring before its parents, the
-    /// hardest order for the sort).
+    /// hardest order for the sort), or, with InOrder, in the order made (parents first).
     bool Reversed = false;
+    bool InOrder = false;
     uint32_t Seed = 1;
 };
 

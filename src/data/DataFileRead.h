@@ -72,3 +72,8 @@ struct TDataFileRead {
     /// that its tasks end before anything they use goes.
     std::unique_ptr<TWorkerPool> Workers;
 };
+
+/// The worker threads of a read: none for a small data file, else one less than the
+/// processors this process may use, so that the reader's own thread has one
+/// (SetReaderWorkerThreads overrides it).
+int ReaderWorkerThreads(const TDataFileRead& read);

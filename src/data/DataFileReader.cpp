@@ -255,18 +255,10 @@ void ParseMarkerText(TDataFileRead& read) {
     });
 }
 
-// The worker threads of a read: none for a small data file, else one less than the
-// processors this process may use, so that the reader's own thread has one.
-int WorkerThreadsFor(const TDataFileRead& read) {
-    if (WorkerThreadSetting >= 0) return WorkerThreadSetting;
-    if (read.DataFileSize < ParallelReadBytes) return 0;
-    return std::min(UsableProcessorCount() - 1, MostWorkerThreads);
-}
-
 // The marker data after the linkage groups: from the cache when it is valid, else parsed
 // from the text while a new cache is written.
 void ReadMarkerData(TDataFileRead& read) {
-    read.Workers = std::make_unique<TWorkerPool>(WorkerThreadsFor(read));
+    read.Workers = std::make_unique<TWorkerPool>(ReaderWorkerThreads(read));
     read.MarkerLines.UseWorkers(read.Workers.get());
     // Whatever happens, no worker is left running when the marker data are done.
     struct TEndWorkers {
@@ -429,6 +421,12 @@ bool ReadDataFile(const std::string& path) {
     }
     if (succeeded) LastError.clear();
     return succeeded;
+}
+
+int ReaderWorkerThreads(const TDataFileRead& read) {
+    if (WorkerThreadSetting >= 0) return WorkerThreadSetting;
+    if (read.DataFileSize < ParallelReadBytes) return 0;
+    return std::min(UsableProcessorCount() - 1, MostWorkerThreads);
 }
 
 const std::string& LastReadError() {

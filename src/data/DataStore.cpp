@@ -1,14 +1,15 @@
 #include "data/DataStore.h"
 
+#include "data/HashIndex.h"
 #include "platform/Exception.h"
 #include "platform/Host.h"
 #include "platform/Text.h"
 
 #include <algorithm>
-#include <deque>
-#include <unordered_map>
+#include <bit>
+#include <memory>
 
-std::vector<TIndiv> Indiv;
+THugeVector<TIndiv> Indiv;
 int32_t Ploidy = 2;
 int32_t NALLELES = 0;
 uint8_t ColorCodeCount = 0;
@@ -65,38 +66,96 @@ TClearDataHooks ClearDataHooks;
 
 namespace {
 
-struct TextHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
+// Owner of the crossings, in creation order, in chunks that never move, so that the
+// crossings keep their addresses and crossing k is found in one step. The chunks grow from
+// FirstChunk to LastChunk crossings, so that a small pedigree takes little memory and a
+// large one is on huge pages.
+class TCrossingStore {
+public:
+    TCrossingStore() = default;
+    TCrossingStore(const TCrossingStore&) = delete;
+    TCrossingStore& operator=(const TCrossingStore&) = delete;
+    ~TCrossingStore() { Clear(); }
 
-// Owner of the crossings; a deque keeps their addresses stable while it grows.
-std::deque<TCrossing> CrossingStore;
+    TCrossing& Add(int32_t parent1, int32_t parent2, int32_t type) {
+        const auto [chunk, at] = Place(Count);
+        if (chunk == Chunks.size()) {
+            Chunks.push_back(nullptr);
+            Chunks.back() = static_cast<TCrossing*>(AllocateHugePageArray(ChunkBytes(chunk)));
+        }
+        TCrossing* c = std::construct_at(Chunks[chunk] + at, parent1, parent2, type);
+        ++Count;
+        return *c;
+    }
+    /// The k-th crossing added.
+    TCrossing& operator[](size_t k) {
+        const auto [chunk, at] = Place(k);
+        return Chunks[chunk][at];
+    }
+    size_t Size() const { return Count; }
+    void Clear() {
+        for (size_t k = 0; k < Count; ++k)
+            std::destroy_at(&(*this)[k]);
+        for (size_t chunk = 0; chunk < Chunks.size(); ++chunk)
+            FreeHugePageArray(Chunks[chunk], ChunkBytes(chunk));
+        Chunks.clear();
+        Count = 0;
+    }
+
+private:
+    static constexpr size_t FirstChunk = 256;
+    static constexpr int Doublings = 7;
+    static constexpr size_t LastChunk = FirstChunk << Doublings; // 2 MB of crossings
+    static constexpr size_t Growing = FirstChunk * ((size_t(1) << Doublings) - 1);
+
+    static size_t ChunkBytes(size_t chunk) {
+        return sizeof(TCrossing) * (chunk < Doublings ? FirstChunk << chunk : LastChunk);
+    }
+    // The chunk of crossing k and its place in the chunk.
+    static std::pair<size_t, size_t> Place(size_t k) {
+        if (k >= Growing) return {Doublings + (k - Growing) / LastChunk, (k - Growing) % LastChunk};
+        const size_t chunk = size_t(std::bit_width(k / FirstChunk + 1)) - 1;
+        return {chunk, k - FirstChunk * ((size_t(1) << chunk) - 1)};
+    }
+
+    std::vector<TCrossing*> Chunks;
+    size_t Count = 0;
+};
+TCrossingStore CrossingStore;
 
 // Name -> lowest global index, kept by NameIndiv; answers FindIndiv in constant time.
-std::unordered_map<std::string, int, TextHash, std::equal_to<>> IndivByName;
+THashIndex IndivNames;
 
-struct CrossingKey {
-    int32_t Parent1, Parent2, Type;
-    bool operator==(const CrossingKey&) const = default;
-};
-struct CrossingKeyHash {
-    size_t operator()(const CrossingKey& k) const {
-        uint64_t h = uint64_t(uint32_t(k.Parent1)) * 0x9E3779B97F4A7C15ull;
-        h ^= uint64_t(uint32_t(k.Parent2)) + 0x7F4A7C159E3779B9ull + (h << 6) + (h >> 2);
-        h ^= uint64_t(uint32_t(k.Type)) + (h << 6) + (h >> 2);
-        return size_t(h);
-    }
-};
-// (parents, type) -> first crossing created with them; answers FindCrossing.
-std::unordered_map<CrossingKey, TCrossing*, CrossingKeyHash> CrossingByParents;
+uint64_t CrossingHash(int32_t parent1, int32_t parent2, int32_t type) {
+    uint64_t h = (uint64_t(uint32_t(parent1)) << 32 | uint32_t(parent2)) ^ (uint64_t(type) << 61);
+    // The final mix of splitmix64: every bit of the key reaches the high half.
+    h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
+    h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
+    return h ^ (h >> 31);
+}
+
+// (parents, type) -> place in CrossingStore of the first crossing created with them, for the
+// crossings of two known parents; answers FindCrossing.
+THashIndex CrossingsByParents;
+
+bool HasParents(const TCrossing& c, int32_t parent1, int32_t parent2, int32_t type) {
+    return c.Parent1 == parent1 && c.Parent2 == parent2 && c.Type == type;
+}
 
 } // namespace
 
 void NameIndiv(int index, const std::string& name) {
     Indiv[size_t(index)].Name = name;
-    auto [it, inserted] = IndivByName.emplace(name, index);
-    if (!inserted && index < it->second) it->second = index;
+    const uint64_t hash = THashIndex::Hash(name);
+    auto holds = [&](int32_t k) {
+        return size_t(k) < Indiv.size() && Indiv[size_t(k)].Name == name;
+    };
+    const int32_t held = IndivNames.Insert(hash, index, holds);
+    if (held > index) IndivNames.Replace(hash, index, holds);
+}
+
+void SetIndivNameIndex(THashIndex index) {
+    IndivNames = std::move(index);
 }
 
 int FindIndiv(std::string_view name) {
@@ -105,24 +164,66 @@ int FindIndiv(std::string_view name) {
 }
 
 int IndivIndexByName(std::string_view name) {
-    auto it = IndivByName.find(name);
-    return it == IndivByName.end() ? -1 : it->second;
+    return IndivNames.Find(THashIndex::Hash(name), [&](int32_t k) {
+        return size_t(k) < Indiv.size() && Indiv[size_t(k)].Name == name;
+    });
 }
 
-TCrossing* NewCrossing(int32_t parent1, int32_t parent2, int32_t type) {
-    TCrossing& c = CrossingStore.emplace_back(parent1, parent2, type);
+namespace {
+
+// A new crossing at the end of the list, not yet in the index.
+TCrossing& AppendCrossing(int32_t parent1, int32_t parent2, int32_t type) {
+    TCrossing& c = CrossingStore.Add(parent1, parent2, type);
     c.Serial = CrossingCounter++;
     c.Prev = LastCrossing;
     if (LastCrossing) LastCrossing->Next = &c;
     LastCrossing = &c;
     if (!FirstCrossing) FirstCrossing = &c;
-    CrossingByParents.emplace(CrossingKey{parent1, parent2, type}, &c);
+    return c;
+}
+
+} // namespace
+
+TCrossing* NewCrossing(int32_t parent1, int32_t parent2, int32_t type) {
+    TCrossing& c = AppendCrossing(parent1, parent2, type);
+    if (parent1 >= 0 && parent2 >= 0)
+        CrossingsByParents.Insert(CrossingHash(parent1, parent2, type),
+                                  int32_t(CrossingStore.Size() - 1), [&](int32_t k) {
+                                      return HasParents(CrossingStore[size_t(k)], parent1, parent2,
+                                                        type);
+                                  });
     return &c;
 }
 
+TCrossing* SharedCrossing(int32_t parent1, int32_t parent2, int32_t type, bool& made) {
+    const int32_t held = CrossingsByParents.Insert(
+        CrossingHash(parent1, parent2, type), int32_t(CrossingStore.Size()),
+        [&](int32_t k) { return HasParents(CrossingStore[size_t(k)], parent1, parent2, type); });
+    made = held < 0;
+    return made ? &AppendCrossing(parent1, parent2, type) : &CrossingStore[size_t(held)];
+}
+
+void ReserveCrossings(size_t count) {
+    CrossingsByParents.Reserve(CrossingsByParents.Size() + count);
+}
+
+void PrefetchFindCrossing(int32_t parent1, int32_t parent2, int32_t type) {
+    if (parent1 >= 0 && parent2 >= 0)
+        CrossingsByParents.Prefetch(CrossingHash(parent1, parent2, type));
+}
+
 TCrossing* FindCrossing(int32_t parent1, int32_t parent2, int32_t type) {
-    auto it = CrossingByParents.find(CrossingKey{parent1, parent2, type});
-    return it == CrossingByParents.end() ? nullptr : it->second;
+    if (parent1 < 0 || parent2 < 0) {
+        // Such crossings are never shared, so they are not indexed; nobody looks them up
+        // but to find out that they are not to be shared.
+        for (TCrossing* c = FirstCrossing; c; c = c->Next)
+            if (HasParents(*c, parent1, parent2, type)) return c;
+        return nullptr;
+    }
+    const int32_t k = CrossingsByParents.Find(CrossingHash(parent1, parent2, type), [&](int32_t k) {
+        return HasParents(CrossingStore[size_t(k)], parent1, parent2, type);
+    });
+    return k < 0 ? nullptr : &CrossingStore[size_t(k)];
 }
 
 TLocus* LocusByIndex(int k) {
@@ -174,12 +275,12 @@ void ClearStore() {
     FirstCrossing = nullptr;
     LastCrossing = nullptr;
     CrossingCounter = 0;
-    CrossingByParents.clear();
-    CrossingStore.clear();
+    CrossingsByParents.Clear();
+    CrossingStore.Clear();
 
     Indiv.clear();
     Indiv.shrink_to_fit();
-    IndivByName.clear();
+    IndivNames.Clear();
 
     LinkGrp.clear();
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "data/DataModel.h"
+#include "data/HashIndex.h"
 #include "data/SymbolList.h"
+#include "platform/BulkMemory.h"
 
 #include <functional>
 #include <string>
@@ -11,7 +13,7 @@
 // every layer reads it. Counts that are the size of an array are functions of it.
 
 /// The individuals in pedigree order: every known parent has a lower index.
-extern std::vector<TIndiv> Indiv;
+extern THugeVector<TIndiv> Indiv;
 inline int IndivCount() {
     return int(Indiv.size());
 }
@@ -120,6 +122,11 @@ extern const std::string ProjectExt;           ///< ".abx"
 /// Gives slot `index` of Indiv its name and makes the name known to FindIndiv.
 void NameIndiv(int index, const std::string& name);
 
+/// Makes the names of all individuals known to FindIndiv at once (after they were set
+/// without NameIndiv), forgetting the names made known before: `index` must hold every
+/// individual's name, hashed by THashIndex::Hash, with the individual's global index.
+void SetIndivNameIndex(THashIndex index);
+
 /// The lowest global index whose name equals `name` exactly, or -1; also -1 when the
 /// upper-cased name equals the first unknown symbol.
 int FindIndiv(std::string_view name);
@@ -134,6 +141,14 @@ TCrossing* NewCrossing(int32_t parent1, int32_t parent2, int32_t type);
 
 /// The first crossing in creation order with this type and these parents, or null.
 TCrossing* FindCrossing(int32_t parent1, int32_t parent2, int32_t type);
+/// For two known parents (both >= 0): FindCrossing, and when it finds none NewCrossing
+/// (`made` then true), in one look-up.
+TCrossing* SharedCrossing(int32_t parent1, int32_t parent2, int32_t type, bool& made);
+/// Room for `count` more crossings of two known parents in the index of FindCrossing.
+void ReserveCrossings(size_t count);
+/// Asks the processor to fetch what FindCrossing of these arguments reads first, so that
+/// a look-up a little later need not wait for memory.
+void PrefetchFindCrossing(int32_t parent1, int32_t parent2, int32_t type);
 
 /// The locus with global index k, or null when k is out of range.
 TLocus* LocusByIndex(int k);

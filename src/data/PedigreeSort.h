@@ -1,6 +1,9 @@
 #pragma once
 
+#include "data/PedigreeLine.h"
+#include "data/PedigreeNames.h"
 #include "platform/StringList.h"
+#include "platform/WorkerPool.h"
 
 #include <cstdint>
 #include <string>
@@ -20,8 +23,8 @@ struct TInd {
 /// parent references; their descendants off the chains are removed.
 void KeepCycleMembers(std::vector<TInd>& records);
 
-/// The same lines in pedigree order: every individual after the lines of its parents.
-/// Each line begins with an individual's name, then the parent 1 and parent 2 texts.
+/// The pedigree order of the lines, as indices into `lines`: every individual after the
+/// lines of its parents. `names` are the lines' names looked up (ResolvePedigreeNames).
 /// The order is that of a queue in line order from which, again and again, the first line
 /// whose parents are placed (or unknown symbols; for parent 2 also a crossing-type
 /// indicator) is placed, the lines before it moving to the back of the queue.
@@ -34,6 +37,13 @@ void KeepCycleMembers(std::vector<TInd>& records);
 ///   "Pedigree cannot be sorted, probably due to circular references" + NewLine +
 ///   "see file " + the report's path; when the report cannot be written, a further line
 ///   "The report could not be written: " + the reason.
+/// Time and memory are linear in the number of lines; the lines are checked in parts side
+/// by side on the pool's threads.
+THugeVector<int32_t> PedigreeOrder(const TPedigreeLines& lines,
+                                   const THugeVector<TLineNames>& names, TWorkerPool& pool);
+
+/// The same lines in pedigree order (PedigreeOrder), each line beginning with an
+/// individual's name, then the parent 1 and parent 2 texts. Raises as PedigreeOrder.
 TStringList SortPedigree(TStringList lines);
 
 /// The pedigree error report of the current data file: DataDir + DataName +

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -21,8 +22,14 @@ public:
     TSymbolList& operator=(const TSymbolList& other);
     TSymbolList& operator=(TSymbolList&&) = default;
 
-    /// True when the text equals one of the symbols exactly (case-sensitive).
-    bool Contains(std::string_view text) const { return Members.count(text) > 0; }
+    /// True when the text equals one of the symbols exactly (case-sensitive). A text whose
+    /// first byte begins no symbol (most names and values) is answered without hashing.
+    bool Contains(std::string_view text) const {
+        if (text.empty() ? !HasEmpty
+                         : !(FirstBytes[uint8_t(text[0]) / 64] >> (uint8_t(text[0]) % 64) & 1))
+            return false;
+        return Members.count(text) > 0;
+    }
 
     using const_iterator = std::vector<std::string>::const_iterator;
     using iterator = const_iterator;
@@ -49,4 +56,7 @@ private:
     /// Views of the strings in Symbols, which stay where they are: the vector is never
     /// changed after construction, and moving it keeps its elements in place.
     std::unordered_set<std::string_view> Members;
+    /// The first bytes of the symbols, one bit each, and whether the empty text is one.
+    uint64_t FirstBytes[4] = {};
+    bool HasEmpty = false;
 };

@@ -1,13 +1,27 @@
 #include "data/TraitColumns.h"
 
 #include "data/DataStore.h"
+#include "data/HashIndex.h"
 #include "data/ReservedWords.h"
 #include "data/TextHelpers.h"
 #include "platform/NumberText.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
+
+// The value texts of a column and the individual of each; the texts are read in their
+// order (that of the lines in the file), the results stored by individual.
+struct TColumnValues {
+    std::span<const std::string_view> Texts;
+    std::span<const int32_t> Individuals; // empty: value k is individual k's
+    /// Per value, whether it is missing (an unknown symbol).
+    std::vector<bool> Missing;
+
+    size_t size() const { return Texts.size(); }
+    size_t IndivOf(size_t k) const { return Individuals.empty() ? k : size_t(Individuals[k]); }
+};
 
 // First individual with the smallest and with the largest value, among those present.
 template <typename T>
@@ -26,32 +40,32 @@ void FindExtremes(TIndivDatum& column, const std::vector<T>& values, T missing) 
     }
 }
 
-void MakeLetterColumn(TIndivDatum& column, const std::vector<std::string_view>& values,
-                      const std::vector<bool>& missing) {
+void MakeLetterColumn(TIndivDatum& column, const TColumnValues& values) {
     std::vector<char> letters(values.size(), MissingLetter);
-    for (size_t i = 0; i < values.size(); ++i)
-        if (!missing[i] && !values[i].empty()) letters[i] = values[i][0];
+    bool present[256] = {};
+    for (size_t k = 0; k < values.size(); ++k)
+        if (!values.Missing[k] && !values.Texts[k].empty()) {
+            const char c = values.Texts[k][0];
+            letters[values.IndivOf(k)] = c;
+            present[uint8_t(c)] = true;
+        }
+    // Ascending by the code taken as a signed byte: -128 .. 127.
     std::vector<char> categories;
-    for (char c : letters)
-        if (c != MissingLetter) categories.push_back(c);
-    // Ascending by the code taken as a signed byte.
-    std::sort(categories.begin(), categories.end(), [](char a, char b) {
-        return static_cast<signed char>(a) < static_cast<signed char>(b);
-    });
-    categories.erase(std::unique(categories.begin(), categories.end()), categories.end());
+    for (int code = -128; code < 128; ++code)
+        if (code != MissingLetter && present[uint8_t(code)]) categories.push_back(char(code));
     column.LetterCategories = std::move(categories);
     column.Type = ttLetter;
     LetterTraits.push_back(std::move(letters));
     column.TableIndex = LetterTraitCount() - 1;
 }
 
-bool MakeIntegerColumn(TIndivDatum& column, const std::vector<std::string_view>& values,
-                       const std::vector<bool>& missing) {
+bool MakeIntegerColumn(TIndivDatum& column, const TColumnValues& values) {
     std::vector<int32_t> ints(values.size(), MissingInt);
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (missing[i]) continue;
+    for (size_t k = 0; k < values.size(); ++k) {
+        if (values.Missing[k]) continue;
+        int32_t& value = ints[values.IndivOf(k)];
         // The missing-value code itself cannot be stored as a value.
-        if (!TryStrToInt(values[i], ints[i]) || ints[i] == MissingInt) return false;
+        if (!TryStrToInt(values.Texts[k], value) || value == MissingInt) return false;
     }
     FindExtremes(column, ints, MissingInt);
     column.Type = ttInteger;
@@ -69,14 +83,13 @@ int32_t DecimalsOf(std::string_view text) {
     return sep == std::string_view::npos ? 0 : int32_t(text.size() - sep - 1);
 }
 
-bool MakeRealColumn(TIndivDatum& column, const std::vector<std::string_view>& values,
-                    const std::vector<bool>& missing) {
+bool MakeRealColumn(TIndivDatum& column, const TColumnValues& values) {
     std::vector<double> reals(values.size(), MissingReal);
     int32_t decimals = 0;
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (missing[i]) continue;
-        if (!TryStrToFloatAny(values[i], reals[i])) return false;
-        decimals = std::max(decimals, DecimalsOf(values[i]));
+    for (size_t k = 0; k < values.size(); ++k) {
+        if (values.Missing[k]) continue;
+        if (!TryStrToFloatAny(values.Texts[k], reals[values.IndivOf(k)])) return false;
+        decimals = std::max(decimals, DecimalsOf(values.Texts[k]));
     }
     FindExtremes(column, reals, MissingReal);
     column.Type = ttReal;
@@ -90,24 +103,38 @@ bool MakeRealColumn(TIndivDatum& column, const std::vector<std::string_view>& va
     return true;
 }
 
-void MakeLabelColumn(TIndivDatum& column, const std::vector<std::string_view>& values,
-                     const std::vector<bool>& missing) {
-    // Byte-wise order: string_view compares as unsigned characters.
+void MakeLabelColumn(TIndivDatum& column, const TColumnValues& values) {
+    // The distinct labels in the order met, each value coded by its place among them ...
     std::vector<std::string_view> labels;
-    for (size_t i = 0; i < values.size(); ++i)
-        if (!missing[i]) labels.push_back(values[i]);
-    std::sort(labels.begin(), labels.end());
-    labels.erase(std::unique(labels.begin(), labels.end()), labels.end());
-
     std::vector<int32_t> indices(values.size(), MissingInt);
-    for (size_t i = 0; i < values.size(); ++i)
-        if (!missing[i])
-            indices[i] =
-                int32_t(std::lower_bound(labels.begin(), labels.end(), values[i]) - labels.begin());
+    THashIndex index;
+    for (size_t k = 0; k < values.size(); ++k) {
+        if (values.Missing[k]) continue;
+        const std::string_view value = values.Texts[k];
+        const int32_t held = index.Insert(THashIndex::Hash(value), int32_t(labels.size()),
+                                          [&](int32_t m) { return labels[size_t(m)] == value; });
+        if (held < 0) labels.push_back(value);
+        indices[values.IndivOf(k)] = held < 0 ? int32_t(labels.size() - 1) : held;
+    }
+    // ... then the labels in byte-wise order (string_view compares as unsigned
+    // characters), and the codes renumbered to match.
+    std::vector<int32_t> byText(labels.size());
+    std::iota(byText.begin(), byText.end(), 0);
+    std::sort(byText.begin(), byText.end(),
+              [&](int32_t a, int32_t b) { return labels[size_t(a)] < labels[size_t(b)]; });
+    std::vector<int32_t> rank(labels.size());
+    for (size_t m = 0; m < byText.size(); ++m)
+        rank[size_t(byText[m])] = int32_t(m);
+    for (int32_t& code : indices)
+        if (code != MissingInt) code = rank[size_t(code)];
+
     column.Width = 0;
-    column.Categories.assign(labels.begin(), labels.end());
-    for (const std::string& label : column.Categories)
-        column.Width = std::max(column.Width, int32_t(label.size()));
+    column.Categories.clear();
+    column.Categories.reserve(labels.size());
+    for (int32_t m : byText) {
+        column.Categories.emplace_back(labels[size_t(m)]);
+        column.Width = std::max(column.Width, int32_t(labels[size_t(m)].size()));
+    }
     column.Type = ttLabel;
     LabelTraits.push_back(std::move(indices));
     column.TableIndex = LabelTraitCount() - 1;
@@ -115,22 +142,27 @@ void MakeLabelColumn(TIndivDatum& column, const std::vector<std::string_view>& v
 
 } // namespace
 
-void TypeTraitColumn(TIndivDatum& column, const std::vector<std::string_view>& values) {
-    std::vector<bool> missing(values.size());
+void TypeTraitColumn(TIndivDatum& column, std::span<const std::string_view> values) {
+    TypeTraitColumn(column, values, {});
+}
+
+void TypeTraitColumn(TIndivDatum& column, std::span<const std::string_view> texts,
+                     std::span<const int32_t> individuals) {
+    TColumnValues values{texts, individuals, std::vector<bool>(texts.size())};
     bool allMissing = true;
     size_t width = UnknownSymbols.empty() ? 0 : UnknownSymbols[0].size();
-    for (size_t i = 0; i < values.size(); ++i) {
-        missing[i] = IsUnknownSymbol(values[i]);
-        allMissing = allMissing && missing[i];
-        width = std::max(width, values[i].size());
+    for (size_t k = 0; k < texts.size(); ++k) {
+        values.Missing[k] = IsUnknownSymbol(texts[k]);
+        allMissing = allMissing && values.Missing[k];
+        width = std::max(width, texts[k].size());
     }
     column.Width = int32_t(width);
 
     if (width == 1 || allMissing) {
-        MakeLetterColumn(column, values, missing);
+        MakeLetterColumn(column, values);
         return;
     }
-    if (MakeIntegerColumn(column, values, missing)) return;
-    if (MakeRealColumn(column, values, missing)) return;
-    MakeLabelColumn(column, values, missing);
+    if (MakeIntegerColumn(column, values)) return;
+    if (MakeRealColumn(column, values)) return;
+    MakeLabelColumn(column, values);
 }

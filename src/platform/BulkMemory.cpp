@@ -28,6 +28,14 @@ void FreeBulk(void* p, size_t) noexcept {
 THugePageBuffer::THugePageBuffer(size_t size)
     : Memory(::operator new(size)), Bytes(static_cast<char*>(Memory)), Size(size) {}
 
+void* AllocateHugePageArray(size_t bytes) {
+    return ::operator new(bytes);
+}
+
+void FreeHugePageArray(void* p, size_t) noexcept {
+    ::operator delete(p);
+}
+
 THugePageBuffer::~THugePageBuffer() {
     ::operator delete(Memory);
 }
@@ -140,4 +148,49 @@ THugePageBuffer::~THugePageBuffer() {
     ::operator delete(Memory);
 }
 
+// A large array is mapped on its own, beginning on a huge-page boundary, so that it goes
+// back to the system as soon as it is freed: from the heap, where an allocator would keep a
+// freed array for later small ones, the huge pages advised for it would hold those. Only
+// its whole huge pages get huge pages; the rest of its last one is mapped in small pages.
+constexpr size_t SmallPage = 4096;
+
+void* AllocateHugePageArray(size_t bytes) {
+    if (bytes < HugePage) return ::operator new(bytes);
+    if (bytes > SIZE_MAX - 2 * HugePage) throw std::bad_alloc();
+    const size_t size = RoundUp(bytes, SmallPage);
+    // One huge page more than needed, then what lies before and after the aligned part goes.
+    void* mapped =
+        mmap(nullptr, size + HugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) throw std::bad_alloc();
+    char* const begin = static_cast<char*>(mapped);
+    char* const aligned =
+        reinterpret_cast<char*>(RoundUp(reinterpret_cast<uintptr_t>(begin), HugePage));
+    char* const end = begin + size + HugePage;
+    if (aligned > begin) munmap(begin, size_t(aligned - begin));
+    if (end > aligned + size) munmap(aligned + size, size_t(end - (aligned + size)));
+#if defined(MADV_HUGEPAGE)
+    madvise(aligned, size, MADV_HUGEPAGE);
 #endif
+    return aligned;
+}
+
+void FreeHugePageArray(void* p, size_t bytes) noexcept {
+    if (!p) return;
+    if (bytes < HugePage)
+        ::operator delete(p);
+    else
+        munmap(p, RoundUp(bytes, SmallPage));
+}
+
+#endif
+
+void* THugePageResource::do_allocate(size_t bytes, size_t alignment) {
+    // Arrays of a huge page and more begin on a huge-page boundary; operator new gives
+    // smaller ones the alignment of any type.
+    if (alignment > alignof(std::max_align_t)) throw std::bad_alloc();
+    return AllocateHugePageArray(bytes);
+}
+
+void THugePageResource::do_deallocate(void* p, size_t bytes, size_t) {
+    FreeHugePageArray(p, bytes);
+}

@@ -229,3 +229,40 @@ TEST_F(DataStoreTest, AddLinkGrpNumbersGroupsAndTakesTheLocusCount) {
     EXPECT_EQ(LinkGrp[1]->FirstIBDPos, 0);
     EXPECT_EQ(LinkGrp[1]->nLoci(), 0);
 }
+
+TEST_F(DataStoreTest, ManyCrossingsKeepTheirPlacesAndAreFoundByTheirParents) {
+    // More than the first chunks of the store hold, and an index that grows many times.
+    std::vector<TCrossing*> made;
+    for (int32_t k = 0; k < 70000; ++k)
+        made.push_back(NewCrossing(k % 300, k / 300, k % 2 ? ctCross : ctSelfing));
+    for (int32_t k = 0; k < 70000; ++k) {
+        ASSERT_EQ(made[size_t(k)]->Serial, k);
+        ASSERT_EQ(FindCrossing(k % 300, k / 300, k % 2 ? ctCross : ctSelfing), made[size_t(k)]);
+    }
+    EXPECT_EQ(FindCrossing(0, 0, ctCross), nullptr);
+    // Crossings with an unknown parent: the first one, found along the list.
+    TCrossing* first = NewCrossing(-1, 5, ctCross);
+    NewCrossing(-1, 5, ctCross);
+    EXPECT_EQ(FindCrossing(-1, 5, ctCross), first);
+    EXPECT_EQ(FindCrossing(-1, 6, ctCross), nullptr);
+    int listed = 0;
+    for (TCrossing* c = FirstCrossing; c; c = c->Next)
+        ++listed;
+    EXPECT_EQ(listed, 70002);
+}
+
+TEST_F(DataStoreTest, ANameIndexSetAtOnceAnswersFindIndiv) {
+    MakeIndividuals({"A", "B"});
+    Indiv.assign(3, TIndiv());
+    Indiv[0].Name = "Q";
+    Indiv[1].Name = "R";
+    Indiv[2].Name = "S";
+    THashIndex index;
+    for (int32_t k = 0; k < 3; ++k)
+        index.Insert(THashIndex::Hash(Indiv[size_t(k)].Name), k, [](int32_t) { return false; });
+    SetIndivNameIndex(std::move(index));
+    UnknownSymbols = {"-"};
+    EXPECT_EQ(FindIndiv("S"), 2);
+    EXPECT_EQ(FindIndiv("Q"), 0);
+    EXPECT_EQ(FindIndiv("A"), -1); // the names made known before are forgotten
+}

@@ -2,6 +2,7 @@
 
 #include "data/DataStore.h"
 #include "platform/Exception.h"
+#include "platform/WorkerPool.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -152,4 +153,97 @@ TEST_F(PedigreeBuildTest, UnknownSymbolsCompareAsWritten) {
     ASSERT_EQ(Build({{"x", "-", "-"}, {"c", "x", "-"}}), "");
     ASSERT_NE(Indiv[1].Crossing, nullptr);
     EXPECT_EQ(Indiv[1].Crossing->Parent1, 0);
+}
+
+namespace {
+
+// The crossings in comparable form: per individual its crossing's serial and the serials
+// of its crossings as a parent; per crossing, in list order, its fields and children.
+std::vector<std::string> CrossingDump() {
+    auto serial = [](const TCrossing* c) { return c ? std::to_string(c->Serial) : "-"; };
+    std::vector<std::string> dump;
+    for (const TIndiv& ind : Indiv) {
+        std::string row = serial(ind.Crossing) + ":";
+        for (const TCrossing* c : ind.Crossings)
+            row += " " + serial(c);
+        dump.push_back(row);
+    }
+    for (const TCrossing* c = FirstCrossing; c; c = c->Next) {
+        std::string row = serial(c) + " " + std::to_string(c->Type) + " " +
+                          std::to_string(c->Parent1) + " " + std::to_string(c->Parent2) + ":";
+        for (int32_t child : c->Children)
+            row += " " + std::to_string(child);
+        dump.push_back(row + " after " + serial(c->Prev));
+    }
+    return dump;
+}
+
+} // namespace
+
+TEST_F(PedigreeBuildTest, JoiningAllAtOnceMakesTheSameCrossingsAsOneByOne) {
+    // Parent 0 has 22,000 children in crosses with ten others, parent 1 thousands more;
+    // families of full sibs, half sibs with an unknown parent, selfings, founders between
+    // them; more crossings than the first chunks of the crossing store hold.
+    std::vector<TParentage> parentage(40000);
+    for (size_t v = 12; v < parentage.size(); ++v) {
+        TParentage& p = parentage[v];
+        const int kind = int(v % 7);
+        p.Type = kind == 6 ? ctSelfing : ctCross;
+        p.Parent1 = kind < 4 ? 0 : int32_t(v % 5 == 0 ? 1 : v / 3);
+        p.Parent2 = p.Type == ctSelfing ? p.Parent1 : kind == 5 ? -1 : int32_t(2 + v % 10);
+        if (v % 97 == 0) p = TParentage(); // a founder
+    }
+    Indiv.assign(parentage.size(), TIndiv());
+    for (size_t v = 0; v < parentage.size(); ++v)
+        TPedigreeBuilder::JoinCrossing(int(v), parentage[v]);
+    const std::vector<std::string> oneByOne = CrossingDump();
+    ASSERT_EQ(Indiv[0].CrossingCount(), 10);
+    ASSERT_GT(Indiv[0].Crossings[0]->ChildCount(), 2000);
+    ClearData();
+    UnknownSymbols = {"-", "?"};
+    Indiv.assign(parentage.size(), TIndiv());
+    TWorkerPool pool(2);
+    TPedigreeBuilder::JoinCrossings(parentage, pool);
+    EXPECT_EQ(CrossingDump(), oneByOne);
+    // The crossings found through the index are those in the list.
+    for (const TCrossing* c = FirstCrossing; c; c = c->Next) {
+        if (c->Parent1 < 0 || c->Parent2 < 0) continue;
+        ASSERT_EQ(FindCrossing(c->Parent1, c->Parent2, c->Type)->Serial, c->Serial);
+    }
+}
+
+TEST_F(PedigreeBuildTest, ParentageRulesAndTheirErrors) {
+    struct Case {
+        bool taken;
+        const char *parent1, *parent2;
+        int32_t named1, named2;
+        TBuildError error;
+        TParentage parentage;
+    } cases[] = {
+        {true, "-", "-", -1, -1, TBuildError::Duplicate, {}},
+        {false, "-", "?", -1, -1, TBuildError::None, {}},
+        {false, "A", "B", 3, 4, TBuildError::None, {ctCross, 3, 4}},
+        {false, "A", "-", 3, -1, TBuildError::None, {ctCross, 3, -1}},
+        {false, "-", "B", -1, 4, TBuildError::None, {ctCross, -1, 4}},
+        {false, "A", "A", 3, 3, TBuildError::None, {ctSelfing, 3, 3}},
+        {false, "A", "*vp", 3, -1, TBuildError::None, {ctVegProp, 3, 3}},
+        {false, "A", "B", -1, 4, TBuildError::Parent1NotBefore, {}},
+        {false, "A", "B", 3, -1, TBuildError::Parent2NotBefore, {}},
+        {false, "A", "*CROSS", 3, -1, TBuildError::Parent2NotBefore, {}},
+        {false, "A", "*CROSS", 3, 5, TBuildError::None, {ctCross, 3, 5}}, // one named *CROSS
+        {false, "?", "*DH", -1, -1, TBuildError::Uniparental, {}},
+        {false, "A", "*MUT", -1, -1, TBuildError::Parent1NotBefore, {}},
+    };
+    for (const Case& c : cases) {
+        TParentage parentage;
+        const TBuildError error =
+            FindParentage(c.taken, c.parent1, c.named1, c.parent2, c.named2, parentage);
+        EXPECT_EQ(int(error), int(c.error)) << c.parent1 << " " << c.parent2;
+        if (error != TBuildError::None) continue;
+        EXPECT_EQ(parentage.Type, c.parentage.Type) << c.parent1 << " " << c.parent2;
+        EXPECT_EQ(parentage.Parent1, c.parentage.Parent1);
+        EXPECT_EQ(parentage.Parent2, c.parentage.Parent2);
+    }
+    EXPECT_EQ(BuildErrorMessage(TBuildError::Parent2NotBefore, "C"),
+              "Parent 2 of C doesn't appear before C");
 }

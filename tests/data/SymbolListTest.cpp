@@ -49,3 +49,17 @@ TEST(SymbolList, AFileWithAnUnknownLineOfManySymbolsReadsThemAll) {
     EXPECT_EQ(Indiv[1].Crossing->Parent2, -1);
     ClearData();
 }
+
+TEST(SymbolList, TextsThatBeginLikeASymbolOrAreEmpty) {
+    const TSymbolList symbols = {"--", "n/a"};
+    for (const char* other : {"-", "---", "n", "n/b", "", "a"})
+        EXPECT_FALSE(symbols.Contains(other)) << other;
+    EXPECT_TRUE(symbols.Contains("--"));
+    EXPECT_TRUE(symbols.Contains("n/a"));
+    // A byte above 127 begins a symbol as well as any other.
+    const TSymbolList high = {"\xE9t\xE9", ""};
+    EXPECT_TRUE(high.Contains("\xE9t\xE9"));
+    EXPECT_TRUE(high.Contains(""));
+    EXPECT_FALSE(high.Contains("\xE9"));
+    EXPECT_FALSE(TSymbolList().Contains(""));
+}

@@ -58,6 +58,34 @@ TEST_P(TraitColumnsTest, Typing) {
     EXPECT_EQ(stored, c.stored);
 }
 
+TEST_P(TraitColumnsTest, TheValuesInAnotherOrderGiveTheSameColumn) {
+    const TTraitCase& c = GetParam();
+    UnknownSymbols = c.unknown;
+    Indiv.assign(c.values.size(), TIndiv());
+    // Value k belongs to individual n - 1 - k, and the texts are given so.
+    const size_t n = c.values.size();
+    std::vector<std::string_view> values;
+    std::vector<int32_t> individuals;
+    for (size_t k = 0; k < n; ++k) {
+        values.push_back(c.values[n - 1 - k]);
+        individuals.push_back(int32_t(n - 1 - k));
+    }
+    TIndivDatum& d = IndivDatum.emplace_back();
+    TypeTraitColumn(d, values, individuals);
+    EXPECT_EQ(int(d.Type), int(c.type));
+    EXPECT_EQ(Categories(d), c.categories);
+    EXPECT_EQ(d.Width, c.width);
+    if (d.Type == ttInteger || d.Type == ttReal) {
+        EXPECT_EQ(d.MinIndiv, c.minIndiv);
+        EXPECT_EQ(d.MaxIndiv, c.maxIndiv);
+        EXPECT_EQ(d.Decimals, c.decimals);
+    }
+    std::vector<std::string> stored;
+    for (int i = 0; i < int(n); ++i)
+        stored.push_back(TraitValueText(0, i, "?"));
+    EXPECT_EQ(stored, c.stored);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, TraitColumnsTest,
     ::testing::Values(

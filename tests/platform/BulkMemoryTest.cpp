@@ -94,3 +94,28 @@ TEST(BulkMemory, BuffersOfTheirOwnHoldTheirSize) {
         })) << size;
     }
 }
+
+TEST(BulkMemory, LargeArraysOfTheirOwnBeginOnHugePagesAndKeepTheirBytes) {
+    constexpr size_t HugePage = size_t(2) << 20;
+    std::vector<TArray> arrays;
+    for (size_t size : {size_t(1), HugePage - 1, HugePage, HugePage + 1, 3 * HugePage + 4097}) {
+        auto* bytes = static_cast<uint8_t*>(AllocateHugePageArray(size));
+        ASSERT_NE(bytes, nullptr);
+        if (size >= HugePage) {
+            EXPECT_EQ(reinterpret_cast<uintptr_t>(bytes) % HugePage, 0u) << size;
+        }
+        std::memset(bytes, uint8_t(size), size);
+        arrays.push_back({bytes, size, uint8_t(size)});
+    }
+    for (const TArray& a : arrays) {
+        EXPECT_TRUE(Intact(a)) << a.Size;
+        FreeHugePageArray(a.Bytes, a.Size);
+    }
+    FreeHugePageArray(nullptr, HugePage);
+    // As a vector's memory, across growth.
+    THugeVector<int32_t> values;
+    for (int32_t k = 0; k < 3000000; ++k)
+        values.push_back(k);
+    EXPECT_EQ(values[2999999], 2999999);
+    EXPECT_EQ(values[1234567], 1234567);
+}

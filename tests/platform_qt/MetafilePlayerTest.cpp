@@ -6,9 +6,15 @@
 #include "platform/qt/QtTextMeasure.h"
 
 #include <gtest/gtest.h>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
 
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
+#include <QPixmap>
 
 namespace {
 QImage Render(const TMetafile& m, double scale) {
@@ -406,4 +412,154 @@ TEST(MetafilePlayer, ShapesWhosePenReachesIntoTheClipAreDrawn) {
     EXPECT_GT(CountOf(image, QRect(55, 50, 40, 2), Rgb(clRed)), 40);
     EXPECT_EQ(CountOf(image, QRect(0, 0, 50, 50), Rgb(clRed)), 0);
     EXPECT_EQ(CountOf(image, QRect(60, 60, 20, 20), Rgb(clBlue)), 4 * 19);
+}
+
+namespace {
+
+/// A page of boxes like individuals' with IBD bars: each a background, bands of varying
+/// width down a bar of a few pixels at the scales below, marker ticks and the bar's
+/// outline, and a connector between boxes, at random.
+TMetafile BandedPage(unsigned seed) {
+    std::mt19937 random(seed);
+    auto between = [&](int low, int high) {
+        return low + int(random() % unsigned(high - low + 1));
+    };
+    TMetafile page(3000, 3000);
+    TCanvas c(page);
+    for (int b = 0; b < 30; ++b) {
+        auto box = std::make_shared<TMetafile>(400, 700);
+        {
+            TCanvas d(*box);
+            d.Pen = {clWhite, 1};
+            d.Brush = {bsSolid, TColor(0xE0E0E0)};
+            d.Rectangle(0, 0, 401, 701);
+            for (int bar = 0; bar < 2; ++bar) {
+                const int x = 60 + 180 * bar, width = 120, top = 100, bottom = 650;
+                std::vector<int> edge(6, 0); // the left edge of the band at each position
+                for (int band = 0; band < 5; ++band) {
+                    std::vector<int> next(6);
+                    for (int p = 0; p < 6; ++p)
+                        next[size_t(p)] = std::min(width - 1, edge[size_t(p)] + between(0, 50));
+                    const TColor colour = TColor(random() & 0xFFFFFF);
+                    d.Pen = {colour, 1};
+                    d.Brush = {bsSolid, colour};
+                    std::vector<TPoint> points;
+                    for (int p = 0; p < 6; ++p)
+                        points.push_back({x + edge[size_t(p)] + 1, top + p * 110});
+                    for (int p = 6; p-- > 0;)
+                        points.push_back({x + next[size_t(p)] + 1, top + p * 110});
+                    d.Polygon(std::move(points));
+                    edge = next;
+                }
+                d.Pen = {clBlack, 5};
+                for (int tick = 0; tick < 8; ++tick) {
+                    const int y = between(top, bottom);
+                    d.MoveTo(x - 6, y);
+                    d.LineTo(x + width, y);
+                }
+                d.Brush.Style = bsClear;
+                d.Polyline(
+                    {{x, top}, {x, bottom}, {x + width, bottom}, {x + width, top}, {x, top}});
+            }
+        }
+        const int left = 80 + (b % 6) * 480, top = 60 + (b / 6) * 580;
+        c.Draw(left, top, box);
+        c.Pen = {clRed, 4};
+        c.MoveTo(left + 200, top + 700);
+        c.LineTo(between(0, 2999), between(0, 2999));
+    }
+    return page;
+}
+
+QImage Played(const TMetafile& m, QSize size, double scale, QPointF offset, TReplay replay,
+              QImage::Format format, const QRect& clip) {
+    QImage image(size, format);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    if (!clip.isEmpty()) painter.setClipRect(clip);
+    painter.translate(offset);
+    PlayMetafile(painter, m, QRectF(0, 0, m.Width * scale, m.Height * scale), replay);
+    return image;
+}
+
+} // namespace
+
+// A quick replay leaves out what later drawings cover and sets the pixels of one-pixel lines
+// itself; the picture must not change by a pixel, clipped or not, in every image format the
+// player sets pixels in.
+TEST(MetafilePlayer, AQuickReplayDrawsWhatAPlainReplayDraws) {
+    struct Case {
+        double scale;
+        QPointF offset;
+        QImage::Format format;
+        QRect clip;
+    } cases[] = {
+        {0.004, {0, 0}, QImage::Format_RGB32, {}},
+        {0.007, {0.37, 0.61}, QImage::Format_RGB32, {}},
+        {0.01, {-3, -1}, QImage::Format_RGB32, {}},
+        {0.02, {0.83, 0.19}, QImage::Format_ARGB32_Premultiplied, {}},
+        {0.03, {-11, -7}, QImage::Format_RGB32, QRect(13, 9, 37, 53)},
+        {0.05, {0.5, 0.5}, QImage::Format_ARGB32, {}},
+        {0.1, {-40, -25}, QImage::Format_RGB32, QRect(20, 30, 110, 70)},
+        {0.25, {-300, -200}, QImage::Format_RGB32, {}},
+        {1.0, {-1000, -700}, QImage::Format_RGB32, {}},
+    };
+    for (unsigned seed : {1u, 2u}) {
+        const TMetafile page = BandedPage(seed);
+        for (const Case& c : cases) {
+            SCOPED_TRACE("page " + std::to_string(seed) + " at " + std::to_string(c.scale));
+            const QSize size(160, 120);
+            const QImage quick =
+                Played(page, size, c.scale, c.offset, TReplay::Quick, c.format, c.clip);
+            const QImage plain =
+                Played(page, size, c.scale, c.offset, TReplay::Plain, c.format, c.clip);
+            int differ = 0;
+            QPoint first;
+            for (int y = 0; y < size.height(); ++y)
+                for (int x = 0; x < size.width(); ++x)
+                    if (quick.pixel(x, y) != plain.pixel(x, y) && differ++ == 0) first = {x, y};
+            EXPECT_EQ(differ, 0) << "first at " << first.x() << ", " << first.y();
+            EXPECT_NE(CountOf(plain, plain.rect(), Rgb(clWhite)), size.width() * size.height())
+                << "something is drawn";
+        }
+    }
+}
+
+// On a device whose pixels the player does not set (a pixmap), a quick replay only leaves
+// out what is covered.
+TEST(MetafilePlayer, AQuickReplayOnAPixmapDrawsWhatAPlainReplayDraws) {
+    const TMetafile page = BandedPage(3);
+    auto played = [&](TReplay replay) {
+        QPixmap pixmap(160, 120);
+        pixmap.fill(Qt::white);
+        QPainter painter(&pixmap);
+        PlayMetafile(painter, page, QRectF(0, 0, 3000 * 0.01, 3000 * 0.01), replay);
+        painter.end();
+        return pixmap.toImage();
+    };
+    EXPECT_EQ(played(TReplay::Quick), played(TReplay::Plain));
+}
+
+// A printer or a picture keeps its drawings as drawings, which can be shown larger: what
+// covers them at the device's pixels may not cover them there, so nothing is left out.
+TEST(MetafilePlayer, AQuickReplayKeepsEveryDrawingWhereItDrawsNoPixels) {
+    const TMetafile page = BandedPage(4);
+    const double scale = 0.01;
+    auto recorded = [&](TReplay replay) {
+        QPicture picture;
+        picture.setBoundingRect(QRect(0, 0, 30, 30)); // the device's size
+        {
+            QPainter painter(&picture);
+            PlayMetafile(painter, page, QRectF(0, 0, 3000 * scale, 3000 * scale), replay);
+        }
+        // Shown twenty times larger, every band of a bar shows.
+        QImage image(600, 600, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.scale(20, 20);
+        painter.drawPicture(0, 0, picture);
+        painter.end();
+        return image;
+    };
+    EXPECT_EQ(recorded(TReplay::Quick), recorded(TReplay::Plain));
 }

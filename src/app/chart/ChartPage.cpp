@@ -273,13 +273,30 @@ void TChartPage::PaintChart(QPainter& painter, const QRect& exposed) {
     LastPainted = area;
 }
 
-bool TChartPage::PrefetchWanted() const {
+QRect TChartPage::Shown() const {
+    const QRect visible = visibleRegion().boundingRect() & QRect(0, 0, Width, Height);
+    return visible.isEmpty() ? LastPainted : visible;
+}
+
+QRect TChartPage::AheadPieces() const {
+    if (Width <= 0 || !Chart) return {};
     const double ratio = devicePixelRatioF();
-    return Width > 0 && Chart && double(Width) * Height * ratio * ratio <= PrefetchPixels;
+    QRect ahead(0, 0, Width, Height);
+    if (double(Width) * Height * ratio * ratio > PrefetchPixels) {
+        // The shown part and as much again on every side, less where memory is short.
+        const QRect shown = Shown();
+        if (shown.isEmpty()) return {};
+        const double bytes = 9.0 * shown.width() * shown.height() * ratio * ratio * 4;
+        const double share = std::min(1.0, std::sqrt(AheadBytes / bytes));
+        const int dx = int(shown.width() * share), dy = int(shown.height() * share);
+        ahead = shown.adjusted(-dx, -dy, dx, dy) & ahead;
+    }
+    return QRect(QPoint(ahead.left() / Piece, ahead.top() / Piece),
+                 QPoint(ahead.right() / Piece, ahead.bottom() / Piece));
 }
 
 void TChartPage::QueuePrefetch() {
-    if (PrefetchQueued || !PrefetchWanted()) return;
+    if (PrefetchQueued || AheadPieces().isEmpty()) return;
     PrefetchQueued = true;
     QTimer::singleShot(0, this, [this] {
         PrefetchQueued = false;
@@ -292,22 +309,24 @@ void TChartPage::QueuePrefetch() {
 }
 
 bool TChartPage::PrefetchRow() {
-    if (!PrefetchWanted()) return false;
+    const QRect ahead = AheadPieces();
+    if (ahead.isEmpty()) return false;
     UsePieceRatio();
-    const int rows = (Height + Piece - 1) / Piece, columns = (Width + Piece - 1) / Piece;
-    // The row with a missing piece nearest to what was painted last.
-    const int centre = std::clamp(LastPainted.center().y() / Piece, 0, rows - 1);
-    for (int d = 0; d < rows; ++d)
+    // The row with a missing piece nearest to what is shown.
+    const int centre = std::clamp(Shown().center().y() / Piece, ahead.top(), ahead.bottom());
+    for (int d = 0; d < ahead.height(); ++d)
         for (int r : {centre - d, centre + d}) {
-            if (r < 0 || r >= rows || (d == 0 && r != centre)) continue;
-            for (int c = 0; c < columns; ++c) {
+            if (r < ahead.top() || r > ahead.bottom() || (d == 0 && r != centre)) continue;
+            for (int c = ahead.left(); c <= ahead.right(); ++c) {
                 if (Pieces.count(PieceKey(c, r))) continue;
                 // A run of missing pieces, a few at a time so that the program stays quick.
                 int last = c;
-                while (last + 1 < columns && last + 1 - c < PrefetchRun &&
+                while (last + 1 <= ahead.right() && last + 1 - c < PrefetchRun &&
                        !Pieces.count(PieceKey(last + 1, r)))
                     ++last;
                 RenderPieces(c, last, r, r);
+                // The pieces ahead stay; the least recently painted others go first.
+                TrimPieces(size_t(ahead.width()) * size_t(ahead.height()));
                 return true;
             }
         }

@@ -25,11 +25,13 @@ class TView;
 ///
 /// Rendered pieces of the chart (squares of PieceSize at the widget's device pixel ratio)
 /// are kept until the page is built again, so that a click or a scroll back paints from
-/// them; the frames are always painted on top. A page of at most PrefetchPixels renders its
-/// other pieces while the program is idle after a paint, a row of pieces at a time nearest
-/// to what was painted first, so that scrolling it only copies pieces. A paint never opens a
-/// message box and never lets an exception out: a piece that cannot be made puts the page back into
-/// state 0 (page width 0) and CannotDisplay is emitted once, after the paint.
+/// them; the frames are always painted on top. While the program is idle after a paint the
+/// page renders ahead, a run of pieces at a time nearest to what is shown first, so that
+/// scrolling only copies pieces: a page of at most PrefetchPixels all of its pieces, a
+/// larger one those within the shown part's own width and height of it on every side (at
+/// most AheadBytes of them). A paint never opens a message box and never lets an exception
+/// out: a piece that cannot be made puts the page back into state 0 (page width 0) and
+/// CannotDisplay is emitted once, after the paint.
 ///
 /// Example:
 ///     view.CalcZoom();
@@ -47,8 +49,10 @@ public:
     static constexpr int64_t PieceCacheBytes = int64_t(96) << 20;
     /// The memory of dropped pieces kept for new ones.
     static constexpr int64_t SpareBytes = int64_t(32) << 20;
-    /// The largest page, in device pixels, whose pieces are rendered ahead when idle.
+    /// The largest page, in device pixels, whose pieces are all rendered ahead when idle.
     static constexpr double PrefetchPixels = 4 << 20;
+    /// The most memory that the pieces around the shown part of a larger page may take.
+    static constexpr int64_t AheadBytes = PieceCacheBytes / 2;
 
     explicit TChartPage(QWidget* parent = nullptr);
     ~TChartPage() override;
@@ -118,11 +122,13 @@ private:
     void RenderPieces(int c0, int c1, int r0, int r1);
     /// Paints the chart pieces that cover `exposed`, rendering the missing ones.
     void PaintChart(QPainter& painter, const QRect& exposed);
-    /// Whether the page is small enough to render ahead.
-    bool PrefetchWanted() const;
-    /// Queues the rendering of the next row of missing pieces.
+    /// The part of the page rendered ahead when idle, in pieces (columns x rows); empty
+    /// when there is no built page.
+    QRect AheadPieces() const;
+    /// Queues the rendering of the next run of missing pieces.
     void QueuePrefetch();
-    /// Renders the row with a missing piece nearest to LastPainted; false when none is.
+    /// Renders the run of missing pieces of AheadPieces in the row nearest to what is
+    /// shown; false when none is missing.
     bool PrefetchRow();
     /// Renders the chart's page rectangle `area` at the device pixel ratio into the top
     /// left of Scratch and gives the size in pixels; raises when the image cannot be
@@ -160,6 +166,9 @@ private:
     bool PrefetchQueued = false;
     /// The part of the page painted last.
     QRect LastPainted;
+    /// What the page shows, for rendering ahead: the visible part, else the part painted
+    /// last.
+    QRect Shown() const;
     int Builds = 0;
     int Renders = 0;
 };

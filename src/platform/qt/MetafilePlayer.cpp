@@ -1,19 +1,26 @@
 #include "platform/qt/MetafilePlayer.h"
 
 #include "platform/qt/QtFont.h"
+#include "platform/qt/SmallImagePlan.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include <QFontMetricsF>
+#include <QImage>
+#include <QLineF>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QRegion>
 #include <QStaticText>
 #include <QTransform>
 
@@ -51,24 +58,77 @@ double EllipseAngle(const QRectF& box, TPoint p) {
     return std::atan2(-(q.y() - c.y()) / ry, (q.x() - c.x()) / rx) * 180 / M_PI;
 }
 
+/// The pixels of an image that a painter draws on, where the player may set the pixels
+/// of one-pixel lines itself: an image of 32 bits per pixel and ratio 1, painted on as it
+/// is (source over, opaque, at most a rectangle clipping it).
+struct TPixelTarget {
+    uchar* Bits = nullptr;
+    qsizetype BytesPerLine = 0;
+    /// The pixels that may be set.
+    QRect Clip;
+};
+
+std::optional<TPixelTarget> PixelTargetOf(QPainter& painter) {
+    QPaintDevice* device = painter.device();
+    if (!device || device->devType() != QInternal::Image) return std::nullopt;
+    auto* image = static_cast<QImage*>(device);
+    const QImage::Format format = image->format();
+    if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+         format != QImage::Format_ARGB32_Premultiplied) ||
+        image->devicePixelRatio() != 1 ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
+        painter.opacity() != 1 || painter.viewTransformEnabled())
+        return std::nullopt;
+    // The clip is read in the painter's coordinates: a whole-pixel move is undone exactly.
+    const QTransform& world = painter.worldTransform();
+    if (world.type() > QTransform::TxTranslate || world.dx() != std::round(world.dx()) ||
+        world.dy() != std::round(world.dy()))
+        return std::nullopt;
+    QRect clip = image->rect();
+    if (painter.hasClipping()) {
+        const QRegion region = painter.clipRegion();
+        if (region.rectCount() > 1) return std::nullopt;
+        clip &= region.boundingRect().translated(int(world.dx()), int(world.dy()));
+    }
+    // The painter draws into the same memory, not shared while it paints.
+    return TPixelTarget{const_cast<uchar*>(image->constBits()), image->bytesPerLine(), clip};
+}
+
 class TQtPlayer {
 public:
     /// A player on `painter`; `visible` is the part of the device that can be drawn on, in
     /// device pixels.
-    TQtPlayer(QPainter& painter, const QRectF& visible)
-        : P(painter), Visible(visible), DeviceRatio(painter.device()->devicePixelRatioF()) {}
+    TQtPlayer(QPainter& painter, const QRectF& visible, TReplay replay)
+        : P(painter), Visible(visible),
+          Device(0, 0, painter.device()->width(), painter.device()->height()),
+          DeviceRatio(painter.device()->devicePixelRatioF()), Quick(replay == TReplay::Quick),
+          // Only pixels can be covered: a printer or a PDF keeps every drawing.
+          Planning(replay == TReplay::Quick && DeviceRatio == 1 && painter.paintEngine() &&
+                   painter.paintEngine()->type() == QPaintEngine::Raster) {
+        if (Planning) Target = PixelTargetOf(painter);
+    }
+    ~TQtPlayer() { DrawLines(); }
 
     /// Plays the records through `transform`, starting from the default pen, brush and
-    /// font, and leaves the caller's drawing state as it was.
-    void Play(const TMetafile& metafile, const QTransform& transform, int depth) {
+    /// font, and leaves the caller's drawing state as it was. With a plan, its hidden
+    /// records are left out and its one-pixel lines set pixel by pixel where it can.
+    void Play(const TMetafile& metafile, const QTransform& transform, int depth,
+              const TSmallImagePlan* plan = nullptr) {
+        DrawLines();
         TState saved = State;
         QTransform savedTransform = Transform;
         int savedDepth = Depth;
         State = TState{};
         UseTransform(transform);
         Depth = depth;
-        for (const TMetaRecord& record : metafile.Records)
-            std::visit(*this, record);
+        for (size_t k = 0; k < metafile.Records.size(); ++k) {
+            if (plan && plan->Hidden(k)) continue;
+            if (plan && Target && plan->Stroked(k))
+                DrawPlanned(metafile.Records[k], *plan, k);
+            else
+                std::visit(*this, metafile.Records[k]);
+        }
+        DrawLines();
         State = saved;
         UseTransform(savedTransform);
         Depth = savedDepth;
@@ -88,16 +148,26 @@ public:
     void operator()(const TLineRecord& r) {
         const QPointF from = Centre(r.From), to = Centre(r.To);
         if (!ShapeShows(QRectF(from, to).normalized())) return;
+        if (!Quick) {
+            SetLinePen();
+            P.drawLine(from, to);
+            return;
+        }
+        // Lines in the same pen go to the painter together, as one call: a box's marker
+        // ticks are a run of them. The painter steps each line on its own all the same.
+        if (!Lines.empty() && LinePen() != *PainterPen) DrawLines();
         SetLinePen();
-        P.drawLine(from, to);
+        Lines.emplace_back(from, to);
     }
     void operator()(const TPolylineRecord& r) {
+        DrawLines();
         const QPolygonF& polyline = Points(r.Points, Polygon);
         if (!ShapeShows(polyline.boundingRect())) return;
         SetLinePen();
         P.drawPolyline(polyline);
     }
     void operator()(const TPolygonRecord& r) {
+        DrawLines();
         const QPolygonF& polygon = Points(r.Points, Polygon);
         const QRectF bounds = polygon.boundingRect();
         if (!ShapeShows(bounds)) return;
@@ -109,6 +179,7 @@ public:
         P.drawPolygon(polygon, Qt::OddEvenFill);
     }
     void operator()(const TRectangleRecord& r) {
+        DrawLines();
         if (!ShapeShows(Area(r.Box))) return;
         // The fill covers the whole box; the outline runs through its outer pixels.
         Fill(Area(r.Box));
@@ -116,14 +187,19 @@ public:
         SetBrush(NoBrush);
         P.drawRect(Outline(r.Box));
     }
-    void operator()(const TFillRectRecord& r) { Fill(Area(r.Box)); }
+    void operator()(const TFillRectRecord& r) {
+        DrawLines();
+        Fill(Area(r.Box));
+    }
     void operator()(const TEllipseRecord& r) {
+        DrawLines();
         if (!ShapeShows(Area(r.Box))) return;
         SetLinePen();
         SetBrush(State.Brush);
         P.drawEllipse(Outline(r.Box));
     }
     void operator()(const TArcRecord& r) {
+        DrawLines();
         if (!ShapeShows(Area(r.Box))) return;
         QRectF box = Outline(r.Box);
         double start = EllipseAngle(box, r.Start);
@@ -138,6 +214,7 @@ public:
         P.drawPath(path);
     }
     void operator()(const TTextRecord& r) {
+        DrawLines();
         if (!State.Cache) operator()(TFontRecord{State.Font});
         Fill(QRectF(r.Pos.x, r.Pos.y, r.Extent.cx, r.Extent.cy));
         // A text whose cell is less than a device pixel high is left out: at a small zoom a
@@ -174,7 +251,13 @@ public:
                  .adjusted(-NestedMargin, -NestedMargin, NestedMargin, NestedMargin)
                  .intersects(Visible))
             return;
-        Play(*nested, toDevice, Depth + 1);
+        // A small image is planned: what later drawings of it paint over is left out.
+        TSmallImagePlan* plan = nullptr;
+        if (Planning && nested->Records.size() >= MinRecordsToPlan) {
+            plan = &PlanOf(Depth + 1);
+            if (!plan->Make(*nested, toDevice, Device)) plan = nullptr;
+        }
+        Play(*nested, toDevice, Depth + 1, plan);
     }
 
 private:
@@ -192,7 +275,8 @@ private:
         TFontCache* Cache = nullptr; ///< of Font, once a font record was played
     };
 
-    /// What the painter's pen is: a line pen of a device width, or the colour of text.
+    /// What the painter's pen is: a line pen of a device width (none for width 0), or the
+    /// colour of text.
     struct TPainterPen {
         bool Text = false;
         TColor Color = 0;
@@ -201,11 +285,15 @@ private:
     };
 
     static constexpr TBrush NoBrush{bsClear, 0};
+    static constexpr TPainterPen NoPen{false, 0, 0};
+    /// Fewer records are drawn without a plan.
+    static constexpr size_t MinRecordsToPlan = 8;
     /// Device pixels by which a nested metafile's drawing may reach beyond its box: half a
     /// pen and the rounding of its edges.
     static constexpr double NestedMargin = 4;
 
     void UseTransform(const QTransform& transform) {
+        DrawLines();
         Transform = transform;
         P.setWorldTransform(transform);
         // Device pixels per metafile pixel, for the pen widths.
@@ -214,14 +302,52 @@ private:
 
     /// A cosmetic pen of the scaled width in whole pixels, at least one: a line of a pixel
     /// and a hair more would take the painter's slow path for wide pens and look the same.
-    void SetLinePen() {
-        double width = std::max(1.0, std::round(std::max(State.Pen.Width, 1) * Scale));
-        SetPen({false, State.Pen.Color & 0xFFFFFF, width});
+    TPainterPen LinePen() const {
+        return {false, State.Pen.Color & 0xFFFFFF, DevicePenWidth(State.Pen.Width, Scale)};
+    }
+    void SetLinePen() { SetPen(LinePen()); }
+
+    /// Draws the lines gathered in the painter's pen.
+    void DrawLines() {
+        if (Lines.empty()) return;
+        P.drawLines(Lines.data(), int(Lines.size()));
+        Lines.clear();
+    }
+
+    /// The plan of the metafiles played at `depth`.
+    TSmallImagePlan& PlanOf(int depth) {
+        while (Plans.size() <= size_t(depth))
+            Plans.push_back(std::make_unique<TSmallImagePlan>());
+        return *Plans[size_t(depth)];
+    }
+
+    /// A line, polyline or polygon whose outline pixels the plan knows: the pixels are set
+    /// in the pen's colour, after the fill the polygon may need.
+    void DrawPlanned(const TMetaRecord& record, const TSmallImagePlan& plan, size_t k) {
+        DrawLines();
+        if (auto* r = std::get_if<TPolygonRecord>(&record); r && plan.Fills(k)) {
+            const QPolygonF& polygon = Points(r->Points, Polygon);
+            if (!ShapeShows(polygon.boundingRect())) return;
+            SetPen(NoPen);
+            SetBrush(State.Brush);
+            P.drawPolygon(polygon, Qt::OddEvenFill);
+        }
+        const QRgb color = ToQColor(State.Pen.Color & 0xFFFFFF).rgb();
+        const TSmallImagePlan::TPixel* pixels = plan.Pixels(k);
+        for (int i = 0; i < plan.PixelCount(k); ++i) {
+            const int x = pixels[i].X, y = pixels[i].Y;
+            if (Target->Clip.contains(x, y))
+                reinterpret_cast<QRgb*>(Target->Bits + y * Target->BytesPerLine)[x] = color;
+        }
     }
 
     void SetPen(const TPainterPen& pen) {
         if (PainterPen == pen) return;
         PainterPen = pen;
+        if (pen == NoPen) {
+            P.setPen(Qt::NoPen);
+            return;
+        }
         if (pen.Text) {
             P.setPen(ToQColor(pen.Color));
             return;
@@ -255,8 +381,7 @@ private:
     /// part of the device with the pen: a chart has thousands of connectors, which the
     /// painter would each clip away.
     bool ShapeShows(const QRectF& bounds) const {
-        const double reach =
-            std::max(1.0, std::round(std::max(State.Pen.Width, 1) * Scale)) / 2 + 2;
+        const double reach = DevicePenWidth(State.Pen.Width, Scale) / 2 + 2;
         return Transform.mapRect(bounds).adjusted(-reach, -reach, reach, reach).intersects(Visible);
     }
 
@@ -269,6 +394,8 @@ private:
 
     QPainter& P;
     QRectF Visible;
+    /// The device's pixels.
+    QRectF Device;
     /// The points of the polygon or polyline being drawn.
     QPolygonF Polygon;
     /// Device pixels per logical pixel of the painter's device.
@@ -278,6 +405,13 @@ private:
     QTransform Transform;
     double Scale = 1;
     int Depth = 0;
+    bool Quick;
+    /// Whether small nested metafiles are planned: on pixels of ratio 1.
+    bool Planning;
+    /// Lines waiting to be drawn in the painter's pen.
+    std::vector<QLineF> Lines;
+    std::vector<std::unique_ptr<TSmallImagePlan>> Plans;
+    std::optional<TPixelTarget> Target;
     // What the painter holds, so that nothing is set twice.
     std::optional<TPainterPen> PainterPen;
     std::optional<TBrush> PainterBrush;
@@ -286,7 +420,8 @@ private:
 
 } // namespace
 
-void PlayMetafile(QPainter& painter, const TMetafile& metafile, const QRectF& target) {
+void PlayMetafile(QPainter& painter, const TMetafile& metafile, const QRectF& target,
+                  TReplay replay) {
     if (metafile.Width <= 0 || metafile.Height <= 0) return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -297,8 +432,10 @@ void PlayMetafile(QPainter& painter, const TMetafile& metafile, const QRectF& ta
     QRectF visible(0, 0, painter.device()->width(), painter.device()->height());
     if (painter.hasClipping())
         visible &= painter.worldTransform().mapRect(painter.clipBoundingRect());
-    TQtPlayer player(painter, visible);
-    player.Play(metafile, local * painter.worldTransform(), 0);
+    {
+        TQtPlayer player(painter, visible, replay);
+        player.Play(metafile, local * painter.worldTransform(), 0);
+    }
     painter.restore();
 }
 

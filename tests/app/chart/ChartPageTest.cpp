@@ -7,11 +7,14 @@
 #include "app/chart/PagePlacement.h"
 #include "charts/ChartClick.h"
 #include "common/RecordingHost.h"
+#include "platform/qt/MetafilePlayer.h"
 #include "platform/qt/QtFont.h"
+#include "platform/qt/SmallImagePlan.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -261,17 +264,33 @@ TEST_F(ChartPageTest, ASmallPageRendersAheadWhenIdle) {
     EXPECT_EQ(Page->RenderCount(), renders) << "a scroll copies pieces only";
     const TShown shown = Shown();
     ExpectSamePicture(shown.Grabbed, shown.Expected);
+}
 
-    // A large page renders only what is painted.
+// A wheel step scrolls three lines of the scroll bar: across as well as down, it copies
+// pieces that were rendered while the program was idle.
+TEST_F(ChartPageTest, ALargePageRendersAroundWhatIsShownWhenIdle) {
     SetZoom(400);
     ASSERT_GT(double(View->BitmapWidth) * View->BitmapHeight, TChartPage::PrefetchPixels);
     ASSERT_TRUE(Area.ShowPage(*View));
     Settle();
     const QRect visible = VisiblePart();
     const int p = Page->PieceSize();
-    const int shownPieces = (visible.right() / p - visible.left() / p + 1) *
-                            (visible.bottom() / p - visible.top() / p + 1);
-    EXPECT_EQ(Page->KeptPieces(), shownPieces);
+    const QRect around =
+        visible.adjusted(-visible.width(), -visible.height(), visible.width(), visible.height()) &
+        Page->rect();
+    const int aroundPieces =
+        (around.right() / p - around.left() / p + 1) * (around.bottom() / p - around.top() / p + 1);
+    EXPECT_EQ(Page->KeptPieces(), aroundPieces);
+    for (QScrollBar* bar : {Box->horizontalScrollBar(), Box->verticalScrollBar()}) {
+        SCOPED_TRACE(bar == Box->horizontalScrollBar() ? "across" : "down");
+        const int before = Page->RenderCount();
+        bar->setValue(bar->value() + 3 * bar->singleStep());
+        Window.repaint(); // what the step shows, painted before anything is rendered ahead
+        EXPECT_EQ(Page->RenderCount(), before) << "a wheel step copies pieces only";
+        Settle();
+        const TShown step = Shown();
+        ExpectSamePicture(step.Grabbed, step.Expected);
+    }
 }
 
 TEST_F(ChartPageTest, FramesShowTheMarksInTheirColours) {
@@ -450,3 +469,58 @@ TEST_F(ChartPageTest, MouseEventsGiveThePagePointAndTheKeys) {
 }
 
 } // namespace
+
+namespace {
+
+class IBDBarPageTest : public DemoPageTest {
+protected:
+    void SetUp() override {
+        DemoPageTest::SetUp();
+        View->Options.IndivContents = icIBDprob;
+        View->Options.LG = 0;
+        Draw();
+    }
+
+    /// The part `part` of the page at its zoom, as the chart page's pieces render it.
+    QImage PagePart(const QRect& part, TReplay replay) const {
+        QImage image(part.size(), QImage::Format_RGB32);
+        image.fill(ToQColor(View->Options.PageCol));
+        QPainter painter(&image);
+        painter.translate(-part.topLeft());
+        PlayMetafile(painter, *View->ChartMetafile,
+                     QRectF(0, 0, View->BitmapWidth, View->BitmapHeight), replay);
+        return image;
+    }
+};
+
+} // namespace
+
+// At a small zoom most of an individual's IBD bands lie under later bands, its marker ticks
+// and the bar's outline; the page leaves them out and sets the pixels of one-pixel lines
+// itself, and shows the same picture as a replay of every drawing.
+TEST_F(IBDBarPageTest, LeavingOutCoveredDrawingsChangesNoPixel) {
+    for (int zoom : {1, 2, 3, 5, 8, 10, 15, 25, 50, 100}) {
+        SCOPED_TRACE("zoom " + std::to_string(zoom));
+        SetZoom(zoom);
+        const QRect page(0, 0, View->BitmapWidth, View->BitmapHeight);
+        for (const QRect& part :
+             {QRect(0, 0, 400, 300) & page,
+              QRect(page.center() - QPoint(150, 100), QSize(300, 200)) & page}) {
+            ASSERT_FALSE(part.isEmpty());
+            ExpectIdenticalPicture(PagePart(part, TReplay::Quick), PagePart(part, TReplay::Plain));
+        }
+    }
+
+    // The comparison covers what is left out: at 3 percent the first box's bands are.
+    SetZoom(3);
+    const TGenStrip& strip = View->GS[0];
+    ASSERT_FALSE(strip.IndImages.empty());
+    const TMetafile& box = *strip.IndImages[0];
+    const double f = View->ZoomFactor;
+    TSmallImagePlan plan;
+    ASSERT_TRUE(plan.Make(box, QTransform::fromScale(f, f), QRectF(0, 0, 1000, 1000)));
+    int hidden = 0;
+    for (size_t k = 0; k < box.Records.size(); ++k)
+        hidden += std::holds_alternative<TPolygonRecord>(box.Records[k]) && plan.Hidden(k);
+    EXPECT_GT(hidden, 0);
+}

@@ -28,12 +28,20 @@ void FreeBulk(void* p, size_t) noexcept {
 THugePageBuffer::THugePageBuffer(size_t size)
     : Memory(::operator new(size)), Bytes(static_cast<char*>(Memory)), Size(size) {}
 
+// Under the address sanitizer each array comes from operator new, so that it checks every
+// access; large ones still begin on a huge-page boundary, as they do without it.
+constexpr size_t HugePageAlignment = size_t(2) << 20;
+
 void* AllocateHugePageArray(size_t bytes) {
-    return ::operator new(bytes);
+    if (bytes < HugePageAlignment) return ::operator new(bytes);
+    return ::operator new(bytes, std::align_val_t(HugePageAlignment));
 }
 
-void FreeHugePageArray(void* p, size_t) noexcept {
-    ::operator delete(p);
+void FreeHugePageArray(void* p, size_t bytes) noexcept {
+    if (bytes < HugePageAlignment)
+        ::operator delete(p);
+    else
+        ::operator delete(p, std::align_val_t(HugePageAlignment));
 }
 
 THugePageBuffer::~THugePageBuffer() {

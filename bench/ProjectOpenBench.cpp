@@ -15,10 +15,11 @@
 
 #include "BenchFile.h"
 #include "BenchTimes.h"
+#include "MainFormProbe.h"
 #include "SyntheticPedigree.h"
 #include "app/dialogs/Dialogs.h"
-#include "app/main/FileCommands.h"
 #include "app/main/MainForm.h"
+#include "app/project/FileCommands.h"
 #include "charts/PopTree.h"
 #include "charts/Populations.h"
 #include "charts/ProjectOpen.h"
@@ -166,7 +167,7 @@ int main(int argc, char** argv) {
             TTimes core, window;
             TProjectWindowSteps noWindow;
             for (int k = 0; k < Runs; ++k) {
-                form.FileCommands().CloseProject();
+                Probe(form).FileCommands().CloseProject();
                 if (!ReadDataFile(data.Dir + "/data.txt"))
                     throw std::runtime_error(LastReadError());
                 const double before = HeapBytes();
@@ -180,11 +181,11 @@ int main(int argc, char** argv) {
                 ClearPopulations();
             }
             for (int k = 0; k < Runs; ++k) {
-                form.FileCommands().CloseProject();
+                Probe(form).FileCommands().CloseProject();
                 QApplication::processEvents();
                 dialogs.Messages.clear();
                 window.Ms.push_back(Time([&] {
-                    if (!form.FileCommands().OpenProject(path, true))
+                    if (!Probe(form).FileCommands().OpenProject(path, true))
                         throw std::runtime_error("the window did not open the project");
                     QApplication::processEvents(); // laid out and painted
                 }));
@@ -196,7 +197,7 @@ int main(int argc, char** argv) {
             rows.push_back(row);
             std::remove(path.c_str());
         }
-    form.FileCommands().CloseProject();
+    Probe(form).FileCommands().CloseProject();
 
     std::printf("Opening a project of many populations on %d individuals, ms median of %d runs "
                 "(flat: every population from the base one; tree: two thirds from another)\n",

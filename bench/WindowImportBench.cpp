@@ -22,12 +22,13 @@
 
 #include "BenchTimes.h"
 #include "GenDataOptions.h"
+#include "MainFormProbe.h"
 #include "SyntheticDataFile.h"
 #include "app/dialogs/Dialogs.h"
 #include "app/dialogs/OpenProgressForm.h"
-#include "app/main/FileCommands.h"
 #include "app/main/MainActions.h"
 #include "app/main/MainForm.h"
+#include "app/project/FileCommands.h"
 #include "charts/Populations.h"
 #include "charts/ProjectFile.h"
 #include "charts/ProjectWindowSteps.h"
@@ -145,20 +146,20 @@ struct TFigures {
 
 class TBench {
 public:
-    TBench() : Form({"arbolux"}, Dialogs), Steps(Form.ProjectSteps(), Clock) {
-        Form.SetProjectSteps(&Steps);
-        Form.ProgressForm().installEventFilter(&Shows);
+    TBench() : Form({"arbolux"}, Dialogs), Steps(Probe(Form).ProjectSteps(), Clock) {
+        Probe(Form).SetProjectSteps(&Steps);
+        Probe(Form).ProgressForm().installEventFilter(&Shows);
         Form.show();
         QApplication::processEvents();
     }
     ~TBench() {
-        Form.FileCommands().CloseProject();
-        Form.SetProjectSteps(nullptr);
+        Probe(Form).FileCommands().CloseProject();
+        Probe(Form).SetProjectSteps(nullptr);
     }
 
     // ReadDataFile in run mode 1, as the batch mode reads.
     double Batch(const std::string& path) {
-        Form.FileCommands().CloseProject();
+        Probe(Form).FileCommands().CloseProject();
         RunMode = RunModeBatch;
         const double ms = Time([&] {
             if (!ReadDataFile(path)) throw std::runtime_error(LastReadError());
@@ -172,13 +173,13 @@ public:
     TWindowTime Import(const std::string& path) {
         Close();
         Dialogs.NextFile = path;
-        return InWindow([&] { Form.Actions().FileImport->trigger(); });
+        return InWindow([&] { Probe(Form).Actions().FileImport->trigger(); });
     }
 
     // File > Open project, as from the recent projects.
     TWindowTime OpenProject(const std::string& project) {
         Close();
-        return InWindow([&] { Form.FileCommands().OpenProjectFile(project); });
+        return InWindow([&] { Probe(Form).FileCommands().OpenProjectFile(project); });
     }
 
     // The import of `path` with Stop pressed after `afterMs`: the time from then until the
@@ -190,10 +191,10 @@ public:
         QElapsedTimer clock;
         double answered = -1;
         Dialogs.OnMessage = [&] { answered = double(clock.nsecsElapsed()) / 1e6; };
-        auto* stop = Form.ProgressForm().findChild<QPushButton*>("StopBtn");
+        auto* stop = Probe(Form).ProgressForm().findChild<QPushButton*>("StopBtn");
         clock.start();
         QTimer::singleShot(afterMs, Qt::PreciseTimer, stop, &QPushButton::click);
-        Form.Actions().FileImport->trigger();
+        Probe(Form).Actions().FileImport->trigger();
         Dialogs.OnMessage = nullptr;
         if (Dialogs.Shown.size() != 1 ||
             Dialogs.Shown[0].find("Opening file aborted") == std::string::npos)
@@ -214,7 +215,7 @@ public:
 private:
     // No project open, and the window settled as the user sees it before a command.
     void Close() {
-        Form.FileCommands().CloseProject();
+        Probe(Form).FileCommands().CloseProject();
         QApplication::processEvents();
     }
 

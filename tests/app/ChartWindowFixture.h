@@ -63,16 +63,16 @@ protected:
     /// answer given before.
     void Import(const std::string& name, const std::string& text) {
         Dialogs.SetNextFileName(Dir.Write(name, text));
-        Form->UpdateActions();
-        ASSERT_TRUE(Form->Actions().FileImport->isEnabled());
-        Form->Actions().FileImport->trigger();
+        Probe(*Form).UpdateActions();
+        ASSERT_TRUE(Probe(*Form).Actions().FileImport->isEnabled());
+        Probe(*Form).Actions().FileImport->trigger();
         ASSERT_NE(CurrentViewPop, nullptr) << (Dialogs.Messages.empty() ? "" : Dialogs.Messages[0]);
         Settle();
     }
 
     /// The user chooses the command of `action`, which must be enabled.
     void Trigger(QAction* action) {
-        Form->UpdateActions();
+        Probe(*Form).UpdateActions();
         ASSERT_TRUE(action->isEnabled()) << action->objectName().toStdString();
         action->trigger();
         Settle();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FakeDialogs.h"
+#include "MainFormProbe.h"
 #include "app/main/MainForm.h"
 #include "charts/Populations.h"
 #include "platform/Host.h"

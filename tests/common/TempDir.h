@@ -35,5 +35,6 @@ std::string SourcePath(const std::string& relative);
 /// std::runtime_error when the variable is not set.
 std::string FixturePath(const std::string& relative);
 
-/// The test run's private root directory (HOME, XDG_* and TMP point into it).
+/// The test run's private root directory; each test's HOME, XDG_* and TMP folders are in it
+/// (TestCaseRoot).
 const std::string& TestRunRoot();

@@ -39,8 +39,10 @@ TChartArea::TChartArea(TDialogs& dialogs, QObject* parent) : QObject(parent), Di
     ViewScrollbox->setWidget(PageHolder);
     ViewScrollbox->installEventFilter(this);
 
-    connect(ViewImage, &TChartPage::Clicked, this, &TChartArea::PageClicked);
-    connect(ViewImage, &TChartPage::Hovered, this, &TChartArea::PageHovered);
+    GuardedConnect(Dialogs, ViewImage, &TChartPage::Clicked, this,
+                   [this](QPoint point, TChartClick click) { emit PageClicked(point, click); });
+    GuardedConnect(Dialogs, ViewImage, &TChartPage::Hovered, this,
+                   [this](QPoint point) { emit PageHovered(point); });
     GuardedConnect(Dialogs, ViewImage, &TChartPage::CannotDisplay, this,
                    [this] { Dialogs.ShowMessage(CannotDisplayText); });
     ClearPage();

@@ -1,9 +1,9 @@
 #include "app/chart/ChartCommands.h"
 
 #include "app/dialogs/Dialogs.h"
+#include "app/export/OutputFiles.h"
 #include "app/main/MainActions.h"
-#include "app/main/OutputFiles.h"
-#include "app/main/ViewWindow.h"
+#include "app/view/ViewWindow.h"
 #include "charts/ChartResolution.h"
 #include "charts/Populations.h"
 #include "charts/View.h"

@@ -15,8 +15,9 @@
 bool RunGuarded(TDialogs& dialogs, const std::function<void()>& work);
 
 /// Connects `signal` of `sender` to `slot`, which runs inside RunGuarded. The slot gets the
-/// signal's arguments when it takes them, none otherwise. `context` ends the connection when
-/// it is destroyed.
+/// signal's arguments when it takes them (a reference argument as the reference, so that a
+/// slot may answer through it), none otherwise. `context` ends the connection when it is
+/// destroyed.
 ///
 /// Example:
 ///     GuardedConnect(Dialogs, FileExit, &QAction::triggered, this, [this] { close(); });
@@ -29,11 +30,11 @@ QMetaObject::Connection GuardedConnect(TDialogs& dialogs, Sender* sender, Signal
     // instantiate the body.
     return QObject::connect(
         sender, signal, context,
-        [&dialogs, slot = std::move(slot) ](const auto&... args)
-            -> void requires(std::is_invocable_v<const Slot&, decltype(args)...> ||
-                             std::is_invocable_v<const Slot&>) {
+        [&dialogs, slot = std::move(slot) ](
+            auto&&... args) -> void requires(std::is_invocable_v<const Slot&, decltype(args)&...> ||
+                                             std::is_invocable_v<const Slot&>) {
             RunGuarded(dialogs, [&] {
-                if constexpr (std::is_invocable_v<const Slot&, decltype(args)...>)
+                if constexpr (std::is_invocable_v<const Slot&, decltype(args)&...>)
                     slot(args...);
                 else
                     slot();

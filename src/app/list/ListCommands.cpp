@@ -1,9 +1,9 @@
 #include "app/list/ListCommands.h"
 
 #include "app/dialogs/Dialogs.h"
+#include "app/export/OutputFiles.h"
 #include "app/main/MainActions.h"
-#include "app/main/OutputFiles.h"
-#include "app/main/ViewWindow.h"
+#include "app/view/ViewWindow.h"
 #include "charts/Populations.h"
 #include "charts/ViewPop.h"
 #include "platform/StringList.h"

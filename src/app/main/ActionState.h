@@ -5,7 +5,7 @@ class TViewPop;
 /// What the enabled states of the main window's actions depend on, gathered once by
 /// TMainForm::ActionState before the actions are set. Each command class gives, for each
 /// of its actions, a rule on this state (TMainActions::Attach); a new command adds its
-/// rule and, where it needs one, a field here.
+/// rule and, where it needs one, a field here and its gathering in TMainForm::ActionState.
 struct TActionState {
     /// A data file is being read (the reader lets the window handle events meanwhile).
     bool Reading = false;
@@ -19,8 +19,6 @@ struct TActionState {
     TViewPop* ViewsSource = nullptr;
     /// The selected tab of the tab strip: -1 none, 0 the individuals list, i >= 1 view i - 1.
     int TabIndex = -1;
-    /// Selected individuals of CurrentPop.
-    int SelectionCount = 0;
 
     /// A view's chart tab is shown.
     bool ViewTabShown() const { return TabIndex >= 1; }

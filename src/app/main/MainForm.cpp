@@ -3,38 +3,38 @@
 #include "app/chart/ChartArea.h"
 #include "app/chart/ChartCommands.h"
 #include "app/chart/ChartDisplay.h"
-#include "app/dialogs/AboutboxForm.h"
 #include "app/dialogs/Dialogs.h"
 #include "app/dialogs/OpenProgressForm.h"
-#include "app/dialogs/RenameForm.h"
 #include "app/dialogs/SlotGuard.h"
+#include "app/export/ExportCommands.h"
+#include "app/help/AboutboxForm.h"
+#include "app/help/HelpCommands.h"
 #include "app/legend/LegendForm.h"
 #include "app/list/IndivList.h"
 #include "app/list/IndivListView.h"
 #include "app/list/ListCommands.h"
 #include "app/list/SelectDlgForm.h"
-#include "app/main/ExportCommands.h"
-#include "app/main/FileCommands.h"
-#include "app/main/HelpCommands.h"
+#include "app/list/SelectRelativesCommand.h"
 #include "app/main/QtHost.h"
-#include "app/main/RecentProjects.h"
-#include "app/main/SelectRelativesCommand.h"
-#include "app/main/ToolsCommands.h"
-#include "app/main/ViewTabCommands.h"
-#include "app/main/ViewTabs.h"
-#include "app/main/ViewToolsCommands.h"
 #include "app/options/OptionsForm.h"
 #include "app/options/OptionsFormEditor.h"
 #include "app/options/SmallOptionForms.h"
-#include "app/project/MainFormSteps.h"
+#include "app/project/DataImport.h"
+#include "app/project/FileCommands.h"
+#include "app/project/RecentProjects.h"
 #include "app/startup/CommandLine.h"
 #include "app/startup/ProgramDirs.h"
 #include "app/startup/UserSettings.h"
-#include "app/tools/ToolProjectSteps.h"
+#include "app/tools/ToolsCommands.h"
 #include "app/tree/InfoForm.h"
 #include "app/tree/PopCommands.h"
 #include "app/tree/PopTreeModel.h"
 #include "app/tree/PopTreePanel.h"
+#include "app/tree/PopTreeProjectSteps.h"
+#include "app/view/RenameForm.h"
+#include "app/view/ViewTabCommands.h"
+#include "app/view/ViewTabs.h"
+#include "app/view/ViewToolsCommands.h"
 #include "charts/ChartResolution.h"
 #include "charts/Populations.h"
 #include "data/DataFileReader.h"
@@ -74,11 +74,12 @@ TMainForm::TMainForm(TStringList args, TDialogs& dialogs)
     SelectDlgForm = new TSelectDlgForm(dialogs, this);
     ViewOptionsForm = new TOptionsForm(dialogs, *OptionForms, this);
     Legend = new TLegendForm(this);
-    InfoForm = new TInfoForm(this);
-    OwnSteps = std::make_unique<TMainFormSteps>(*this, dialogs, *PopTreeModel, *PopTreePanel);
-    Steps = OwnSteps.get();
-    PopCmds = std::make_unique<TPopCommands>(dialogs, *PopTreePanel, *InfoForm, *OwnSteps);
+    InfoForm = new TInfoForm(dialogs, this);
+    TreeSteps = std::make_unique<TPopTreeProjectSteps>(*PopTreeModel, *PopTreePanel);
+    Steps = this;
+    PopCmds = std::make_unique<TPopCommands>(dialogs, *PopTreePanel, *InfoForm, *this);
     FileCmds = std::make_unique<TFileCommands>(*this, dialogs);
+    Import = std::make_unique<TDataImport>(*this, *FileCmds, dialogs);
     RecentProjects =
         std::make_unique<TRecentProjects>(*FileMenu, dialogs, [this](const std::string& path) {
             FileCmds->OpenRecentProject(path);
@@ -87,7 +88,7 @@ TMainForm::TMainForm(TStringList args, TDialogs& dialogs)
     HelpCmds = std::make_unique<THelpCommands>(dialogs, *AboutboxForm);
     ToolsCmds = std::make_unique<TToolsCommands>(*Legend);
     ToolsCmds->SetPopCommands(PopCmds.get());
-    ToolsCmds->EnableSemiFounderTools(dialogs, this, MainWindowToolSteps(*this));
+    ToolsCmds->EnableSemiFounderTools(dialogs, *this, *FileCmds);
     ExportCmds = std::make_unique<TExportCommands>(dialogs);
     RenameDlg = new TRenameForm(dialogs, this);
     OptionsEditor = std::make_unique<TOptionsFormEditor>(*ViewOptionsForm);
@@ -108,8 +109,7 @@ TMainForm::TMainForm(TStringList args, TDialogs& dialogs)
 
     ChartArea->ClearPage();
 
-    // Start with an empty project; nothing is asked, as there is nothing to save.
-    ProjectSaved = true;
+    // Start with an empty project, which ClearData marks saved; nothing is asked.
     FileCmds->CloseProject();
     PopTreePanel->Widget()->setFocus();
 }
@@ -118,6 +118,7 @@ TMainForm::~TMainForm() = default;
 
 void TMainForm::AttachCommands() {
     FileCmds->Attach(MainActions);
+    Import->Attach(MainActions);
     HelpCmds->Attach(MainActions);
     ToolsCmds->Attach(MainActions);
     PopCmds->Attach(MainActions);
@@ -130,11 +131,11 @@ void TMainForm::AttachCommands() {
     GuardedConnect(Dialogs, PopTreePanel.get(), &TPopTreePanel::PopupRequested, this,
                    [this](const QPoint& pos) { PopulationMenu->popup(pos); });
     MainActions.Attach(MainActions.FilePrint, [this] { FilePrintAccept(); });
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
-        RunGuarded(Dialogs, [&] {
-            if (!CommitSessionData([&] { return manager.allowsInteraction(); })) manager.cancel();
-        });
-    });
+    GuardedConnect(Dialogs, qApp, &QGuiApplication::commitDataRequest, this,
+                   [this](QSessionManager& manager) {
+                       if (!CommitSessionData([&] { return manager.allowsInteraction(); }))
+                           manager.cancel();
+                   });
     for (QMenu* menu : {FileMenu, ExportMenu, ToolsMenu, HelpMenu, PopulationMenu, ViewTabMenu})
         GuardedConnect(Dialogs, menu, &QMenu::aboutToShow, this, [this] { UpdateActions(); });
     GuardedConnect(Dialogs, FileMenu, &QMenu::aboutToShow, this, [this] { FileMenuClick(); });
@@ -158,24 +159,8 @@ void TMainForm::UpdateActions() {
     RecentProjects->SetEnabled(!state.Reading);
 }
 
-const std::vector<QAction*>& TMainForm::MRUItems() const {
-    return RecentProjects->Items();
-}
-
-QAction* TMainForm::MRUbreak() const {
-    return RecentProjects->Break();
-}
-
 void TMainForm::FileMenuClick() {
     RecentProjects->FileMenuClick();
-}
-
-void TMainForm::SetProjectSteps(TProjectWindowSteps* steps) {
-    Steps = steps ? steps : OwnSteps.get();
-}
-
-void TMainForm::SetViewOptionsEditor(TViewOptionsEditor* editor) {
-    ViewToolsCmds->SetEditor(editor ? editor : OptionsEditor.get());
 }
 
 const QFont& TMainForm::ListFont() const {
@@ -188,6 +173,10 @@ void TMainForm::HideListAndChart() {
     // The page lets go of its view too, before hiding lays it out.
     ChartArea->ClearPage();
     ChartArea->SetVisible(false);
+}
+
+void TMainForm::CloseLegendWindow() {
+    Legend->CloseLegend();
 }
 
 void TMainForm::ClearViewTabs() {
@@ -211,20 +200,16 @@ void TMainForm::CommitListSelection() {
     IndivList->MainListviewExit();
 }
 
+void TMainForm::ReleasePopulations() {
+    HideListAndChart();
+}
+
 void TMainForm::ClearInfo() {
     InfoMemo->clear();
 }
 
 void TMainForm::ClearChartPage() {
     ChartArea->ClearPage();
-}
-
-int TMainForm::ChartPageWidth() const {
-    return ChartArea->PageWidth();
-}
-
-int TMainForm::ChartScrollbarMargin() const {
-    return ChartArea->ScrollbarMargin();
 }
 
 void TMainForm::FormShow() {
@@ -265,6 +250,30 @@ bool TMainForm::CommitSessionData(const std::function<bool()>& interactionAllowe
     return proceed;
 }
 
+void TMainForm::ShowMessage(const std::string& text) {
+    Dialogs.ShowMessage(text);
+}
+
+void TMainForm::NodeAboutToBeAdded(TPopNode* parent) {
+    TreeSteps->NodeAboutToBeAdded(parent);
+}
+
+void TMainForm::NodeAdded(TPopNode& node) {
+    TreeSteps->NodeAdded(node);
+}
+
+void TMainForm::NodeChanged(TPopNode& node) {
+    TreeSteps->NodeChanged(node);
+}
+
+void TMainForm::ExpandWholeTree() {
+    TreeSteps->ExpandWholeTree();
+}
+
+void TMainForm::SelectRootNode() {
+    TreeSteps->SelectRootNode();
+}
+
 void TMainForm::SetParentCaptions() {
     SelectDlgForm->SetParentCaptions(MotherColumn);
     ViewOptionsForm->SetParentCaptions(MotherColumn);
@@ -280,6 +289,10 @@ int TMainForm::TabIndex() const {
 
 void TMainForm::PopTreeViewChange() {
     PopCmds->PopTreeViewChange();
+}
+
+bool TMainForm::PopTreeMirrorsTree() const {
+    return PopTreeModel->MirrorsTree();
 }
 
 void TMainForm::PopTreeRebuilt() {

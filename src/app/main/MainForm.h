@@ -1,31 +1,29 @@
 #pragma once
 
+#include "app/list/SelectRelativesWindow.h"
 #include "app/main/ActionState.h"
 #include "app/main/MainActions.h"
-#include "app/main/ViewWindow.h"
+#include "app/project/ProjectWindow.h"
+#include "app/tree/PopWindow.h"
+#include "app/view/ViewWindow.h"
+#include "charts/ProjectWindowSteps.h"
 #include "platform/StringList.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include <QMainWindow>
 
-class QComboBox;
 class QFont;
-class QFrame;
 class QMenu;
 class QPlainTextEdit;
-class QSplitter;
-class QTabBar;
-class QToolBar;
-class QTreeView;
 class TAboutboxForm;
 class TChartArea;
 class TChartCommands;
 class TChartDisplay;
+class TDataImport;
 class TDialogs;
 class TExportCommands;
 class TFileCommands;
@@ -37,19 +35,17 @@ class TIndivListView;
 class TInfoForm;
 class TListCommands;
 class TOptionsFormEditor;
-class TMainFormSteps;
 class TOpenProgressForm;
 class TOptionsForm;
 class TPopCommands;
 class TPopTreeModel;
 class TPopTreePanel;
-class TProjectWindowSteps;
+class TPopTreeProjectSteps;
 class TQtHost;
 class TRecentProjects;
 class TRenameForm;
 class TSelectDlgForm;
 class TSelectRelativesCommand;
-class TSelectRelativesSteps;
 class TSmallOptionForms;
 class TToolsCommands;
 class TUserSettings;
@@ -61,11 +57,18 @@ class TViewTabs;
 /// The main window: the population tree and the information memo on the left, the tab
 /// strip with the individuals list or the chart area on the right, menus, tool bar and the
 /// actions. Its components carry their names as objectName and are its own: other classes
-/// change them only through the small methods below. The commands live in one handler
-/// class per action category. Constructing it sets the drawing resolution, the program and
-/// temporary directories and installs the Qt host of the core; it starts with an empty
-/// project.
-class TMainForm : public QMainWindow, public TViewWindow {
+/// change them only through the narrow interfaces it implements (TProjectWindow for the
+/// file commands, the import, the tools and the host; TViewWindow for the view-tab, chart and
+/// list commands; TPopWindow for the tree's commands; TSelectRelativesWindow; and the core's
+/// TProjectWindowSteps). The commands live in one handler class per action category.
+/// Constructing it sets the drawing resolution, the program and temporary directories and
+/// installs the Qt host of the core; it starts with an empty project.
+class TMainForm : public QMainWindow,
+                  public TProjectWindow,
+                  public TProjectWindowSteps,
+                  public TViewWindow,
+                  public TPopWindow,
+                  public TSelectRelativesWindow {
     Q_OBJECT
 public:
     /// `args` are the program's arguments (argument 0 the program), which the first showing
@@ -73,163 +76,16 @@ public:
     TMainForm(TStringList args, TDialogs& dialogs);
     ~TMainForm() override;
 
-    /// The program's arguments.
-    const TStringList& Arguments() const { return Args; }
-
-    /// The actions of the window's commands.
-    TMainActions& Actions() { return MainActions; }
-
-    /// The host of the core that the window installed.
-    TQtHost& CoreHost() { return *QtHost; }
-
-    // The window's dialogs and command handlers.
-    TOpenProgressForm& ProgressForm() { return *OpenProgressForm; }
-    TAboutboxForm& AboutBox() { return *AboutboxForm; }
-    TSmallOptionForms& SmallOptionForms() { return *OptionForms; }
-    TOptionsForm& OptionsForm() { return *ViewOptionsForm; }
-    /// The legend window, made hidden with the main window.
-    TLegendForm& LegendForm() { return *Legend; }
-    TFileCommands& FileCommands() { return *FileCmds; }
-    TUserSettings& Settings() { return *UserSettings; }
-    TIndivList& IndividualsList() { return *IndivList; }
-    TSelectDlgForm& SelectDlg() { return *SelectDlgForm; }
-    /// The chart of the shown view, its zoom list and the chart area's handlers.
-    TChartDisplay& ChartDisplay() { return *Display; }
-
-    /// The five recent-project items after MRUbreak in the File menu, made by the first
-    /// showing.
-    const std::vector<QAction*>& MRUItems() const;
-    /// The separator before the recent-project items.
-    QAction* MRUbreak() const;
-
-    /// First showing: scroll-box measures, the settings read (which renews the file
-    /// association), the recent-project items and the recent list, the "/DL=" switch, and
-    /// the project named on the command line with its legend widths.
-    void FormShow();
-
-    /// May the window close? Never while a data file is being read; otherwise
-    /// TFileCommands::AskSaveProject: Cancel keeps the window open, No closes, Yes closes
-    /// only when the save succeeded.
-    bool FormCloseQuery();
-
-    /// Closing: stores the recent list, then frees the data set.
-    void FormClose();
-
-    /// The session manager's commit-data request (logout), which may end the program
-    /// without a close event. With unsaved changes and the session manager's leave to show
-    /// a box (`interactionAllowed`, asked only then), "Save project ?" as at closing; then
-    /// the recent list is stored. Returns false when the logout is to be cancelled: Cancel,
-    /// or Yes with a save that was cancelled or failed (its error is shown).
-    bool CommitSessionData(const std::function<bool()>& interactionAllowed);
-
-    /// The File menu opens: the recent-project items get their captions and visibility.
-    void FileMenuClick();
-
-    /// The window's part of the project commands. The core's StartProject and OpenProject
-    /// and the file commands take their window steps from here; a test may put a recorder
-    /// in place of the window's own steps (null gives them back).
-    TProjectWindowSteps& ProjectSteps() { return *Steps; }
-    void SetProjectSteps(TProjectWindowSteps* steps);
-
-    /// What View Options edits a view's options with (EditViewOptions): the view-options
-    /// dialog, or an editor a test puts in its place (null gives the dialog back).
-    void SetViewOptionsEditor(TViewOptionsEditor* editor);
-
-    /// The population tree: its item model over PopTree and the view with its selection.
-    TPopTreeModel& PopTreeItems() { return *PopTreeModel; }
-    TPopTreePanel& PopTreeView() { return *PopTreePanel; }
-    /// The population tree's commands and the Info dialog.
-    TPopCommands& PopCommands() { return *PopCmds; }
-    TInfoForm& PopInfoForm() { return *InfoForm; }
-    /// A reader rebuilt the whole tree: the model shows it anew, expanded, with the shown
-    /// population's node selected.
-    void PopTreeRebuilt();
-
-    // The window steps of the project commands, named after the window's routines.
-
-    /// The parent-role captions of the select-relatives and view-options dialogs.
-    void SetParentCaptions();
-    /// The individuals list's trait-column widths.
-    void CalcTraitColWidths();
-    /// The tree's focused node changed: its population is shown (TPopCommands).
-    void PopTreeViewChange();
-    /// The legend window's column widths.
-    void CalcLegendWidths();
-
-    // The tab strip and what it shows (MainFormTabs.cpp).
-
-    /// Rebuilds the tabs for CurrentViewPop: "&Individuals", then its views; no tabs
-    /// without a population. Tells nobody: the caller sets the index and shows the tab.
-    void FillViewTabs();
-    /// The selected tab: -1 none, 0 the individuals list, k view k - 1.
-    int TabIndex() const;
-    /// Selects tab `index` of the strip without showing it.
-    void SetTabIndex(int index);
-    /// Shows what the selected tab stands for: the memo emptied and the legend's pages
-    /// hidden; a view tab makes its view current and shows its chart from page state 0,
-    /// with the legend pages of the view; the list tab shows the individuals list, with no
-    /// current view.
-    void MainTabctrlChange();
-    /// Tab `previous` is being left: the individuals list gives up its current row.
-    void MainTabctrlChanging(int previous);
-    /// Hides every page of the legend window.
-    void HideLegendPages();
-    /// Shows the legend pages that apply to `view`.
-    void UpdateLegend(TView& view) override;
-    /// The information memo shows `lines`, from its first line; none empties it.
-    void ShowInfo(const TStringList& lines);
-    /// Print (Ctrl+P): the current chart on the printer the print dialog chose.
-    void FilePrintAccept();
-
-    // What the view-tab, chart and list commands ask of the window.
-    int SelectedTab() const override;
-    std::string SelectedTabCaption() const override;
-    void SetSelectedTabCaption(const std::string& caption) override;
-    void RebuildTabs(int index) override;
-    TView* CurrentChart() const override;
-    void DrawCurrentView() override;
-    TRenameForm& RenameForm() override { return *RenameDlg; }
-    void PopupViewTabMenu(QPoint screenPoint) override;
-
-    /// What the actions' enabled states depend on, as it is now.
-    TActionState ActionState() const;
-
-    /// Sets the enabled state of every action from ActionState().
-    void UpdateActions();
-
-    // What the host of the core and the commands change in the window.
-
-    /// The font of the individuals list, in which name widths are measured.
-    const QFont& ListFont() const;
-    /// The individuals list lets go of its population and the chart page of its view; then
-    /// both are hidden.
-    void HideListAndChart();
-    /// Removes every tab of the tab strip.
-    void ClearViewTabs();
-    /// The population tree shows no node until a root exists again.
-    void ClearPopulationTree();
-    /// The window's caption, a byte text of the program.
-    void SetCaption(const std::string& caption);
-    /// The caption as last set.
-    const std::string& Caption() const { return CaptionText; }
-    /// The individuals list shows no rows.
-    void ClearIndividualsList();
-    /// Writes the individuals list's selection into its population.
-    void CommitListSelection();
-    /// Empties the information memo.
-    void ClearInfo();
-    /// Empties the chart page (nothing rendered, size 0).
-    void ClearChartPage();
-    /// Width of the rendered chart page; 0 when it is to be rendered again.
-    int ChartPageWidth() const;
-    /// The scroll box's frame margin measured at the first showing.
-    int ChartScrollbarMargin() const;
-
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Tests reach the window's parts through their probe (tests/app/MainFormProbe.h).
+    friend class TMainFormProbe;
+
+    // Making the window (MainFormLayout.cpp) and connecting its parts.
+
     void CreateComponents();
     void CreateMenus();
     void CreateToolBar();
@@ -238,6 +94,113 @@ private:
     void ConnectChart();
     /// The screen's resolution is recorded whenever the window moves to another screen.
     void ConnectScreen();
+
+    // Showing and closing.
+
+    /// First showing: scroll-box measures, the settings read (which renews the file
+    /// association), the recent-project items and the recent list, the "/DL=" switch, and
+    /// the project named on the command line with its legend widths.
+    void FormShow();
+    /// May the window close? Never while a data file is being read; otherwise
+    /// TFileCommands::AskSaveProject: Cancel keeps the window open, No closes, Yes closes
+    /// only when the save succeeded.
+    bool FormCloseQuery();
+    /// Closing: stores the recent list, then frees the data set.
+    void FormClose();
+    /// The session manager's commit-data request (logout), which may end the program
+    /// without a close event. With unsaved changes and the session manager's leave to show
+    /// a box (`interactionAllowed`, asked only then), "Save project ?" as at closing; then
+    /// the recent list is stored. Returns false when the logout is to be cancelled: Cancel,
+    /// or Yes with a save that was cancelled or failed (its error is shown).
+    bool CommitSessionData(const std::function<bool()>& interactionAllowed);
+    /// The File menu opens: the recent-project items get their captions and visibility.
+    void FileMenuClick();
+
+    /// What the actions' enabled states depend on, as it is now.
+    TActionState ActionState() const;
+
+    // TProjectWindow: what the file commands, the import, the tools and the host use.
+
+    QWidget& Widget() override { return *this; }
+    /// The window itself, or a recorder a test put in its place.
+    TProjectWindowSteps& ProjectSteps() override { return *Steps; }
+    /// Sets the enabled state of every action from ActionState().
+    void UpdateActions() override;
+    void SetCaption(const std::string& caption) override;
+    const std::string& Caption() const override { return CaptionText; }
+    const QFont& ListFont() const override;
+    void CloseLegendWindow() override;
+    void HideListAndChart() override;
+    void ClearViewTabs() override;
+    void ClearPopulationTree() override;
+    void ClearIndividualsList() override;
+    void ClearInfo() override;
+    void ClearChartPage() override;
+    bool PopTreeMirrorsTree() const override;
+    void PopTreeRebuilt() override;
+
+    // TProjectWindowSteps: the window steps of the project commands, named after the
+    // window's routines (the tab strip's are below).
+
+    void ShowMessage(const std::string& text) override;
+    void NodeAboutToBeAdded(TPopNode* parent) override;
+    void NodeAdded(TPopNode& node) override;
+    void NodeChanged(TPopNode& node) override;
+    void ExpandWholeTree() override;
+    void SelectRootNode() override;
+    /// The parent-role captions of the select-relatives and view-options dialogs.
+    void SetParentCaptions() override;
+    /// The individuals list's trait-column widths.
+    void CalcTraitColWidths() override;
+    /// The tree's focused node changed: its population is shown (TPopCommands).
+    void PopTreeViewChange() override;
+    /// The legend window's column widths.
+    void CalcLegendWidths() override;
+    /// Hides every page of the legend window.
+    void HideLegendPages() override;
+    /// Shows the legend pages that apply to `view` (also TViewWindow's).
+    void UpdateLegend(TView& view) override;
+
+    // The tab strip and what it shows (MainFormTabs.cpp), for the project steps, the tree's
+    // commands (TPopWindow) and Select Relatives (TSelectRelativesWindow).
+
+    /// Rebuilds the tabs for CurrentViewPop: "&Individuals", then its views; no tabs
+    /// without a population. Tells nobody: the caller sets the index and shows the tab.
+    void FillViewTabs() override;
+    /// The selected tab: -1 none, 0 the individuals list, k view k - 1.
+    int TabIndex() const override;
+    /// Selects tab `index` of the strip without showing it.
+    void SetTabIndex(int index) override;
+    /// Shows what the selected tab stands for: the memo emptied and the legend's pages
+    /// hidden; a view tab makes its view current and shows its chart from page state 0,
+    /// with the legend pages of the view; the list tab shows the individuals list, with no
+    /// current view.
+    void MainTabctrlChange() override;
+    /// Tab `previous` is being left: the individuals list gives up its current row.
+    void MainTabctrlChanging(int previous);
+    /// The selected tab is being left (MainTabctrlChanging of it).
+    void MainTabctrlChanging() override;
+    /// While set, a refill of the individuals list leaves it visible.
+    void KeepListVisible(bool keep) override;
+    /// Writes the individuals list's selection into its population.
+    void CommitListSelection() override;
+    /// The list and the chart page let go of their population (HideListAndChart).
+    void ReleasePopulations() override;
+    /// The information memo shows `lines`, from its first line; none empties it.
+    void ShowInfo(const TStringList& lines);
+    /// Print (Ctrl+P): the current chart on the printer the print dialog chose.
+    void FilePrintAccept();
+
+    // TViewWindow: what the view-tab, chart and list commands use.
+
+    int SelectedTab() const override;
+    std::string SelectedTabCaption() const override;
+    void SetSelectedTabCaption(const std::string& caption) override;
+    void RebuildTabs(int index) override;
+    TView* CurrentChart() const override;
+    void DrawCurrentView() override;
+    TRenameForm& RenameForm() override { return *RenameDlg; }
+    void PopupViewTabMenu(QPoint screenPoint) override;
 
     // Makes a host the core's Host while it exists, and restores the previous one.
     class THostInstallation {
@@ -255,24 +218,16 @@ private:
     TDialogs& Dialogs;
     TMainActions MainActions;
 
-    // Tool bar.
-    QToolBar* ToolBar1; // with ZoomCombx of the chart display
-    // Left side: population tree and information memo.
-    QFrame* LeftPanel;
-    QSplitter* Splitter1;
-    QFrame* LeftTopPanel;
-    // PopTreeView: the view goes before its model.
+    // Left side: population tree and information memo. The tree's view goes before its
+    // model.
     std::unique_ptr<TPopTreeModel> PopTreeModel;
     std::unique_ptr<TPopTreePanel> PopTreePanel;
-    QFrame* LeftMidPanel;
     QPlainTextEdit* InfoMemo;
     // Right side: the tab strip over the individuals list or the chart area.
-    QSplitter* Splitter2;
-    QFrame* MainPanel;
     TViewTabs* MainTabctrl;
     TIndivListView* MainListview;
     TChartArea* ChartArea;
-    TChartDisplay* Display;
+    TChartDisplay* Display; // with ZoomCombx on the tool bar
     // Menus.
     QMenu* FileMenu;
     std::unique_ptr<TRecentProjects> RecentProjects; // MRUbreak and the recent items
@@ -280,7 +235,6 @@ private:
     QMenu* ToolsMenu;
     QMenu* HelpMenu;
     QMenu* PopulationMenu;
-    QMenu* SortMenu;
     QMenu* ViewTabMenu;
 
     // The dialogs of the window.
@@ -291,28 +245,30 @@ private:
     TOptionsForm* ViewOptionsForm;
     TLegendForm* Legend;
     TInfoForm* InfoForm;
+    TRenameForm* RenameDlg;
 
     // The individuals list over MainListview.
     std::unique_ptr<TIndivList> IndivList;
 
     // The command handlers.
     std::unique_ptr<TFileCommands> FileCmds;
+    std::unique_ptr<TDataImport> Import;
     std::unique_ptr<THelpCommands> HelpCmds;
     std::unique_ptr<TToolsCommands> ToolsCmds;
     std::unique_ptr<TPopCommands> PopCmds;
     std::unique_ptr<TExportCommands> ExportCmds;
-    TRenameForm* RenameDlg;
     std::unique_ptr<TOptionsFormEditor> OptionsEditor;
     std::unique_ptr<TViewToolsCommands> ViewToolsCmds;
     std::unique_ptr<TViewTabCommands> ViewTabCmds;
     std::unique_ptr<TChartCommands> ChartCmds;
     std::unique_ptr<TListCommands> ListCmds;
-    std::unique_ptr<TSelectRelativesSteps> RelativesSteps;
     std::unique_ptr<TSelectRelativesCommand> SelectRelatives;
 
     std::unique_ptr<TUserSettings> UserSettings;
 
-    std::unique_ptr<TMainFormSteps> OwnSteps;
+    // The tree's part of the window's project steps.
+    std::unique_ptr<TPopTreeProjectSteps> TreeSteps;
+    // The project steps in use: the window's own (this), or a test's.
     TProjectWindowSteps* Steps;
     std::string CaptionText;
 

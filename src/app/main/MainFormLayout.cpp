@@ -6,9 +6,9 @@
 #include "app/main/ActionIcons.h"
 #include "app/main/MainForm.h"
 #include "app/main/SelectionPalette.h"
-#include "app/main/ViewTabs.h"
 #include "app/tree/PopTreeModel.h"
 #include "app/tree/PopTreePanel.h"
+#include "app/view/ViewTabs.h"
 #include "charts/Populations.h"
 #include "charts/ProjectWindowSteps.h"
 
@@ -57,9 +57,9 @@ QWidget* Column(std::initializer_list<QWidget*> widgets) {
 
 void TMainForm::CreateComponents() {
     PopTreeModel = std::make_unique<TPopTreeModel>(PopTree);
-    PopTreePanel = std::make_unique<TPopTreePanel>(*PopTreeModel);
+    PopTreePanel = std::make_unique<TPopTreePanel>(*PopTreeModel, Dialogs);
     QWidget* popTreeView = PopTreePanel->Widget();
-    LeftTopPanel = CaptionPanel("LeftTopPanel", "(Sub)&Populations", popTreeView);
+    QFrame* leftTopPanel = CaptionPanel("LeftTopPanel", "(Sub)&Populations", popTreeView);
 
     InfoMemo = Named(new QPlainTextEdit, "InfoMemo");
     InfoMemo->setReadOnly(true);
@@ -67,24 +67,24 @@ void TMainForm::CreateComponents() {
     InfoMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     InfoMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     InfoMemo->setMinimumHeight(3);
-    LeftMidPanel = CaptionPanel("LeftMidPanel", "Information", InfoMemo);
+    QFrame* leftMidPanel = CaptionPanel("LeftMidPanel", "Information", InfoMemo);
 
     // The tree keeps its height and the memo takes the rest; when the panel gets smaller
     // the memo shrinks to its minimum first, then the tree.
-    Splitter1 = Named(new QSplitter(Qt::Vertical), "Splitter1");
-    Splitter1->setHandleWidth(3);
-    Splitter1->setChildrenCollapsible(false);
-    Splitter1->addWidget(Column({LeftTopPanel, popTreeView}));
-    Splitter1->addWidget(Column({LeftMidPanel, InfoMemo}));
-    Splitter1->setStretchFactor(0, 0);
-    Splitter1->setStretchFactor(1, 1);
-    Splitter1->setSizes({20 + 208, 637});
+    auto* splitter1 = Named(new QSplitter(Qt::Vertical), "Splitter1");
+    splitter1->setHandleWidth(3);
+    splitter1->setChildrenCollapsible(false);
+    splitter1->addWidget(Column({leftTopPanel, popTreeView}));
+    splitter1->addWidget(Column({leftMidPanel, InfoMemo}));
+    splitter1->setStretchFactor(0, 0);
+    splitter1->setStretchFactor(1, 1);
+    splitter1->setSizes({20 + 208, 637});
 
-    LeftPanel = Named(new QFrame, "LeftPanel");
-    LeftPanel->setMinimumHeight(26);
-    auto* left = new QVBoxLayout(LeftPanel);
+    auto* leftPanel = Named(new QFrame, "LeftPanel");
+    leftPanel->setMinimumHeight(26);
+    auto* left = new QVBoxLayout(leftPanel);
     left->setContentsMargins(0, 0, 0, 0);
-    left->addWidget(Splitter1);
+    left->addWidget(splitter1);
 
     MainTabctrl = new TViewTabs(Dialogs, this);
 
@@ -108,22 +108,22 @@ void TMainForm::CreateComponents() {
     pages->addWidget(MainListview);
     pages->addWidget(ChartArea->Widget());
 
-    MainPanel = Named(new QFrame, "MainPanel");
-    auto* main = new QVBoxLayout(MainPanel);
+    auto* mainPanel = Named(new QFrame, "MainPanel");
+    auto* main = new QVBoxLayout(mainPanel);
     main->setContentsMargins(0, 2, 0, 0);
     main->setSpacing(0);
     main->addWidget(MainTabctrl->Widget());
     main->addWidget(pageArea, 1);
 
-    Splitter2 = Named(new QSplitter(Qt::Horizontal), "Splitter2");
-    Splitter2->setHandleWidth(3);
-    Splitter2->setChildrenCollapsible(false);
-    Splitter2->addWidget(LeftPanel);
-    Splitter2->addWidget(MainPanel);
-    Splitter2->setStretchFactor(0, 0);
-    Splitter2->setStretchFactor(1, 1);
-    Splitter2->setSizes({185, 822 - 185});
-    setCentralWidget(Splitter2);
+    auto* splitter2 = Named(new QSplitter(Qt::Horizontal), "Splitter2");
+    splitter2->setHandleWidth(3);
+    splitter2->setChildrenCollapsible(false);
+    splitter2->addWidget(leftPanel);
+    splitter2->addWidget(mainPanel);
+    splitter2->setStretchFactor(0, 0);
+    splitter2->setStretchFactor(1, 1);
+    splitter2->setSizes({185, 822 - 185});
+    setCentralWidget(splitter2);
 }
 
 void TMainForm::CreateMenus() {
@@ -158,8 +158,8 @@ void TMainForm::CreateMenus() {
 
     PopulationMenu = Named(new QMenu(this), "PopulationMenu");
     PopulationMenu->addActions({a.PopDelete, a.PopInfo});
-    SortMenu = Named(PopulationMenu->addMenu("Sort subpopulations ..."), "SortMenu");
-    SortMenu->addActions({a.PopSortAlpha, a.PopSortOrig});
+    QMenu* sortMenu = Named(PopulationMenu->addMenu("Sort subpopulations ..."), "SortMenu");
+    sortMenu->addActions({a.PopSortAlpha, a.PopSortOrig});
     PopulationMenu->addActions(
         {a.PopViewsSource, a.PopAddViews, a.PopExportPopData, a.PopCombinePops});
 
@@ -170,19 +170,19 @@ void TMainForm::CreateMenus() {
 
 void TMainForm::CreateToolBar() {
     const TMainActions& a = MainActions;
-    ToolBar1 = Named(addToolBar("ToolBar1"), "ToolBar1");
-    ToolBar1->setMovable(false);
-    ToolBar1->setFloatable(false);
-    ToolBar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    QToolBar* toolBar1 = Named(addToolBar("ToolBar1"), "ToolBar1");
+    toolBar1->setMovable(false);
+    toolBar1->setFloatable(false);
+    toolBar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
     SetActionIcons(MainActions);
-    ToolBar1->addActions({a.FileOpen, a.FileSave, a.FileImport});
-    ToolBar1->addSeparator();
-    ToolBar1->addActions({a.ToolsCreateView, a.ToolsViewOptions});
-    ToolBar1->addSeparator();
-    ToolBar1->addActions({a.ToolsSelectRelatives, a.ToolsCreateSubpop});
-    ToolBar1->addSeparator();
-    ToolBar1->addAction(a.ToolsShowLegend);
-    ToolBar1->addSeparator();
-    ToolBar1->addWidget(new QLabel("Zoom(%) "));
-    ToolBar1->addWidget(Display->ZoomBox());
+    toolBar1->addActions({a.FileOpen, a.FileSave, a.FileImport});
+    toolBar1->addSeparator();
+    toolBar1->addActions({a.ToolsCreateView, a.ToolsViewOptions});
+    toolBar1->addSeparator();
+    toolBar1->addActions({a.ToolsSelectRelatives, a.ToolsCreateSubpop});
+    toolBar1->addSeparator();
+    toolBar1->addAction(a.ToolsShowLegend);
+    toolBar1->addSeparator();
+    toolBar1->addWidget(new QLabel("Zoom(%) "));
+    toolBar1->addWidget(Display->ZoomBox());
 }

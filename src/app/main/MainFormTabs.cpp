@@ -7,10 +7,10 @@
 #include "app/dialogs/SlotGuard.h"
 #include "app/legend/LegendForm.h"
 #include "app/list/IndivList.h"
+#include "app/list/SelectRelativesCommand.h"
 #include "app/main/MainForm.h"
-#include "app/main/SelectRelativesCommand.h"
-#include "app/main/ToolsCommands.h"
-#include "app/main/ViewTabs.h"
+#include "app/tools/ToolsCommands.h"
+#include "app/view/ViewTabs.h"
 #include "charts/ChartResolution.h"
 #include "charts/Populations.h"
 #include "charts/View.h"
@@ -20,25 +20,6 @@
 
 #include <QPlainTextEdit>
 #include <QWindow>
-
-namespace {
-
-/// The Select Relatives command's steps on the window's tab strip and list.
-class TWindowRelativesSteps : public TSelectRelativesSteps {
-public:
-    TWindowRelativesSteps(TMainForm& form, TViewTabs& tabs, TIndivList& list)
-        : Form(form), Tabs(tabs), List(list) {}
-    void MainTabctrlChanging() override { Form.MainTabctrlChanging(Tabs.TabIndex()); }
-    void KeepListVisible(bool keep) override { List.SetKeepListVisible(keep); }
-    void MainTabctrlChange() override { Form.MainTabctrlChange(); }
-
-private:
-    TMainForm& Form;
-    TViewTabs& Tabs;
-    TIndivList& List;
-};
-
-} // namespace
 
 void TMainForm::ConnectChart() {
     GuardedConnect(Dialogs, MainTabctrl, &TViewTabs::Changing, this,
@@ -59,8 +40,7 @@ void TMainForm::ConnectChart() {
     GuardedConnect(Dialogs, Display, &TChartDisplay::ZoomChosen, this,
                    [this] { MainTabctrl->SetFocus(); });
 
-    RelativesSteps = std::make_unique<TWindowRelativesSteps>(*this, *MainTabctrl, *IndivList);
-    SelectRelatives = std::make_unique<TSelectRelativesCommand>(*SelectDlgForm, *RelativesSteps);
+    SelectRelatives = std::make_unique<TSelectRelativesCommand>(*SelectDlgForm, *this);
     ToolsCmds->SetSelectRelatives(SelectRelatives.get());
 }
 
@@ -107,6 +87,14 @@ void TMainForm::MainTabctrlChange() {
 
 void TMainForm::MainTabctrlChanging(int previous) {
     if (previous < 1) IndivList->MainListviewExit();
+}
+
+void TMainForm::MainTabctrlChanging() {
+    MainTabctrlChanging(MainTabctrl->TabIndex());
+}
+
+void TMainForm::KeepListVisible(bool keep) {
+    IndivList->SetKeepListVisible(keep);
 }
 
 void TMainForm::ShowInfo(const TStringList& lines) {

@@ -3,16 +3,16 @@
 #include "app/dialogs/Dialogs.h"
 #include "app/dialogs/OpenProgressForm.h"
 #include "app/dialogs/SlotGuard.h"
-#include "app/legend/LegendForm.h"
-#include "app/main/MainForm.h"
+#include "app/project/ProjectWindow.h"
 #include "data/DataFileReader.h"
 #include "platform/qt/QtFont.h"
 
 #include <QApplication>
 #include <QTimer>
+#include <QWidget>
 
-TQtHost::TQtHost(TMainForm& form, TOpenProgressForm& progress, TDialogs& dialogs)
-    : Form(form), Progress(progress), Dialogs(dialogs) {}
+TQtHost::TQtHost(TProjectWindow& window, TOpenProgressForm& progress, TDialogs& dialogs)
+    : Window(window), Progress(progress), Dialogs(dialogs) {}
 
 TQtHost::~TQtHost() {
     while (BusyDepth > 0)
@@ -26,7 +26,7 @@ void TQtHost::ShowMessage(const std::string& text) {
 void TQtHost::BeginBusy() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ++BusyDepth;
-    Form.UpdateActions();
+    Window.UpdateActions();
 }
 
 void TQtHost::EndBusy() {
@@ -40,12 +40,12 @@ void TQtHost::UpdateActionsWhenReadEnds() {
     // The reader ends its busy time before it lets go of the data store, and it may process
     // events once more in between; so the commands are enabled again only when the event
     // loop runs with no read in progress.
-    QTimer::singleShot(0, &Form, [this] {
+    QTimer::singleShot(0, &Window.Widget(), [this] {
         RunGuarded(Dialogs, [this] {
             if (DataFileReadInProgress())
                 UpdateActionsWhenReadEnds();
             else
-                Form.UpdateActions();
+                Window.UpdateActions();
         });
     });
 }
@@ -61,7 +61,7 @@ int TQtHost::ProgressInterval() {
 }
 
 int TQtHost::ListTextWidth(const std::string& text) {
-    const QFont& font = Form.ListFont();
+    const QFont& font = Window.ListFont();
     if (!ListWidths || font != ListFont) {
         ListFont = font;
         ListWidths.emplace(font);
@@ -98,7 +98,7 @@ void TQtHost::StepProgress(int steps) {
 }
 
 void TQtHost::ShowProgressDialog() {
-    Progress.ShowCentred(&Form);
+    Progress.ShowCentred(&Window.Widget());
 }
 
 void TQtHost::HideProgressDialog() {
@@ -114,25 +114,25 @@ void TQtHost::ClearStopRequested() {
 }
 
 void TQtHost::SetMainWindowEnabled(bool enabled) {
-    Form.setEnabled(enabled);
+    Window.Widget().setEnabled(enabled);
 }
 
 void TQtHost::CloseLegendWindow() {
-    Form.LegendForm().CloseLegend();
+    Window.CloseLegendWindow();
 }
 
 void TQtHost::HideListAndChart() {
-    Form.HideListAndChart();
+    Window.HideListAndChart();
 }
 
 void TQtHost::ClearViewTabs() {
-    Form.ClearViewTabs();
+    Window.ClearViewTabs();
 }
 
 void TQtHost::ClearPopulationTree() {
-    Form.ClearPopulationTree();
+    Window.ClearPopulationTree();
 }
 
 void TQtHost::SetMainCaption(const std::string& caption) {
-    Form.SetCaption(caption);
+    Window.SetCaption(caption);
 }

@@ -9,7 +9,7 @@
 #include <QFont>
 
 class TDialogs;
-class TMainForm;
+class TProjectWindow;
 class TOpenProgressForm;
 
 /// The window steps of the core on Qt: message boxes through the dialogs, the busy
@@ -18,7 +18,7 @@ class TOpenProgressForm;
 /// (closing and emptying the legend window among it).
 class TQtHost : public THost {
 public:
-    TQtHost(TMainForm& form, TOpenProgressForm& progress, TDialogs& dialogs);
+    TQtHost(TProjectWindow& window, TOpenProgressForm& progress, TDialogs& dialogs);
     ~TQtHost() override;
 
     void ShowMessage(const std::string& text) override;
@@ -56,7 +56,7 @@ private:
     /// Updates the window's actions once the event loop runs with no data file being read.
     void UpdateActionsWhenReadEnds();
 
-    TMainForm& Form;
+    TProjectWindow& Window;
     TOpenProgressForm& Progress;
     TDialogs& Dialogs;
     QElapsedTimer SinceProcessed;

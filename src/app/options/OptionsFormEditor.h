@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/main/ViewWindow.h"
+#include "app/view/ViewWindow.h"
 
 class TOptionsForm;
 

@@ -1,7 +1,6 @@
 #include "app/startup/FileAssociation.h"
 
 #include "app/startup/ProgramDirs.h"
-#include "app/startup/UserSettings.h"
 #include "data/DataStore.h"
 #include "platform/AtomicFile.h"
 #include "platform/Exception.h"
@@ -27,6 +26,8 @@
 #include <QXmlStreamReader>
 
 namespace fs = std::filesystem;
+
+bool AskAssociate = false;
 
 namespace {
 

@@ -16,6 +16,10 @@
 /// The MIME type of project files.
 inline constexpr const char* ProjectMimeType = "application/x-arbolux-project";
 
+/// Ask before taking over the project file type from another program: a setting of the
+/// settings file (TUserSettings); false until read.
+extern bool AskAssociate;
+
 /// One claim on the project extension: a globs2 line's weight and type.
 struct TGlobClaim {
     int Weight = 0;

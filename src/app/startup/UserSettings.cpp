@@ -20,7 +20,6 @@
 #include <QSettings>
 
 std::array<std::string, 5> MRUList;
-bool AskAssociate = false;
 bool StartMaximized = false;
 
 namespace {

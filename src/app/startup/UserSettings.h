@@ -14,8 +14,6 @@ class TDialogs;
 
 /// The recently used project files, most recent first; an empty text is a free entry.
 extern std::array<std::string, 5> MRUList;
-/// Ask before taking over the project file type from another program; false until read.
-extern bool AskAssociate;
 /// Kept valid among the settings; nothing acts on it.
 extern bool StartMaximized;
 

@@ -1,21 +1,15 @@
 #include "app/tools/ImputeSFparentAllelesForm.h"
 
-#include "app/dialogs/SlotGuard.h"
-#include "app/options/OptionDialogFrame.h"
-#include "app/tools/NewDataFileField.h"
 #include "platform/qt/QtFont.h"
 #include "tools/FounderImputation.h"
 #include "tools/NonTransmittedAllele.h"
 
 #include <algorithm>
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -28,13 +22,8 @@ QLabel* NamedLabel(const char* name, const char* text) {
 } // namespace
 
 TImputeSFparentAllelesForm::TImputeSFparentAllelesForm(TDialogs& dialogs, QWidget* parent)
-    : QDialog(parent), Dialogs(dialogs) {
-    setObjectName("ImputeSFparentAllelesForm");
-    setWindowTitle("Impute missing founder alleles");
-    const TOkCancelButtons buttons =
-        MakeOkCancelButtons(*this, dialogs, "OKbtn", "O&K", "Cancelbtn");
-    OKbtn = buttons.Ok;
-    Cancelbtn = buttons.Cancel;
+    : TNewDataFileForm(dialogs, parent, "ImputeSFparentAllelesForm",
+                       "Impute missing founder alleles") {
     Label1 = NamedLabel("Label1", "Representation of non-transmitted allele in founders:");
     AlleleEd = new QLineEdit("999");
     AlleleEd->setObjectName("AlleleEd");
@@ -48,11 +37,6 @@ TImputeSFparentAllelesForm::TImputeSFparentAllelesForm(TDialogs& dialogs, QWidge
         ColorCodeCombx->addItem(QString::number(code));
     ColorCodeCombx->setCurrentIndex(1);
     Label5->setBuddy(ColorCodeCombx);
-    const TNewDataFileWidgets file = MakeNewDataFileWidgets(*this, dialogs);
-    Label4 = file.Label4;
-    FilenameEd = file.FilenameEd;
-    Browsebtn = file.Browsebtn;
-    Importcbx = file.Importcbx;
 
     auto* grid = new QGridLayout;
     grid->addWidget(Label1, 0, 0, 1, 2);
@@ -60,12 +44,8 @@ TImputeSFparentAllelesForm::TImputeSFparentAllelesForm(TDialogs& dialogs, QWidge
     grid->addWidget(Label2, 2, 0, 1, 2);
     grid->addWidget(Label5, 3, 0);
     grid->addWidget(ColorCodeCombx, 3, 1);
-    LayOutToolDialog(*this, grid, 4, file, buttons);
+    LayOut(grid, 4);
     resize(434, 304);
-}
-
-void TImputeSFparentAllelesForm::SetFileName(const std::string& path) {
-    FilenameEd->setText(FileNameText(path));
 }
 
 std::string TImputeSFparentAllelesForm::AlleleText() const {
@@ -76,10 +56,6 @@ uint8_t TImputeSFparentAllelesForm::ColorCode() const {
     return uint8_t(std::max(0, ColorCodeCombx->currentIndex()));
 }
 
-bool TImputeSFparentAllelesForm::ImportNewData() const {
-    return Importcbx->isChecked();
-}
-
 void TImputeSFparentAllelesForm::accept() {
     const TAlleleTextCheck allele = CheckNonTransmittedAllele(StoredText(AlleleEd->text()));
     AlleleEd->setText(DisplayQText(allele.Text));
@@ -88,9 +64,5 @@ void TImputeSFparentAllelesForm::accept() {
         return;
     }
     // The log goes beside the new file: it must not take the log's name.
-    const std::optional<std::string> path =
-        AcceptNewDataFileName(*FilenameEd, Dialogs, ImputationLogName);
-    if (!path) return;
-    AcceptedName = *path;
-    QDialog::accept();
+    AcceptFileName(ImputationLogName);
 }

@@ -1,5 +1,6 @@
 #include "app/tree/InfoForm.h"
 
+#include "app/dialogs/SlotGuard.h"
 #include "app/tree/FlagImageList.h"
 #include "platform/qt/QtFont.h"
 
@@ -102,7 +103,7 @@ QString MemoText(const TStringList& lines) {
 
 } // namespace
 
-TInfoForm::TInfoForm(QWidget* parent)
+TInfoForm::TInfoForm(TDialogs& dialogs, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint) {
     setObjectName("InfoForm");
@@ -153,7 +154,7 @@ TInfoForm::TInfoForm(QWidget* parent)
     layout->addWidget(Splitter1, 1);
 
     // Close ends the dialog with the result 1; Escape and the close box end it too.
-    connect(Closebtn, &QPushButton::clicked, this, [this] { done(1); });
+    GuardedConnect(dialogs, Closebtn, &QPushButton::clicked, this, [this] { done(1); });
 }
 
 void TInfoForm::SetSelMemoLines(const TStringList& lines) {

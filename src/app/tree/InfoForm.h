@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+class TDialogs;
+
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -24,7 +26,8 @@ class QSplitter;
 class TInfoForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TInfoForm(QWidget* parent = nullptr);
+    /// `dialogs` shows what escapes the handlers of its buttons.
+    explicit TInfoForm(TDialogs& dialogs, QWidget* parent = nullptr);
 
     /// The selection history, lines of the program's text.
     void SetSelMemoLines(const TStringList& lines);

@@ -3,10 +3,11 @@
 #include "app/dialogs/Dialogs.h"
 #include "app/dialogs/SlotGuard.h"
 #include "app/main/MainActions.h"
+#include "app/project/ProjectEdits.h"
 #include "app/tree/InfoForm.h"
 #include "app/tree/PopTreeModel.h"
 #include "app/tree/PopTreePanel.h"
-#include "app/tree/PopWindowSteps.h"
+#include "app/tree/PopWindow.h"
 #include "charts/NewPopulations.h"
 #include "charts/PopDeletion.h"
 #include "charts/PopInfoLines.h"
@@ -46,8 +47,8 @@ private:
 } // namespace
 
 TPopCommands::TPopCommands(TDialogs& dialogs, TPopTreePanel& panel, TInfoForm& info,
-                           TPopWindowSteps& steps)
-    : Dialogs(dialogs), Panel(panel), Info(info), Steps(steps) {
+                           TPopWindow& window)
+    : Dialogs(dialogs), Panel(panel), Info(info), Window(window) {
     GuardedConnect(Dialogs, &Panel, &TPopTreePanel::FocusedNodeChanged, &Panel,
                    [this] { PopTreeViewChange(); });
     GuardedConnect(Dialogs, &Panel, &TPopTreePanel::SelectionEmptied, &Panel,
@@ -91,14 +92,14 @@ void TPopCommands::PopTreeViewChange() {
     const TPopNode* node = Panel.FocusedNode();
     TViewPop* pop = node ? node->Population() : nullptr;
     if (!pop) return;
-    if (pop != CurrentViewPop && Steps.TabIndex() <= 0 && CurrentViewPop)
-        Steps.CommitListSelection();
-    Steps.ClearIndividualsList();
+    if (pop != CurrentViewPop && Window.TabIndex() <= 0 && CurrentViewPop)
+        Window.CommitListSelection();
+    Window.ClearIndividualsList();
     CurrentViewPop = pop;
-    Steps.FillViewTabs();
+    Window.FillViewTabs();
     if (pop->CurrentView < -1 || pop->CurrentView >= pop->ViewCount()) pop->CurrentView = -1;
-    Steps.SetTabIndex(pop->CurrentView + 1);
-    Steps.MainTabctrlChange();
+    Window.SetTabIndex(pop->CurrentView + 1);
+    Window.MainTabctrlChange();
 }
 
 void TPopCommands::TreeRebuilt() {
@@ -116,28 +117,29 @@ void TPopCommands::ToolsCreateSubpopExecute() {
         return;
     }
     TViewPop& origin = *CurrentViewPop;
-    if (Steps.TabIndex() <= 0) Steps.CommitListSelection();
+    if (Window.TabIndex() <= 0) Window.CommitListSelection();
     // Counted before the list is cleared, so that the list still shows the population
     // when there is nothing to make.
     if (std::none_of(origin.Sel.begin(), origin.Sel.end(), [](uint8_t s) { return s != 0; })) {
         Dialogs.ShowMessage("No individuals selected");
         return;
     }
-    Steps.ClearIndividualsList();
+    Window.ClearIndividualsList();
 
-    CurrentViewPop = nullptr;
-    const int lastSub = origin.LastSub;
-    TPopNode* node = Model().AppendNode(origin.Node, NextSubpopName(origin), NoFlagImage);
-    TNewNodeGuard guard(Model(), node, &origin);
-    try {
-        FillSubpop(node->MakePopulation(-1), origin);
-    } catch (...) {
-        origin.LastSub = lastSub;
-        throw;
-    }
-    guard.Keep();
-    Panel.SelectNode(node);
-    ProjectSaved = false;
+    EditProject([&] {
+        CurrentViewPop = nullptr;
+        const int lastSub = origin.LastSub;
+        TPopNode* node = Model().AppendNode(origin.Node, NextSubpopName(origin), NoFlagImage);
+        TNewNodeGuard guard(Model(), node, &origin);
+        try {
+            FillSubpop(node->MakePopulation(-1), origin);
+        } catch (...) {
+            origin.LastSub = lastSub;
+            throw;
+        }
+        guard.Keep();
+        Panel.SelectNode(node);
+    });
 }
 
 void TPopCommands::PopDeleteExecute() {
@@ -155,18 +157,19 @@ void TPopCommands::PopDeleteExecute() {
             : "Deleting current population including any sub-populations; proceed?";
     if (Dialogs.Confirm(question, TButtons::YesNo) != TAnswer::Yes) return;
 
-    const TDeletion deletion = PlanDeletion(PopTree, *focused, selected);
-    Steps.ReleasePopulations();
-    {
-        // The node shown next is chosen here, not by the view's reaction to the removal.
-        TPopTreePanel::TQuiet quiet(Panel);
-        for (TPopNode* node : deletion.Deleted)
-            Model().DeleteNode(node);
-        Panel.SelectNode(deletion.Shown);
-    }
-    CurrentViewPop = deletion.Shown->Population();
-    PopTreeViewChange();
-    ProjectSaved = false;
+    EditProject([&] {
+        const TDeletion deletion = PlanDeletion(PopTree, *focused, selected);
+        Window.ReleasePopulations();
+        {
+            // The node shown next is chosen here, not by the view's reaction to the removal.
+            TPopTreePanel::TQuiet quiet(Panel);
+            for (TPopNode* node : deletion.Deleted)
+                Model().DeleteNode(node);
+            Panel.SelectNode(deletion.Shown);
+        }
+        CurrentViewPop = deletion.Shown->Population();
+        PopTreeViewChange();
+    });
 }
 
 void TPopCommands::PopInfoExecute() {
@@ -177,15 +180,13 @@ void TPopCommands::PopInfoExecute() {
     Info.SetSelMemoLines(InfoSelectionLines(node));
     Info.SetNotes(pop.Notes);
     Info.exec();
-    if (Info.NotesModified()) {
-        pop.Notes = Info.Notes();
-        ProjectSaved = false;
-    }
+    if (Info.NotesModified()) EditProject([&] { pop.Notes = Info.Notes(); });
     if (Info.FlagChosen() && Info.Flag() != pop.Flag) {
-        pop.Flag = Info.Flag();
-        node.ImageIndex = pop.Flag;
-        Model().NodeChanged(&node);
-        ProjectSaved = false;
+        EditProject([&] {
+            pop.Flag = Info.Flag();
+            node.ImageIndex = pop.Flag;
+            Model().NodeChanged(&node);
+        });
     }
 }
 
@@ -199,12 +200,13 @@ void TPopCommands::PopAddViewsExecute() {
         ViewsSourcePop == CurrentViewPop)
         return;
     TViewPop& pop = *CurrentViewPop;
-    AddViewsFromSource(pop, *ViewsSourcePop);
-    const int tab = Steps.TabIndex();
-    Steps.FillViewTabs();
-    Steps.SetTabIndex(tab);
-    if (tab > 0) pop.CurrentView = tab - 1;
-    ProjectSaved = false;
+    EditProject([&] {
+        AddViewsFromSource(pop, *ViewsSourcePop);
+        const int tab = Window.TabIndex();
+        Window.FillViewTabs();
+        Window.SetTabIndex(tab);
+        if (tab > 0) pop.CurrentView = tab - 1;
+    });
 }
 
 void TPopCommands::PopSortAlphaExecute() {
@@ -228,18 +230,19 @@ void TPopCommands::PopCombinePopsExecute() {
         return;
     }
     // The list's selection is kept, as Create Subpop keeps it.
-    if (CurrentViewPop && Steps.TabIndex() <= 0) Steps.CommitListSelection();
-    Steps.ClearIndividualsList();
+    if (CurrentViewPop && Window.TabIndex() <= 0) Window.CommitListSelection();
+    Window.ClearIndividualsList();
     const std::vector<TPopNode*> order = Panel.SelectionOrder();
     TViewPop* shown = CurrentViewPop;
     CurrentViewPop = nullptr;
 
-    TPopNode* root = PopTree.Root();
-    TPopNode* node = Model().AppendNode(root, CombinationName(*root), NoFlagImage);
-    TNewNodeGuard guard(Model(), node, shown);
-    FillCombination(node->MakePopulation(-1),
-                    std::vector<const TPopNode*>(order.begin(), order.end()));
-    guard.Keep();
-    Panel.SelectNode(node);
-    ProjectSaved = false;
+    EditProject([&] {
+        TPopNode* root = PopTree.Root();
+        TPopNode* node = Model().AppendNode(root, CombinationName(*root), NoFlagImage);
+        TNewNodeGuard guard(Model(), node, shown);
+        FillCombination(node->MakePopulation(-1),
+                        std::vector<const TPopNode*>(order.begin(), order.end()));
+        guard.Keep();
+        Panel.SelectNode(node);
+    });
 }

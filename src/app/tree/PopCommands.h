@@ -7,7 +7,7 @@ class TInfoForm;
 class TMainActions;
 class TPopTreeModel;
 class TPopTreePanel;
-class TPopWindowSteps;
+class TPopWindow;
 
 /// The commands of the population tree: its change event (PopTreeViewChange), the popup
 /// menu's commands (category Pop) and Create Subpop, which TToolsCommands attaches. Every
@@ -17,7 +17,7 @@ class TPopCommands {
 public:
     /// Runs PopTreeViewChange on the panel's FocusedNodeChanged and SelectionEmptied, inside
     /// the guard of `dialogs`, which also shows every message and question.
-    TPopCommands(TDialogs& dialogs, TPopTreePanel& panel, TInfoForm& info, TPopWindowSteps& steps);
+    TPopCommands(TDialogs& dialogs, TPopTreePanel& panel, TInfoForm& info, TPopWindow& window);
 
     /// Attaches the Pop commands, each with the rule of its enabled state.
     void Attach(TMainActions& actions);
@@ -69,5 +69,5 @@ private:
     TDialogs& Dialogs;
     TPopTreePanel& Panel;
     TInfoForm& Info;
-    TPopWindowSteps& Steps;
+    TPopWindow& Window;
 };

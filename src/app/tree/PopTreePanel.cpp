@@ -1,5 +1,7 @@
 #include "app/tree/PopTreePanel.h"
 
+#include "app/dialogs/SlotGuard.h"
+#include "app/main/SelectionPalette.h"
 #include "app/tree/PopTreeModel.h"
 
 #include <algorithm>
@@ -52,7 +54,7 @@ private:
     TPopTreePanel& Panel;
 };
 
-TPopTreePanel::TPopTreePanel(TPopTreeModel& model, QObject* parent)
+TPopTreePanel::TPopTreePanel(TPopTreeModel& model, TDialogs& dialogs, QObject* parent)
     : QObject(parent), TreeModel(model), View(new TTreeView(*this)) {
     View->setObjectName("PopTreeView");
     View->setHeaderHidden(true);
@@ -64,18 +66,22 @@ TPopTreePanel::TPopTreePanel(TPopTreeModel& model, QObject* parent)
     View->setContextMenuPolicy(Qt::PreventContextMenu); // the right press opens the menu
     View->setModel(&model);
     // The selection stays as visible as with the focus when the tree loses it.
-    QPalette palette = View->palette();
-    for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
-        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
-    View->setPalette(palette);
+    KeepSelectionVisible(View);
 
-    connect(View->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &TPopTreePanel::CurrentChanged);
-    connect(View->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &TPopTreePanel::SelectionChanged);
-    connect(&model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
-            &TPopTreePanel::RowsAboutToBeRemoved);
-    connect(&model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { Order.clear(); });
+    GuardedConnect(dialogs, View->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                   [this](const QModelIndex& current, const QModelIndex& previous) {
+                       CurrentChanged(current, previous);
+                   });
+    GuardedConnect(dialogs, View->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                   [this](const QItemSelection& selected, const QItemSelection& deselected) {
+                       SelectionChanged(selected, deselected);
+                   });
+    GuardedConnect(dialogs, &model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                   [this](const QModelIndex& parent, int first, int last) {
+                       RowsAboutToBeRemoved(parent, first, last);
+                   });
+    GuardedConnect(dialogs, &model, &QAbstractItemModel::modelAboutToBeReset, this,
+                   [this] { Order.clear(); });
 }
 
 TPopTreePanel::~TPopTreePanel() {

@@ -11,6 +11,7 @@ class QItemSelection;
 class QModelIndex;
 class QTreeView;
 class QWidget;
+class TDialogs;
 class TPopTreeModel;
 
 /// The population tree on screen: a tree view named "PopTreeView" over a TPopTreeModel,
@@ -25,7 +26,9 @@ class TPopTreeModel;
 class TPopTreePanel : public QObject {
     Q_OBJECT
 public:
-    TPopTreePanel(TPopTreeModel& model, QObject* parent = nullptr);
+    /// `dialogs` shows what escapes the panel's handlers of the view's and the model's
+    /// signals.
+    TPopTreePanel(TPopTreeModel& model, TDialogs& dialogs, QObject* parent = nullptr);
     ~TPopTreePanel() override;
 
     /// The tree view, for the window to place.
